@@ -1,0 +1,36 @@
+# Front door for the README commands. `make run` and `make test` install what is missing first.
+BUILD   ?= build
+SANBUILD ?= build-sanitize
+JOBS    ?= $(shell nproc)
+export XDG_RUNTIME_DIR ?= /tmp/runtime-$(shell id -u)
+
+.PHONY: setup build run test sanitize fuzz bench clean
+
+setup:
+	bash scripts/setup.sh
+
+build: setup
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Until the editor window lands, "run" shows the emulated mouse and the HID interfaces through vkm-ctl.
+run: build
+	$(BUILD)/src/cli/vkm-ctl --emulate info
+	$(BUILD)/src/cli/vkm-ctl list
+
+test: build
+	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Core tests under AddressSanitizer and UndefinedBehaviorSanitizer, and every fuzz target for a short run (clang).
+sanitize: setup
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVKM_SANITIZE=ON -DVKM_FUZZ=ON
+	cmake --build $(SANBUILD) -j $(JOBS)
+	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS) -L core
+	bash scripts/run-fuzzers.sh $(SANBUILD)/fuzz
+
+bench: build
+	bash scripts/run-benchmarks.sh $(BUILD)/bench
+
+clean:
+	rm -rf $(BUILD) $(SANBUILD)
