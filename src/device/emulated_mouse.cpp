@@ -1,0 +1,464 @@
+#include "device/emulated_mouse.h"
+
+#include "device/report_descriptor.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace vkm {
+
+namespace {
+
+constexpr const char* MousePathPrefix = "emulated:mouse/";
+constexpr const char* OtherPathPrefix = "emulated:other/";
+constexpr std::uint16_t EmulatedVersion = 0x0100;
+constexpr std::size_t CurrentProfileOffset = 164;
+constexpr std::size_t CurrentDpiOffset = 166;
+constexpr std::size_t DpiLevelCountOffset = 43;
+
+// Vendor-page collection: feature reports 0x40 (commands) and 0x41 (data), input report 0x42 (events).
+std::vector<std::uint8_t> reportDescriptor(int featureBytes)
+{
+    const auto count = static_cast<std::uint8_t>(featureBytes);
+    return {0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01,                     // vendor page, application
+            0x85, report_id::Command, 0x75, 0x08, 0x95, count, 0x09, 0x01, 0xB1, 0x02, // feature 0x40
+            0x85, report_id::Data, 0x75, 0x08, 0x95, count, 0x09, 0x01, 0xB1, 0x02,    // feature 0x41
+            0x85, report_id::Event, 0x75, 0x08, 0x95, 0x07, 0x09, 0x01, 0x81, 0x02,    // input 0x42
+            0xC0};
+}
+
+int parseIndex(const std::string& path, const char* prefix)
+{
+    const std::string p(prefix);
+    if (path.rfind(p, 0) != 0)
+        return -1;
+    try {
+        return std::stoi(path.substr(p.size()));
+    } catch (...) {
+        return -1;
+    }
+}
+
+} // namespace
+
+// A handle remembers the interface and the mouse's generation it was opened on: after an unplug or a
+// restart the old handles fail, as they do on a real system.
+class EmulatedMouse::Handle : public HidDevice {
+public:
+    Handle(EmulatedMouse& mouse, int interfaceIndex, int generation)
+        : mouse_(mouse), interfaceIndex_(interfaceIndex), generation_(generation)
+    {
+    }
+    bool setFeature(std::span<const std::uint8_t> report) override
+    {
+        return mouse_.setFeature(interfaceIndex_, generation_, report);
+    }
+    bool getFeature(std::span<std::uint8_t> report) override
+    {
+        return mouse_.getFeature(interfaceIndex_, generation_, report);
+    }
+    int readInput(std::span<std::uint8_t> report, int timeoutMs) override
+    {
+        return mouse_.readInput(generation_, report, timeoutMs);
+    }
+
+private:
+    EmulatedMouse& mouse_;
+    int interfaceIndex_;
+    int generation_;
+};
+
+EmulatedMouse::EmulatedMouse(const StoredImage& storedImage) : stored_(storedImage), chip_(0x10000, 0x00)
+{
+    std::copy_n(stored_.begin(), live_.size(), live_.begin());
+}
+
+EmulatedMouse::~EmulatedMouse() = default;
+
+std::vector<HidInterfaceInfo> EmulatedMouse::enumerate()
+{
+    std::lock_guard lock(mutex_);
+    if (returnsAt_ && std::chrono::steady_clock::now() >= *returnsAt_)
+        returnFromRestart();
+    std::vector<HidInterfaceInfo> list;
+    if (present_) {
+        for (std::size_t i = 0; i < interfaces_.size(); ++i) {
+            const ReportLengths lengths = parseReportDescriptor(reportDescriptor(interfaces_[i].featureReportBytes));
+            list.push_back({MousePathPrefix + std::to_string(i), DefaultVendorId, DefaultProductId, EmulatedVersion,
+                            lengths.feature, lengths.input});
+        }
+    }
+    list.insert(list.end(), unrelated_.begin(), unrelated_.end());
+    return list;
+}
+
+std::unique_ptr<HidDevice> EmulatedMouse::open(const std::string& path, OpenStatus& status)
+{
+    std::lock_guard lock(mutex_);
+    status = OpenStatus::Failed;
+    const int index = parseIndex(path, MousePathPrefix);
+    if (index >= 0) {
+        if (!present_ || index >= static_cast<int>(interfaces_.size()))
+            return nullptr;
+        if (permissionDenied_) {
+            status = OpenStatus::PermissionDenied;
+            return nullptr;
+        }
+        status = OpenStatus::Opened;
+        return std::make_unique<Handle>(*this, index, generation_);
+    }
+    // Unrelated devices can be opened but answer nothing.
+    if (parseIndex(path, OtherPathPrefix) >= 0) {
+        status = OpenStatus::Opened;
+        return std::make_unique<Handle>(*this, -1, -1);
+    }
+    return nullptr;
+}
+
+bool EmulatedMouse::attachStateFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+            return false;
+        }
+        const QByteArray bytes = file.readAll();
+        if (bytes.size() != static_cast<qsizetype>(stored_.size())) {
+            *error = QStringLiteral("%1 is not a mouse image: it holds %2 bytes instead of %3")
+                         .arg(path)
+                         .arg(bytes.size())
+                         .arg(stored_.size());
+            return false;
+        }
+        std::lock_guard lock(mutex_);
+        std::copy(bytes.begin(), bytes.end(), stored_.begin());
+        std::copy_n(stored_.begin(), live_.size(), live_.begin());
+    }
+    std::lock_guard lock(mutex_);
+    stateFile_ = path;
+    persist();
+    return true;
+}
+
+void EmulatedMouse::persist()
+{
+    if (stateFile_.isEmpty())
+        return;
+    QSaveFile file(stateFile_);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(reinterpret_cast<const char*>(stored_.data()), static_cast<qint64>(stored_.size()));
+        file.commit();
+    }
+}
+
+bool EmulatedMouse::reachable(int generation) const { return present_ && generation == generation_; }
+
+void EmulatedMouse::countReport()
+{
+    if (reportsUntilVanish_ > 0 && --reportsUntilVanish_ == 0)
+        disappear();
+}
+
+void EmulatedMouse::disappear()
+{
+    present_ = false;
+    ++generation_;
+    pending_ = Pending::None;
+    inputArrived_.notify_all();
+}
+
+bool EmulatedMouse::setFeature(int interfaceIndex, int generation, std::span<const std::uint8_t> report)
+{
+    std::lock_guard lock(mutex_);
+    if (interfaceIndex < 0 || !reachable(generation))
+        return false;
+    FeatureReport bytes{};
+    std::copy_n(report.begin(), std::min(report.size(), bytes.size()), bytes.begin());
+    const bool accepted = interfaces_[interfaceIndex].acceptsSetFeature && report.size() == FeatureReportLength;
+    frames_.push_back({Frame::Kind::SetFeature, interfaceIndex, bytes, accepted});
+    if (accepted) {
+        if (bytes[0] == report_id::Command)
+            runCommand(bytes);
+        else if (bytes[0] == report_id::Data)
+            storeData(bytes);
+    }
+    countReport();
+    return accepted;
+}
+
+bool EmulatedMouse::getFeature(int interfaceIndex, int generation, std::span<std::uint8_t> report)
+{
+    std::lock_guard lock(mutex_);
+    if (interfaceIndex < 0 || !reachable(generation) || report.size() != FeatureReportLength)
+        return false;
+    FeatureReport bytes{};
+    bytes[0] = report[0];
+    const bool accepted = interfaces_[interfaceIndex].acceptsGetFeature && report[0] == report_id::Data;
+    if (accepted) {
+        nextFetch(bytes);
+        std::copy(bytes.begin(), bytes.end(), report.begin());
+    }
+    frames_.push_back({Frame::Kind::GetFeature, interfaceIndex, bytes, accepted});
+    countReport();
+    return accepted;
+}
+
+int EmulatedMouse::readInput(int generation, std::span<std::uint8_t> report, int timeoutMs)
+{
+    std::unique_lock lock(mutex_);
+    if (!reachable(generation))
+        return -1;
+    const bool arrived = inputArrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        return !inputReports_.empty() || !reachable(generation);
+    });
+    if (!reachable(generation))
+        return -1;
+    if (!arrived)
+        return 0;
+    const std::vector<std::uint8_t> next = std::move(inputReports_.front());
+    inputReports_.pop_front();
+    const std::size_t count = std::min(next.size(), report.size());
+    std::copy_n(next.begin(), count, report.begin());
+    return static_cast<int>(count);
+}
+
+void EmulatedMouse::runCommand(const FeatureReport& report)
+{
+    const std::uint8_t code = report[1];
+    const unsigned address16 = unsigned(report[2]) << 8 | report[3];
+    const unsigned length16 = unsigned(report[4]) << 8 | report[5];
+    pending_ = Pending::None;
+    switch (code) {
+    case command::WriteChipByte:
+        chip_[address16] = report[4];
+        break;
+    case command::ReadChipByte:
+        reply_ = {chip_[address16]};
+        pending_ = Pending::Reply;
+        break;
+    case command::WriteLive:
+        if (report[2] == 0x00) {
+            const unsigned count = std::clamp<unsigned>(report[7], 1, 3);
+            for (unsigned i = 0; i < count; ++i)
+                live_[(report[3] + i) & 0xFF] = report[4 + i];
+        } else if (report[2] == 0x01) {
+            for (unsigned i = 0; i < 4; ++i)
+                live_[(report[3] + i) & 0xFF] = report[4 + i];
+        }
+        break;
+    case command::ReadLive:
+        pending_ = Pending::ReadLive;
+        address_ = report[3];
+        remaining_ = report[5];
+        break;
+    case command::WriteStored:
+        pending_ = Pending::WriteStored;
+        address_ = address16;
+        remaining_ = length16;
+        break;
+    case command::ReadStored:
+        pending_ = Pending::ReadStored;
+        address_ = address16;
+        remaining_ = length16;
+        break;
+    case command::DeviceInfo:
+        reply_ = deviceInfoReply_;
+        pending_ = Pending::Reply;
+        break;
+    case command::Restart:
+        ++restartCount_;
+        disappear();
+        returnsAt_ = std::chrono::steady_clock::now() + restartDelay_;
+        break;
+    default:
+        break;
+    }
+}
+
+void EmulatedMouse::storeData(const FeatureReport& report)
+{
+    if (pending_ != Pending::WriteStored)
+        return;
+    const unsigned count = std::min(remaining_, 7u);
+    for (unsigned i = 0; i < count; ++i, ++address_)
+        if (address_ < stored_.size())
+            stored_[address_] = report[1 + i];
+    remaining_ -= count;
+    if (remaining_ == 0) {
+        pending_ = Pending::None;
+        persist();
+    }
+}
+
+void EmulatedMouse::nextFetch(FeatureReport& report)
+{
+    std::fill(report.begin() + 1, report.end(), 0x00);
+    if (pending_ == Pending::Reply) {
+        std::copy(reply_.begin(), reply_.end(), report.begin() + 1);
+        pending_ = Pending::None;
+        return;
+    }
+    if (pending_ != Pending::ReadStored && pending_ != Pending::ReadLive)
+        return;
+    const unsigned count = std::min(remaining_, 7u);
+    for (unsigned i = 0; i < count; ++i, ++address_) {
+        if (pending_ == Pending::ReadLive)
+            report[1 + i] = live_[address_ & 0xFF];
+        else
+            report[1 + i] = address_ < stored_.size() ? stored_[address_] : 0xFF;
+    }
+    remaining_ -= count;
+    if (remaining_ == 0)
+        pending_ = Pending::None;
+}
+
+void EmulatedMouse::returnFromRestart()
+{
+    returnsAt_.reset();
+    present_ = true;
+    std::copy_n(stored_.begin(), live_.size(), live_.begin());
+}
+
+void EmulatedMouse::setInterfaces(std::vector<Interface> interfaces)
+{
+    std::lock_guard lock(mutex_);
+    interfaces_ = std::move(interfaces);
+}
+
+void EmulatedMouse::setDeviceInfoReply(const ReportPayload& reply)
+{
+    std::lock_guard lock(mutex_);
+    deviceInfoReply_ = reply;
+}
+
+void EmulatedMouse::setPermissionDenied(bool denied)
+{
+    std::lock_guard lock(mutex_);
+    permissionDenied_ = denied;
+}
+
+void EmulatedMouse::vanishAfterReports(int count)
+{
+    std::lock_guard lock(mutex_);
+    reportsUntilVanish_ = count;
+}
+
+void EmulatedMouse::setRestartDelay(std::chrono::milliseconds delay)
+{
+    std::lock_guard lock(mutex_);
+    restartDelay_ = delay;
+}
+
+void EmulatedMouse::plug()
+{
+    std::lock_guard lock(mutex_);
+    returnFromRestart();
+}
+
+void EmulatedMouse::unplug()
+{
+    std::lock_guard lock(mutex_);
+    returnsAt_.reset();
+    disappear();
+}
+
+void EmulatedMouse::addUnrelatedDevice(std::uint16_t vendorId, std::uint16_t productId, int featureReportLength)
+{
+    std::lock_guard lock(mutex_);
+    unrelated_.push_back({OtherPathPrefix + std::to_string(unrelated_.size()), vendorId, productId, 0x0100,
+                          featureReportLength, 0});
+}
+
+void EmulatedMouse::removeUnrelatedDevice()
+{
+    std::lock_guard lock(mutex_);
+    if (!unrelated_.empty())
+        unrelated_.pop_back();
+}
+
+void EmulatedMouse::pressDpiButton()
+{
+    std::lock_guard lock(mutex_);
+    const unsigned levels = std::clamp<unsigned>(stored_[DpiLevelCountOffset] + 1u, 1, 8);
+    const auto level = static_cast<std::uint8_t>((stored_[CurrentDpiOffset] + 1u) % levels);
+    stored_[CurrentDpiOffset] = live_[CurrentDpiOffset] = level;
+    persist();
+    inputReports_.push_back({report_id::Event, 0, 0, 0x01, 0, 0, 0, 0});
+    inputReports_.push_back({report_id::Event, 0, 0, 0x00, 0, 0, 0, 0});
+    inputArrived_.notify_all();
+}
+
+void EmulatedMouse::pressProfileButton()
+{
+    std::lock_guard lock(mutex_);
+    const std::uint8_t byte = stored_[CurrentProfileOffset];
+    const auto profile = static_cast<std::uint8_t>(((byte & 0x0F) + 1u) % 3u);
+    stored_[CurrentProfileOffset] = live_[CurrentProfileOffset] = static_cast<std::uint8_t>((byte & 0xF0) | profile);
+    persist();
+    inputReports_.push_back({report_id::Event, 0, 0, 0x08, 0, 0, 0, 0});
+    inputReports_.push_back({report_id::Event, 0, 0, 0x00, 0, 0, 0, 0});
+    inputArrived_.notify_all();
+}
+
+void EmulatedMouse::queueInputReport(const std::vector<std::uint8_t>& report)
+{
+    std::lock_guard lock(mutex_);
+    inputReports_.push_back(report);
+    inputArrived_.notify_all();
+}
+
+bool EmulatedMouse::present()
+{
+    std::lock_guard lock(mutex_);
+    if (returnsAt_ && std::chrono::steady_clock::now() >= *returnsAt_)
+        returnFromRestart();
+    return present_;
+}
+
+EmulatedMouse::StoredImage EmulatedMouse::storedImage()
+{
+    std::lock_guard lock(mutex_);
+    return stored_;
+}
+
+void EmulatedMouse::setStoredImage(const StoredImage& image)
+{
+    std::lock_guard lock(mutex_);
+    stored_ = image;
+    std::copy_n(stored_.begin(), live_.size(), live_.begin());
+    persist();
+}
+
+std::array<std::uint8_t, 256> EmulatedMouse::liveConfiguration()
+{
+    std::lock_guard lock(mutex_);
+    return live_;
+}
+
+std::uint8_t EmulatedMouse::chipByte(std::uint16_t address)
+{
+    std::lock_guard lock(mutex_);
+    return chip_[address];
+}
+
+std::vector<EmulatedMouse::Frame> EmulatedMouse::frames()
+{
+    std::lock_guard lock(mutex_);
+    return frames_;
+}
+
+void EmulatedMouse::clearFrames()
+{
+    std::lock_guard lock(mutex_);
+    frames_.clear();
+}
+
+int EmulatedMouse::restartCount()
+{
+    std::lock_guard lock(mutex_);
+    return restartCount_;
+}
+
+} // namespace vkm

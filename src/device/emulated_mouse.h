@@ -1,0 +1,121 @@
+#pragma once
+
+#include "device/feature_report.h"
+#include "device/hid_backend.h"
+
+#include <QString>
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace vkm {
+
+// A software mouse that honours the device protocol: stored image, live configuration, chip data memory,
+// device-information reply, restart with re-enumeration, and DPI/profile event reports. It is the test
+// double of every device test and the --emulate mode, so the program can be tried without the mouse.
+class EmulatedMouse : public HidBackend {
+public:
+    using StoredImage = std::array<std::uint8_t, 2048>;
+    static constexpr std::uint16_t DefaultVendorId = 0x1BCF;
+    static constexpr std::uint16_t DefaultProductId = 0x08B8;
+
+    // How one of the mouse's HID interfaces behaves; the faults are switched per interface.
+    struct Interface {
+        bool acceptsSetFeature = true;
+        bool acceptsGetFeature = true;
+        int featureReportBytes = 7; // payload after the report id; 15 makes 16-byte reports
+    };
+
+    struct Frame {
+        enum class Kind { SetFeature, GetFeature } kind;
+        int interfaceIndex;
+        FeatureReport bytes; // as sent, or as returned by a fetch
+        bool accepted;
+        friend bool operator==(const Frame&, const Frame&) = default;
+    };
+
+    explicit EmulatedMouse(const StoredImage& storedImage);
+    ~EmulatedMouse() override;
+
+    // HidBackend
+    std::vector<HidInterfaceInfo> enumerate() override;
+    std::unique_ptr<HidDevice> open(const std::string& path, OpenStatus& status) override;
+
+    // Keeps the stored image in `path` across runs: read from it when it holds an image, created from the
+    // current stored image when missing, and rewritten after every stored-image write.
+    bool attachStateFile(const QString& path, QString* error);
+
+    // --- Switches for tests and demonstrations ---
+    void setInterfaces(std::vector<Interface> interfaces);
+    void setDeviceInfoReply(const ReportPayload& reply);
+    void setPermissionDenied(bool denied);
+    void vanishAfterReports(int count);             // unplugs itself after `count` more feature reports
+    void setRestartDelay(std::chrono::milliseconds delay);
+    void plug();
+    void unplug();
+    void addUnrelatedDevice(std::uint16_t vendorId, std::uint16_t productId, int featureReportLength = 0);
+    void removeUnrelatedDevice();
+
+    // The mouse's own buttons: change the level or profile in the stored image and report it.
+    void pressDpiButton();
+    void pressProfileButton();
+    void queueInputReport(const std::vector<std::uint8_t>& report);
+
+    // --- Inspection ---
+    bool present();
+    StoredImage storedImage();
+    void setStoredImage(const StoredImage& image);
+    std::array<std::uint8_t, 256> liveConfiguration();
+    std::uint8_t chipByte(std::uint16_t address);
+    std::vector<Frame> frames();
+    void clearFrames();
+    int restartCount();
+
+private:
+    class Handle;
+    enum class Pending { None, ReadStored, ReadLive, WriteStored, Reply };
+
+    bool setFeature(int interfaceIndex, int generation, std::span<const std::uint8_t> report);
+    bool getFeature(int interfaceIndex, int generation, std::span<std::uint8_t> report);
+    int readInput(int generation, std::span<std::uint8_t> report, int timeoutMs);
+    bool reachable(int generation) const;
+    void countReport();
+    void runCommand(const FeatureReport& report);
+    void storeData(const FeatureReport& report);
+    void nextFetch(FeatureReport& report);
+    void returnFromRestart();
+    void persist();
+    void disappear();
+
+    mutable std::mutex mutex_;
+    std::condition_variable inputArrived_;
+    StoredImage stored_{};
+    std::array<std::uint8_t, 256> live_{};
+    std::vector<std::uint8_t> chip_;
+    std::vector<Interface> interfaces_{Interface{}};
+    std::vector<HidInterfaceInfo> unrelated_;
+    ReportPayload deviceInfoReply_{0x3F, 0x3A, 0xC0, 0x00, 0x00, 0x00, 0x00};
+    bool permissionDenied_ = false;
+    bool present_ = true;
+    int generation_ = 0;
+    int reportsUntilVanish_ = -1;
+    std::optional<std::chrono::steady_clock::time_point> returnsAt_;
+    std::chrono::milliseconds restartDelay_{2000};
+    int restartCount_ = 0;
+
+    Pending pending_ = Pending::None;
+    unsigned address_ = 0;
+    unsigned remaining_ = 0;
+    ReportPayload reply_{};
+
+    std::deque<std::vector<std::uint8_t>> inputReports_;
+    std::vector<Frame> frames_;
+    QString stateFile_;
+};
+
+} // namespace vkm

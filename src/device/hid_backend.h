@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vkm {
+
+// One HID interface as the system lists it. Report lengths count the report-id byte, as the frames do.
+struct HidInterfaceInfo {
+    std::string path;
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    std::uint16_t version = 0;
+    int featureReportLength = 0;
+    int inputReportLength = 0;
+};
+
+enum class OpenStatus { Opened, PermissionDenied, Failed };
+
+// One open handle to an interface.
+class HidDevice {
+public:
+    virtual ~HidDevice() = default;
+    // Sends a feature report (byte 0 = report id). True when the driver accepted all of it.
+    virtual bool setFeature(std::span<const std::uint8_t> report) = 0;
+    // Gets a feature report; byte 0 holds the report id on entry. True when the driver returned it.
+    virtual bool getFeature(std::span<std::uint8_t> report) = 0;
+    // Waits up to timeoutMs for one input report: the number of bytes read, 0 on timeout, -1 on error.
+    virtual int readInput(std::span<std::uint8_t> report, int timeoutMs) = 0;
+};
+
+// Where HID interfaces come from: the real system (hidapi) or the emulated mouse.
+class HidBackend {
+public:
+    virtual ~HidBackend() = default;
+    virtual std::vector<HidInterfaceInfo> enumerate() = 0;
+    // Opens the interface at `path`; null with `status` saying why when it cannot.
+    virtual std::unique_ptr<HidDevice> open(const std::string& path, OpenStatus& status) = 0;
+};
+
+} // namespace vkm

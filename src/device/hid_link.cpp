@@ -1,0 +1,103 @@
+#include "device/hid_link.h"
+
+#include <algorithm>
+
+namespace vkm {
+
+HidLink::HidLink(HidBackend& backend) : backend_(backend) { reply_.fill(0xFF); }
+
+int HidLink::HidCountInterfaces() { return static_cast<int>(backend_.enumerate().size()); }
+
+bool HidLink::HidFindDevice(std::uint32_t vendorId, std::uint32_t productId, std::uint32_t& version)
+{
+    disconnect();
+    version_ = 0x100;
+    bool found = false;
+    permissionDenied_ = false;
+    for (const HidInterfaceInfo& info : backend_.enumerate()) {
+        // Interfaces are judged by what the system lists, so unrelated devices are never opened.
+        if (info.featureReportLength != FeatureReportLength || info.vendorId != vendorId ||
+            info.productId != productId)
+            continue;
+        OpenStatus status = OpenStatus::Failed;
+        std::shared_ptr<HidDevice> handle = backend_.open(info.path, status);
+        if (!handle) {
+            permissionDenied_ = permissionDenied_ || status == OpenStatus::PermissionDenied;
+            continue;
+        }
+        OpenStatus eventStatus = OpenStatus::Failed;
+        setEventHandle(backend_.open(info.path, eventStatus));
+
+        found = true;
+        version = info.version;
+        version_ = info.version;
+        vendorId_ = info.vendorId;
+        productId_ = info.productId;
+        featureReportLength_ = info.featureReportLength;
+        inputReportLength_ = info.inputReportLength;
+
+        FeatureReport probe{report_id::Command, command::DeviceInfo};
+        if (handle->setFeature(probe))
+            commandHandle_ = handle;
+        FeatureReport fetch{report_id::Data};
+        if (handle->getFeature(fetch))
+            dataHandle_ = handle;
+    }
+    return found;
+}
+
+bool HidLink::send(HidDevice* handle, const FeatureReport& report) { return handle && handle->setFeature(report); }
+
+bool HidLink::SendCommand(const ReportPayload& bytes)
+{
+    report_[0] = report_id::Command;
+    std::copy(bytes.begin(), bytes.end(), report_.begin() + 1);
+    return send(commandHandle_.get(), report_);
+}
+
+bool HidLink::SendData(const ReportPayload& bytes)
+{
+    report_[0] = report_id::Data;
+    std::copy(bytes.begin(), bytes.end(), report_.begin() + 1);
+    return send(dataHandle_.get(), report_);
+}
+
+const ReportPayload& HidLink::FetchReply()
+{
+    reply_.fill(0xFF);
+    if (!dataHandle_)
+        return reply_;
+    FeatureReport fetch{report_id::Data};
+    if (dataHandle_->getFeature(fetch))
+        std::copy(fetch.begin() + 1, fetch.end(), reply_.begin());
+    return reply_;
+}
+
+bool HidLink::ReadEventReport(std::span<std::uint8_t> buffer, int timeoutMs)
+{
+    const std::shared_ptr<HidDevice> handle = currentEventHandle();
+    return handle && handle->readInput(buffer, timeoutMs) > 0;
+}
+
+std::shared_ptr<HidDevice> HidLink::currentEventHandle() const
+{
+    std::lock_guard lock(eventHandleMutex_);
+    return eventHandle_;
+}
+
+void HidLink::setEventHandle(std::shared_ptr<HidDevice> handle)
+{
+    std::lock_guard lock(eventHandleMutex_);
+    eventHandle_ = std::move(handle);
+}
+
+void HidLink::disconnect()
+{
+    vendorId_ = 0;
+    productId_ = 0;
+    commandHandle_.reset();
+    dataHandle_.reset();
+    setEventHandle(nullptr);
+}
+
+} // namespace vkm

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "device/feature_report.h"
+#include "device/hid_backend.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+namespace vkm {
+
+// The connection record: which mouse is connected and the handles that reach it. Every send goes through
+// one primitive that refuses an invalid handle; a failed fetch leaves 0xFF bytes in the reply buffer.
+class HidLink {
+public:
+    explicit HidLink(HidBackend& backend);
+
+    // Number of HID interfaces present.
+    int HidCountInterfaces();
+
+    // Examines every interface: those with the searched ids and 8-byte feature reports are probed, and the
+    // last one passing each probe supplies the command handle (probe 1: command 0x0D accepted) or the data
+    // handle (probe 2: a fetch answered), so both may come from different interfaces. True when such an
+    // interface exists, even if no probe passed; `version` gets its version number.
+    bool HidFindDevice(std::uint32_t vendorId, std::uint32_t productId, std::uint32_t& version);
+
+    // Command report 0x40 + bytes (code and six argument bytes) on the command handle.
+    bool SendCommand(const ReportPayload& bytes);
+    // Data report 0x41 + seven data bytes on the data handle.
+    bool SendData(const ReportPayload& bytes);
+    // One fetch on the data handle; the reply holds 0xFF bytes when the fetch failed or could not be made.
+    const ReportPayload& FetchReply();
+    // One input report from the event handle, waiting up to timeoutMs. False when the handle is invalid,
+    // nothing arrived in time, or the read failed. The only call made from the event reader thread.
+    bool ReadEventReport(std::span<std::uint8_t> buffer, int timeoutMs);
+
+    // Back to the disconnected state: ids 0, every handle forgotten.
+    void disconnect();
+
+    std::uint32_t vendorId() const { return vendorId_; }
+    std::uint32_t productId() const { return productId_; }
+    std::uint32_t version() const { return version_; }
+    int featureReportLength() const { return featureReportLength_; }
+    int inputReportLength() const { return inputReportLength_; }
+    bool hasCommandHandle() const { return commandHandle_ != nullptr; }
+    bool hasDataHandle() const { return dataHandle_ != nullptr; }
+    bool hasEventHandle() const { return currentEventHandle() != nullptr; }
+    const ReportPayload& reply() const { return reply_; }
+    // Set when the last search found the mouse but the system refused to open it (no udev rule).
+    bool permissionDenied() const { return permissionDenied_; }
+
+private:
+    static bool send(HidDevice* handle, const FeatureReport& report);
+    // The event handle is shared with the reader thread: it is swapped under a lock and read through a copy,
+    // so forgetting it never pulls it from under a read in progress.
+    std::shared_ptr<HidDevice> currentEventHandle() const;
+    void setEventHandle(std::shared_ptr<HidDevice> handle);
+
+    HidBackend& backend_;
+    std::uint32_t vendorId_ = 0;
+    std::uint32_t productId_ = 0;
+    std::uint32_t version_ = 0;
+    int featureReportLength_ = 0;
+    int inputReportLength_ = 0;
+    std::shared_ptr<HidDevice> commandHandle_;
+    std::shared_ptr<HidDevice> dataHandle_;
+    std::shared_ptr<HidDevice> eventHandle_;
+    mutable std::mutex eventHandleMutex_;
+    FeatureReport report_{};
+    ReportPayload reply_{};
+    bool permissionDenied_ = false;
+};
+
+} // namespace vkm

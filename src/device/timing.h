@@ -1,0 +1,34 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+
+namespace vkm {
+
+// The waits of the device link and the window, in one place so tests and the emulated mouse can shorten them.
+struct Timing {
+    using ms = std::chrono::milliseconds;
+
+    ms monitorInterval{3500};  // connection monitor tick
+    int settleSteps = 21;      // wait for a new device to settle: steps of settleStep
+    ms settleStep{100};
+    int restartSteps[3] = {101, 601, 1001}; // before the restart command, then two waits after it
+    ms restartStep{10};
+    ms statusDelay{200};       // before refreshing DPI level or profile after a mouse event
+    ms captionRoll{200};       // rolling caption step
+
+    // The same waits divided by `factor` (at least 1 ms per step).
+    Timing scaledDown(int factor) const
+    {
+        auto scale = [factor](ms value) { return std::max(ms{1}, value / factor); };
+        Timing t = *this;
+        t.monitorInterval = scale(monitorInterval);
+        t.settleStep = scale(settleStep);
+        t.restartStep = scale(restartStep);
+        t.statusDelay = scale(statusDelay);
+        t.captionRoll = scale(captionRoll);
+        return t;
+    }
+};
+
+} // namespace vkm
