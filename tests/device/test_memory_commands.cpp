@@ -1,0 +1,178 @@
+#include "emulated_fixture.h"
+
+namespace vkm::test {
+namespace {
+
+class MemoryCommandsTest : public EmulatedMouseTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(connect()); }
+};
+
+TEST_F(MemoryCommandsTest, ReadStoredSplitsIntoSevenBytePieces)
+{
+    struct Case {
+        std::uint16_t address;
+        std::size_t length;
+        int fetches;
+    };
+    for (const Case c : {Case{484, 12, 2}, Case{484, 14, 2}, Case{166, 1, 1}, Case{0, 2048, 293}, Case{0, 0, 0}}) {
+        SCOPED_TRACE(c.length);
+        mouse.clearFrames();
+        std::vector<std::uint8_t> destination(c.length);
+        ASSERT_TRUE(memory.ReadStored(c.address, destination));
+        EXPECT_EQ(sentFrames(), std::vector{frame({0x40, 0x09, highByte(c.address), lowByte(c.address),
+                                                   highByte(c.length), lowByte(c.length)})});
+        EXPECT_EQ(fetchCount(), c.fetches);
+        const auto image = patternImage();
+        EXPECT_TRUE(std::equal(destination.begin(), destination.end(), image.begin() + c.address));
+    }
+}
+
+TEST_F(MemoryCommandsTest, QuietReadWithoutMouseFillsFF)
+{
+    mouse.unplug();
+    connect();
+    std::vector<std::uint8_t> destination(12, 0x00);
+    EXPECT_FALSE(memory.ReadStored(484, destination));
+    EXPECT_EQ(destination, std::vector<std::uint8_t>(12, 0xFF));
+    EXPECT_EQ(hooks.shown, 0);
+}
+
+TEST_F(MemoryCommandsTest, ShownReadShowsLoadingBeforeEveryFetchAndKeepsUnreadBytes)
+{
+    std::vector<std::uint8_t> destination(20, 0x11);
+    ASSERT_TRUE(memory.ReadStored(0, destination, MemoryCommands::Visibility::Shown));
+    EXPECT_EQ(hooks.shown, 3);
+    EXPECT_EQ(destination[19], 19);
+
+    mouse.unplug();
+    std::fill(destination.begin(), destination.end(), 0x11);
+    EXPECT_FALSE(memory.ReadStored(0, destination, MemoryCommands::Visibility::Shown));
+    EXPECT_EQ(destination[0], 0x11); // not pre-filled: the shown variant leaves the buffer alone
+}
+
+TEST_F(MemoryCommandsTest, FailedFetchesYieldFFAfterAnAcceptedCommand)
+{
+    mouse.setInterfaces({EmulatedMouse::Interface{true, false}});
+    ASSERT_TRUE(connect());
+    std::vector<std::uint8_t> destination(9, 0x00);
+    EXPECT_TRUE(memory.ReadStored(0, destination));
+    EXPECT_EQ(destination, std::vector<std::uint8_t>(9, 0xFF));
+}
+
+TEST_F(MemoryCommandsTest, WriteStoredStagesShortLastPieceOverThePreviousOne)
+{
+    const std::vector<std::uint8_t> bytes{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    ASSERT_TRUE(memory.WriteStored(0x0123, bytes));
+    EXPECT_EQ(sentFrames(), (std::vector{frame({0x40, 0x07, 0x01, 0x23, 0x00, 0x09}),
+                                         frame({0x41, 1, 2, 3, 4, 5, 6, 7}),
+                                         frame({0x41, 8, 9, 3, 4, 5, 6, 7})}));
+    EXPECT_EQ(hooks.shown, 2);
+    EXPECT_EQ(hooks.hidden, 0); // the caller hides the loading window at the end of the sequence
+
+    mouse.clearFrames();
+    ASSERT_TRUE(memory.WriteStored(10, std::vector<std::uint8_t>{0xAB, 0xCD}));
+    EXPECT_EQ(sentFrames().back(), frame({0x41, 0xAB, 0xCD, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+
+    const auto stored = mouse.storedImage();
+    EXPECT_EQ(stored[0x0123 + 8], 9);
+    EXPECT_EQ(stored[0x0123 + 9], patternImage()[0x0123 + 9]); // nothing past the run's length
+}
+
+TEST_F(MemoryCommandsTest, WholeImageRoundTrip)
+{
+    EmulatedMouse::StoredImage written{};
+    for (std::size_t i = 0; i < written.size(); ++i)
+        written[i] = static_cast<std::uint8_t>(255 - i % 256);
+    ASSERT_TRUE(memory.WriteStored(0, written));
+    EXPECT_EQ(sentFrames().size(), 1u + 293u);
+    EXPECT_EQ(mouse.storedImage(), written);
+    EmulatedMouse::StoredImage read{};
+    ASSERT_TRUE(memory.ReadStored(0, read));
+    EXPECT_EQ(read, written);
+}
+
+TEST_F(MemoryCommandsTest, WriteLiveBlockSendsThreeBytePieces)
+{
+    const auto image = patternImage();
+    struct Case {
+        std::uint8_t start;
+        std::size_t length;
+        std::size_t reports;
+        FeatureReport last;
+    };
+    const Case cases[] = {
+        {164, 28, 10, frame({0x40, 0x05, 0x00, 191, image[191], image[189], image[190], 1})},
+        {0, 164, 55, frame({0x40, 0x05, 0x00, 162, image[162], image[163], image[161], 2})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        mouse.clearFrames();
+        ASSERT_TRUE(memory.WriteLiveBlock(c.start, std::span(image).subspan(c.start, c.length)));
+        const auto sent = sentFrames();
+        ASSERT_EQ(sent.size(), c.reports);
+        EXPECT_EQ(sent.front(), frame({0x40, 0x05, 0x00, c.start, image[c.start], image[c.start + 1u],
+                                       image[c.start + 2u], 3}));
+        EXPECT_EQ(sent.back(), c.last);
+    }
+}
+
+TEST_F(MemoryCommandsTest, SingleLiveWritesShowAndHideTheLoadingWindow)
+{
+    ASSERT_TRUE(memory.WriteLiveBytes(0xA6, 0x02, 0, 0, 1));
+    const std::array<std::uint8_t, 4> code{0x02, 0x08, 0x07, 0x00};
+    ASSERT_TRUE(memory.WriteLiveQuad(127 + 4 * 3, code));
+    EXPECT_EQ(sentFrames(), (std::vector{frame({0x40, 0x05, 0x00, 0xA6, 0x02, 0x00, 0x00, 0x01}),
+                                         frame({0x40, 0x05, 0x01, 139, 0x02, 0x08, 0x07, 0x00})}));
+    EXPECT_EQ(hooks.shown, 2);
+    EXPECT_EQ(hooks.hidden, 2);
+    const auto live = mouse.liveConfiguration();
+    EXPECT_EQ(live[0xA6], 0x02);
+    EXPECT_EQ(live[140], 0x08);
+}
+
+TEST_F(MemoryCommandsTest, ReadLiveAndChipMemory)
+{
+    std::array<std::uint8_t, 10> live{};
+    ASSERT_TRUE(memory.ReadLive(250, live));
+    EXPECT_EQ(sentFrames().front(), frame({0x40, 0x06, 0x00, 250, 0x00, 10}));
+    EXPECT_EQ(live[0], patternImage()[250]);
+    EXPECT_EQ(live[6], patternImage()[0]); // offsets wrap within the 256-byte live configuration
+
+    mouse.clearFrames();
+    ASSERT_TRUE(memory.WriteChipByte(0x7241, 0x01));
+    EXPECT_EQ(memory.ReadChipByte(0x7241), std::optional<std::uint8_t>(0x01));
+    EXPECT_EQ(sentFrames(), (std::vector{frame({0x40, 0x01, 0x72, 0x41, 0x01}), frame({0x40, 0x02, 0x72, 0x41, 0x00, 0x01})}));
+}
+
+TEST_F(MemoryCommandsTest, EveryOperationRefusesWithoutCommandHandle)
+{
+    link.disconnect();
+    std::array<std::uint8_t, 4> bytes{};
+    EXPECT_FALSE(memory.WriteLiveBytes(0, 0, 0, 0, 1));
+    EXPECT_FALSE(memory.WriteLiveQuad(0, bytes));
+    EXPECT_FALSE(memory.WriteLiveBlock(0, bytes));
+    EXPECT_FALSE(memory.ReadLive(0, bytes));
+    EXPECT_FALSE(memory.WriteStored(0, bytes));
+    EXPECT_FALSE(memory.WriteChipByte(0, 0));
+    EXPECT_EQ(memory.ReadChipByte(0), std::nullopt);
+    EXPECT_EQ(memory.QueryDeviceInfo(), std::nullopt);
+    EXPECT_TRUE(mouse.frames().empty());
+    EXPECT_EQ(hooks.shown, 0);
+}
+
+TEST_F(MemoryCommandsTest, RestartWaitsSendsRestartAndSearchesAgain)
+{
+    mouse.setRestartDelay(std::chrono::milliseconds(0));
+    bool searched = false;
+    memory.RestartDevice([&] {
+        searched = true;
+        EXPECT_TRUE(connect()); // the mouse is back, with its live configuration reloaded
+    });
+    EXPECT_TRUE(searched);
+    EXPECT_EQ(hooks.pauses, 101 + 601 + 1001);
+    EXPECT_EQ(mouse.restartCount(), 1);
+}
+
+} // namespace
+} // namespace vkm::test
