@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace vkm {
 
@@ -47,5 +48,23 @@ static_assert(PatchCode.end() == FireArea.offset && FireArea.end() == Size);
 using DeviceImage = std::array<std::uint8_t, image::Size>;
 
 template <std::size_t N> using Bytes = std::array<std::uint8_t, N>;
+
+using VendorSection = Bytes<image::Vendor.length>;
+using UserSection = Bytes<image::User.length>;
+using ProfileSection = Bytes<image::Profile1.length>;
+using IdentityBlock = Bytes<image::Identity.length>;
+using PatchHeaderBuffer = Bytes<image::PatchHeader.length>;
+using PatchCodeBuffer = Bytes<image::PatchCode.length>;
+
+// The bytes of one area of a whole image.
+inline std::span<std::uint8_t> areaBytes(DeviceImage& image, ImageArea area)
+{
+    return std::span<std::uint8_t>(image).subspan(area.offset, area.length);
+}
+
+inline std::span<const std::uint8_t> areaBytes(const DeviceImage& image, ImageArea area)
+{
+    return std::span<const std::uint8_t>(image).subspan(area.offset, area.length);
+}
 
 } // namespace vkm

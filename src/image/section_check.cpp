@@ -1,0 +1,80 @@
+#include "image/section_check.h"
+
+#include "image/section_checksum.h"
+#include "image/section_repair.h"
+
+namespace vkm {
+
+namespace {
+
+bool checkProfileSection(AppState& state, std::size_t index)
+{
+    ProfileSection& profile = state.copies.profiles[index];
+    if (isSectionValid(profile))
+        return true;
+    fillProfileDefaults(profile, state);
+    return false;
+}
+
+} // namespace
+
+bool CheckVendorSection(AppState& state)
+{
+    if (isSectionValid(state.copies.vendor))
+        return true;
+    fillVendorDefaults(state.copies.vendor, state);
+    return false;
+}
+
+bool CheckUserSection(AppState& state)
+{
+    if (isSectionValid(state.copies.user))
+        return true;
+    fillUserDefaults(state.copies.user, state);
+    return false;
+}
+
+bool CheckProfile1Section(AppState& state)
+{
+    return checkProfileSection(state, 0);
+}
+
+bool CheckProfile2Section(AppState& state)
+{
+    return checkProfileSection(state, 1);
+}
+
+bool CheckProfile3Section(AppState& state)
+{
+    return checkProfileSection(state, 2);
+}
+
+const char* sectionName(Section section)
+{
+    switch (section) {
+    case Section::Vendor:
+        return "Vendor";
+    case Section::User:
+        return "User";
+    case Section::Profile1:
+        return "Profile1";
+    case Section::Profile2:
+        return "Profile2";
+    case Section::Profile3:
+        return "Profile3";
+    }
+    return "";
+}
+
+std::array<SectionCheck, 5> checkAllSections(AppState& state)
+{
+    return {{
+        {Section::Vendor, CheckVendorSection(state)},
+        {Section::User, CheckUserSection(state)},
+        {Section::Profile1, CheckProfile1Section(state)},
+        {Section::Profile2, CheckProfile2Section(state)},
+        {Section::Profile3, CheckProfile3Section(state)},
+    }};
+}
+
+} // namespace vkm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "image/app_state.h"
+
+#include <array>
+
+namespace vkm {
+
+// Checks of the editor's working copies of the checksummed sections. A section whose checksum is wrong is
+// rebuilt from its repair defaults (which depend on the state's LED type, package entry and the mouse's
+// memory type) with a fresh checksum. Each returns true when the copy was valid and left untouched.
+bool CheckVendorSection(AppState& state);
+bool CheckUserSection(AppState& state);
+bool CheckProfile1Section(AppState& state);
+bool CheckProfile2Section(AppState& state);
+bool CheckProfile3Section(AppState& state);
+
+enum class Section { Vendor, User, Profile1, Profile2, Profile3 };
+
+// "Vendor", "User", "Profile1", "Profile2" or "Profile3".
+const char* sectionName(Section section);
+
+struct SectionCheck {
+    Section section;
+    bool wasValid; // false: the section was rebuilt from its repair defaults
+};
+
+// Runs the five checks in image order (Vendor, User, Profile1..3) and tells for each whether it was valid.
+std::array<SectionCheck, 5> checkAllSections(AppState& state);
+
+} // namespace vkm

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "image/app_state.h"
+#include "image/image_layout.h"
+
+namespace vkm {
+
+// Built-in defaults of the checksummed sections and the identity block. They rebuild a section whose
+// checksum is wrong and serve the restore of the built-in defaults. Some fields depend on the editor's
+// LED type ("RGB", "Sync", "NT" or other), LED package entry (0, 1 or none) and the mouse's memory type;
+// fields a rule leaves alone keep what the buffer held. The section builders end with a fresh checksum.
+
+void fillVendorDefaults(VendorSection& vendor, const AppState& state);
+void fillUserDefaults(UserSection& user, const AppState& state);
+void fillProfileDefaults(ProfileSection& profile, const AppState& state);
+void fillIdentityDefaults(IdentityBlock& identity, const AppState& state);
+
+} // namespace vkm
