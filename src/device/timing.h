@@ -17,12 +17,12 @@ struct Timing {
     ms statusDelay{200};       // before refreshing DPI level or profile after a mouse event
     ms captionRoll{200};       // rolling caption step
 
-    // The same waits divided by `factor` (at least 1 ms per step).
+    // The same waits divided by `factor`; the monitor keeps at least 1 ms between ticks.
     Timing scaledDown(int factor) const
     {
-        auto scale = [factor](ms value) { return std::max(ms{1}, value / factor); };
+        auto scale = [factor](ms value) { return value / factor; };
         Timing t = *this;
-        t.monitorInterval = scale(monitorInterval);
+        t.monitorInterval = std::max(ms{1}, scale(monitorInterval));
         t.settleStep = scale(settleStep);
         t.restartStep = scale(restartStep);
         t.statusDelay = scale(statusDelay);

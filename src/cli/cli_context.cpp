@@ -1,0 +1,115 @@
+#include "cli/cli_context.h"
+
+#include "platform/hidapi_backend.h"
+
+#include <QCoreApplication>
+
+namespace vkm {
+
+namespace {
+
+// Accepted codes of the shipped layout (Rev_Manu_ID, Rev_Pro_ID of its [org] section).
+constexpr CodePair ShippedLayoutPairB{0, 0};
+
+
+QString idText(std::uint32_t vendorId, std::uint32_t productId)
+{
+    return QStringLiteral("%1:%2").arg(vendorId, 4, 16, QLatin1Char('0')).arg(productId, 4, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+} // namespace
+
+std::unique_ptr<CliContext> CliContext::create(const CliOptions& options, QString* error)
+{
+    const std::optional<DefaultHeader> header = loadDefaultHeader(error);
+    if (!header)
+        return nullptr;
+    Timing timing;
+    std::unique_ptr<HidBackend> backend;
+    if (options.emulate) {
+        const std::optional<DeviceImage> image = loadDefaultImage(1, error);
+        if (!image)
+            return nullptr;
+        auto mouse = std::make_unique<EmulatedMouse>(*image);
+        if (!options.stateFile.isEmpty() && !mouse->attachStateFile(options.stateFile, error))
+            return nullptr;
+        timing = timing.scaledDown(options.emulatedSpeedUp);
+        // Back from a restart half-way through the first wait after the restart command, like a real mouse.
+        mouse->setRestartDelay(timing.restartStep * timing.restartSteps[1] / 2);
+        backend = std::move(mouse);
+    } else {
+        backend = std::make_unique<HidapiBackend>();
+    }
+    return std::unique_ptr<CliContext>(new CliContext(options, std::move(backend), *header, timing));
+}
+
+CliContext::CliContext(const CliOptions& options, std::unique_ptr<HidBackend> backend, const DefaultHeader& header,
+                       const Timing& timing)
+    : options_(options), backend_(std::move(backend)), header_(header), timing_(timing), link_(*backend_),
+      memory_(link_, hooks_, timing_), out_(stdout), err_(stderr)
+{
+}
+
+CliContext::~CliContext() = default;
+
+bool CliContext::isMouse(const HidInterfaceInfo& info) const
+{
+    return info.vendorId == header_.vendorId && info.productId == header_.productId &&
+           info.featureReportLength == FeatureReportLength;
+}
+
+bool CliContext::search()
+{
+    std::uint32_t version = 0;
+    if (link_.HidFindDevice(header_.vendorId, header_.productId, version))
+        return true;
+    if (link_.permissionDenied()) {
+        err_ << "The mouse (" << idText(header_.vendorId, header_.productId)
+             << ") is attached, but this user may not open it.\n"
+                "Install the udev rule that grants access to the person at the desk, then unplug and replug "
+                "the mouse:\n"
+                "  sudo cp packaging/70-vkm4207x.rules /etc/udev/rules.d/\n"
+                "  sudo udevadm control --reload-rules && sudo udevadm trigger\n";
+    } else {
+        err_ << "No VKM4207x mouse found (looked for " << idText(header_.vendorId, header_.productId)
+             << "). Is it plugged in? Try --emulate to use the emulated mouse.\n";
+    }
+    err_.flush();
+    return false;
+}
+
+bool CliContext::connectMouse()
+{
+    if (!search())
+        return false;
+    lastCheck_ = checkDeviceInfo(memory_, header_.configuredMemoryType, {header_.pairA, ShippedLayoutPairB});
+    if (lastCheck_.outcome != DeviceCheckOutcome::Accepted) {
+        err_ << "The mouse was found but not accepted: " << deviceCheckOutcomeText(lastCheck_.outcome) << ".\n";
+        err_.flush();
+        return false;
+    }
+    return true;
+}
+
+bool CliContext::readImage(DeviceImage& image)
+{
+    if (!connectMouse())
+        return false;
+    // A fetch that fails mid-way reads as 0xFF bytes; a probe afterwards tells a complete read from a lost mouse.
+    if (!memory_.ReadStored(0, image) || !memory_.QueryDeviceInfo()) {
+        err_ << "The mouse stopped answering while its image was read; nothing was saved.\n";
+        err_.flush();
+        return false;
+    }
+    return true;
+}
+
+bool CliContext::restartMouse()
+{
+    bool back = false;
+    memory_.RestartDevice([this, &back] { back = connectMouse(); });
+    return back;
+}
+
+} // namespace vkm

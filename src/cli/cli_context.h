@@ -1,0 +1,64 @@
+#pragma once
+
+#include "device/device_info_check.h"
+#include "device/emulated_mouse.h"
+#include "device/hid_link.h"
+#include "device/memory_commands.h"
+#include "image/default_image.h"
+
+#include <QStringList>
+#include <QTextStream>
+#include <memory>
+
+namespace vkm {
+
+struct CliOptions {
+    bool emulate = false;
+    QString stateFile; // --emulate=STATE.bin
+    int languageSet = 2;
+    int emulatedSpeedUp = 10; // the emulated mouse restarts this much faster than a real one, and the waits shrink
+};
+
+// What every command works with: the chosen backend (the real mouse or the emulated one), the link and
+// memory commands on top, the default header, and the output streams.
+class CliContext {
+public:
+    // Nothing, with `error` set, when the default image or the emulated mouse's state file cannot be used.
+    static std::unique_ptr<CliContext> create(const CliOptions& options, QString* error);
+    ~CliContext();
+
+    // Finds the mouse and runs the device check. On failure the reason is on stderr and false comes back.
+    bool connectMouse();
+    // connectMouse, then the whole stored image. False (reason on stderr) when the mouse could not be read.
+    bool readImage(DeviceImage& image);
+    // Restarts the mouse, waits for it to come back and checks it again.
+    bool restartMouse();
+
+    HidBackend& backend() { return *backend_; }
+    HidLink& link() { return link_; }
+    MemoryCommands& memory() { return memory_; }
+    const DefaultHeader& defaultHeader() const { return header_; }
+    const DeviceCheckResult& lastCheck() const { return lastCheck_; }
+    bool isMouse(const HidInterfaceInfo& info) const;
+    int languageSet() const { return options_.languageSet; }
+    QTextStream& out() { return out_; }
+    QTextStream& err() { return err_; }
+
+private:
+    CliContext(const CliOptions& options, std::unique_ptr<HidBackend> backend, const DefaultHeader& header,
+               const Timing& timing);
+    bool search();
+
+    CliOptions options_;
+    std::unique_ptr<HidBackend> backend_;
+    DefaultHeader header_;
+    Timing timing_;
+    ExchangeHooks hooks_;
+    HidLink link_;
+    MemoryCommands memory_;
+    DeviceCheckResult lastCheck_;
+    QTextStream out_;
+    QTextStream err_;
+};
+
+} // namespace vkm

@@ -1,0 +1,81 @@
+#include "cli/commands.h"
+
+#include "image/profile_file.h"
+
+namespace vkm {
+
+namespace {
+
+QString hex(unsigned value, int digits) { return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper(); }
+
+int failWith(CliContext& context, const QString& message)
+{
+    context.err() << message << "\n";
+    context.err().flush();
+    return 1;
+}
+
+} // namespace
+
+int runList(CliContext& context, const QStringList&)
+{
+    const std::vector<HidInterfaceInfo> interfaces = context.backend().enumerate();
+    for (const HidInterfaceInfo& info : interfaces) {
+        context.out() << hex(info.vendorId, 4) << ":" << hex(info.productId, 4) << "  version " << hex(info.version, 4)
+                      << "  feature " << info.featureReportLength << "  input " << info.inputReportLength << "  "
+                      << QString::fromStdString(info.path) << (context.isMouse(info) ? "  <- VKM4207x mouse" : "")
+                      << "\n";
+    }
+    context.out() << interfaces.size() << " HID interface(s)\n";
+    return 0;
+}
+
+int runInfo(CliContext& context, const QStringList&)
+{
+    if (!context.connectMouse())
+        return 1;
+    const DeviceCheckResult& check = context.lastCheck();
+    HidLink& link = context.link();
+    context.out() << "Mouse:        " << hex(link.vendorId(), 4) << ":" << hex(link.productId(), 4) << ", version "
+                  << hex(link.version(), 4) << "\n"
+                  << "Device check: " << deviceCheckOutcomeText(check.outcome) << "\n"
+                  << "Memory type:  " << memoryTypeText(check.mouseMemoryType) << "\n"
+                  << "Identity:     manufacturer " << check.identity[0] << ", product " << check.identity[1] << "\n";
+    return 0;
+}
+
+int runBackup(CliContext& context, const QStringList& args)
+{
+    if (args.size() != 1)
+        return 2;
+    DeviceImage image;
+    if (!context.readImage(image))
+        return 1;
+    QString error;
+    if (!writeProfileFile(args[0], image, &error))
+        return failWith(context, error);
+    context.out() << "Saved the mouse's image (" << image.size() << " bytes) to " << args[0] << "\n";
+    return 0;
+}
+
+int runRestore(CliContext& context, const QStringList& args)
+{
+    if (args.size() != 1)
+        return 2;
+    QString error;
+    const std::optional<DeviceImage> image = readProfileFile(args[0], &error);
+    if (!image)
+        return failWith(context, error); // nothing has reached the mouse
+    if (!context.connectMouse())
+        return 1;
+    if (!context.memory().WriteStored(0, *image) || !context.memory().QueryDeviceInfo())
+        return failWith(context, QStringLiteral("The mouse stopped answering while the profile was written."));
+    context.out() << "Wrote " << args[0] << " to the mouse; restarting it...\n";
+    context.out().flush();
+    if (!context.restartMouse())
+        return failWith(context, QStringLiteral("The mouse did not come back after the restart."));
+    context.out() << "The mouse is back and accepted.\n";
+    return 0;
+}
+
+} // namespace vkm

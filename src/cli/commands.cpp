@@ -1,0 +1,18 @@
+#include "cli/commands.h"
+
+namespace vkm {
+
+std::span<const CliCommand> cliCommands()
+{
+    static const CliCommand commands[] = {
+        {{"list"}, "list                 HID interfaces of this machine, the mouse marked", runList},
+        {{"info"}, "info                 device check, memory type and identity codes", runInfo},
+        {{"backup"}, "backup FILE          save the mouse's whole image (2048 bytes) to FILE", runBackup},
+        {{"restore"}, "restore FILE         write a profile file to the mouse and restart it", runRestore},
+        {{"image", "check"}, "image check FILE     check the five sections of a profile file", runImageCheck},
+        {{"image", "defaults"}, "image defaults FILE  save the shipped default image to FILE", runImageDefaults},
+    };
+    return commands;
+}
+
+} // namespace vkm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cli/cli_context.h"
+
+#include <QStringList>
+#include <span>
+
+namespace vkm {
+
+// One subcommand of vkm-ctl: its words, its usage line, and the handler that gets the remaining arguments.
+// Handlers return the process exit status: 0 done, 1 failed (reason on stderr), 2 wrong arguments.
+struct CliCommand {
+    QStringList words;
+    const char* usage;
+    int (*run)(CliContext& context, const QStringList& args);
+};
+
+std::span<const CliCommand> cliCommands();
+
+int runList(CliContext& context, const QStringList& args);
+int runInfo(CliContext& context, const QStringList& args);
+int runBackup(CliContext& context, const QStringList& args);
+int runRestore(CliContext& context, const QStringList& args);
+int runImageCheck(CliContext& context, const QStringList& args);
+int runImageDefaults(CliContext& context, const QStringList& args);
+
+} // namespace vkm

@@ -1,0 +1,79 @@
+// vkm-ctl: the mouse from a terminal. Lists, checks, backs up and restores its image, with the real mouse
+// or the emulated one (--emulate).
+#include "cli/commands.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+using namespace vkm;
+
+namespace {
+
+constexpr const char* UsageHead =
+    "Usage: vkm-ctl [--emulate[=STATE.bin]] [--set N] COMMAND [ARGS]\n"
+    "  --emulate[=STATE.bin]  use the emulated mouse; STATE.bin keeps its stored image between runs\n"
+    "  --set N                language set of the texts printed (1, 2 or 3; default 2)\n"
+    "Commands:\n";
+
+void printUsage(FILE* stream)
+{
+    std::fputs(UsageHead, stream);
+    for (const CliCommand& command : cliCommands())
+        std::fprintf(stream, "  %s\n", command.usage);
+}
+
+// Splits the options off the front; false on an unknown option or a bad value.
+bool parseOptions(QStringList& args, CliOptions& options)
+{
+    while (!args.isEmpty() && args.front().startsWith(QLatin1String("--"))) {
+        const QString option = args.takeFirst();
+        if (option == QLatin1String("--emulate")) {
+            options.emulate = true;
+        } else if (option.startsWith(QLatin1String("--emulate="))) {
+            options.emulate = true;
+            options.stateFile = option.mid(int(sizeof("--emulate=")) - 1);
+        } else if (option == QLatin1String("--set") && !args.isEmpty()) {
+            bool ok = false;
+            options.languageSet = args.takeFirst().toInt(&ok);
+            if (!ok || options.languageSet < 1 || options.languageSet > 3)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
+    QStringList args = app.arguments().mid(1);
+    CliOptions options;
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        printUsage(stdout);
+        return 0;
+    }
+    if (!parseOptions(args, options)) {
+        printUsage(stderr);
+        return 2;
+    }
+    for (const CliCommand& command : cliCommands()) {
+        if (args.mid(0, command.words.size()) != command.words)
+            continue;
+        QString error;
+        std::unique_ptr<CliContext> context = CliContext::create(options, &error);
+        if (!context) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        const int status = command.run(*context, args.mid(command.words.size()));
+        if (status == 2)
+            std::fprintf(stderr, "Usage: vkm-ctl %s\n", command.usage);
+        return status;
+    }
+    printUsage(stderr);
+    return 2;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "cli/commands.h"
+#include "image/default_image.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace vkm::test {
+
+// Runs vkm-ctl subcommands in-process against the emulated mouse, whose stored image lives in a state file
+// the test can seed and inspect.
+class CliTest : public ::testing::Test {
+protected:
+    struct Run {
+        int status;
+        QString out;
+        QString err;
+    };
+
+    void SetUp() override
+    {
+        QString error;
+        const std::optional<DeviceImage> image = loadDefaultImage(1, &error);
+        ASSERT_TRUE(image) << error.toStdString();
+        defaults = *image;
+    }
+
+    QString statePath() const { return dir.path("mouse.bin"); }
+
+    void seedMouse(const DeviceImage& image) { dir.write("mouse.bin", bytesOf(image)); }
+
+    QByteArray mouseState() const { return dir.read("mouse.bin"); }
+
+    static QByteArray bytesOf(const DeviceImage& image)
+    {
+        return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
+    }
+
+    Run run(const QStringList& words, bool emulate = true, int languageSet = 2)
+    {
+        CliOptions options;
+        options.emulate = emulate;
+        options.stateFile = emulate ? statePath() : QString();
+        options.languageSet = languageSet;
+        options.emulatedSpeedUp = 1000; // no test waits real seconds for a restart
+        QString error;
+        std::unique_ptr<CliContext> context = CliContext::create(options, &error);
+        if (!context)
+            return {1, {}, error};
+        Run result{2, {}, {}};
+        context->out().setString(&result.out);
+        context->err().setString(&result.err);
+        for (const CliCommand& command : cliCommands()) {
+            if (words.mid(0, command.words.size()) == command.words) {
+                result.status = command.run(*context, words.mid(command.words.size()));
+                break;
+            }
+        }
+        context->out().flush();
+        context->err().flush();
+        return result;
+    }
+
+    TempDir dir;
+    DeviceImage defaults{};
+};
+
+} // namespace vkm::test
