@@ -177,7 +177,8 @@ bool EmulatedMouse::setFeature(int interfaceIndex, int generation, std::span<con
     FeatureReport bytes{};
     std::copy_n(report.begin(), std::min(report.size(), bytes.size()), bytes.begin());
     const bool accepted = interfaces_[interfaceIndex].acceptsSetFeature && report.size() == FeatureReportLength;
-    frames_.push_back({Frame::Kind::SetFeature, interfaceIndex, bytes, accepted});
+    if (logFrames_)
+        frames_.push_back({Frame::Kind::SetFeature, interfaceIndex, bytes, accepted});
     if (accepted) {
         if (bytes[0] == report_id::Command)
             runCommand(bytes);
@@ -200,7 +201,8 @@ bool EmulatedMouse::getFeature(int interfaceIndex, int generation, std::span<std
         nextFetch(bytes);
         std::copy(bytes.begin(), bytes.end(), report.begin());
     }
-    frames_.push_back({Frame::Kind::GetFeature, interfaceIndex, bytes, accepted});
+    if (logFrames_)
+        frames_.push_back({Frame::Kind::GetFeature, interfaceIndex, bytes, accepted});
     countReport();
     return accepted;
 }
@@ -453,6 +455,12 @@ void EmulatedMouse::clearFrames()
 {
     std::lock_guard lock(mutex_);
     frames_.clear();
+}
+
+void EmulatedMouse::setFrameLogging(bool enabled)
+{
+    std::lock_guard lock(mutex_);
+    logFrames_ = enabled;
 }
 
 int EmulatedMouse::restartCount()

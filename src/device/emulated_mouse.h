@@ -74,6 +74,7 @@ public:
     std::uint8_t chipByte(std::uint16_t address);
     std::vector<Frame> frames();
     void clearFrames();
+    void setFrameLogging(bool enabled); // on by default; long runs (benchmarks) switch it off
     int restartCount();
 
 private:
@@ -115,6 +116,7 @@ private:
 
     std::deque<std::vector<std::uint8_t>> inputReports_;
     std::vector<Frame> frames_;
+    bool logFrames_ = true;
     QString stateFile_;
 };
 
