@@ -2,6 +2,7 @@
 
 #include "device/memory_type.h"
 #include "image/image_layout.h"
+#include "image/key_code_settings.h"
 
 #include <QString>
 #include <array>
@@ -32,6 +33,7 @@ struct AppState {
     // (index 0 here is text 1), each eight upper-case hexadecimal digits.
     std::array<QString, 45> keyCodeTexts;
 
+    KeyCodeSettings keyCodeSettings; // parameters of key function codes (fire keys, AIM step, combo masks, ...)
     int setNumber = 1;                 // selects language table, layout section and skin together
     MemoryType configuredMemoryType = MemoryType::None; // from the default image's marker byte
     MemoryType mouseMemoryType = MemoryType::None;      // set by a passed device-information check
