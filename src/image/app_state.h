@@ -1,8 +1,11 @@
 #pragma once
 
 #include "device/memory_type.h"
+#include "fire/fire_macros.h"
 #include "image/image_layout.h"
 #include "image/key_code_settings.h"
+#include "macros/macro_library.h"
+#include "macros/onboard_macros.h"
 
 #include <QString>
 #include <array>
@@ -33,7 +36,13 @@ struct AppState {
     // (index 0 here is text 1), each eight upper-case hexadecimal digits.
     std::array<QString, 45> keyCodeTexts;
 
+    OnboardMacros onboardMacros; // the macros on the mouse, parsed from copies.macroArea
+    MacroLibrary macroLibrary;   // the PC-side macro library and its file
+    FireMacros fireMacros;       // fire names, records and lengths, split from copies.fireArea
+    FireScripts fireScripts;     // the fire macro script file's codes
+
     KeyCodeSettings keyCodeSettings; // parameters of key function codes (fire keys, AIM step, combo masks, ...)
+
     int setNumber = 1;                 // selects language table, layout section and skin together
     MemoryType configuredMemoryType = MemoryType::None; // from the default image's marker byte
     MemoryType mouseMemoryType = MemoryType::None;      // set by a passed device-information check

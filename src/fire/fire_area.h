@@ -1,0 +1,49 @@
+#pragma once
+
+#include "fire/fire_macros.h"
+
+#include <QByteArray>
+#include <vector>
+
+namespace vkm {
+
+struct AppState;
+class MemoryCommands;
+
+// Split: the area copy into the name and record tables. Join: the tables back into area bytes 0..479;
+// the last 32 bytes stay as they are.
+void splitFireArea(FireMacros& fire, const FireArea& area);
+void joinFireArea(const FireMacros& fire, FireArea& area);
+
+// The listed names: every name field not starting 00 00 or FF FF, with the record (0..9) it names.
+struct FireNameItem {
+    int record = 0;
+    QString name;
+};
+bool isFireNameEmpty(const NameField& field);
+std::vector<FireNameItem> RefreshFireMacroName(const FireMacros& fire);
+
+// Writes `text` (up to 8 characters, zero-padded) into the name field of `record`.
+void FireMacroNameStrToUnicode(FireMacros& fire, int record, const QString& text);
+
+// The defaults: names "Macro1".."Macro10" and the default records; the carried bytes are all FF.
+NameField defaultFireName(int record);
+FireRecord defaultFireRecord(int record);
+FireArea defaultFireArea();
+
+// Reset of the fire tables: default names, the first 24 bytes of every record zero (the last 8 kept).
+// The area copy and the record lengths are left as they are.
+void resetFireTables(FireMacros& fire);
+
+// Gun macro file: its leading bytes (up to 480) replace the name and record tables in area order; a
+// shorter file keeps the rest.
+void readGunMacroBytes(FireMacros& fire, const QByteArray& bytes);
+
+// Join, then (memory type I2C only) the whole area to the mouse. False when not I2C or not sent.
+bool writeFireArea(AppState& state, MemoryCommands& commands);
+
+// Gun macro import: reads the file, then writes the area as above. False with `error` in plain words
+// when the file cannot be read.
+bool importGunMacroFile(AppState& state, const QString& path, MemoryCommands& commands, QString* error);
+
+} // namespace vkm

@@ -1,0 +1,74 @@
+#include "fire/fire_script_file.h"
+
+#include "shell/file_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace vkm {
+
+namespace {
+
+constexpr std::size_t CodeBytes = 4;
+const QString UnusedCode = QStringLiteral("00000000");
+constexpr int UserColourItem = 10;
+constexpr int UserColourValue = 15;
+
+QString hex2(int value) {
+    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+QString fireScriptFilePath(const QString& folderOverride) {
+    return QDir(userDataFolder(folderOverride)).filePath(QStringLiteral("Fire Macro.bin"));
+}
+
+bool loadFireScriptFile(FireScripts& scripts, const QString& path, QString* error) {
+    scripts.codes.fill(UnusedCode);
+    scripts.fileLoaded = QFileInfo::exists(path);
+    if (!scripts.fileLoaded) return true;
+    const auto bytes = readWholeFile(path, error);
+    if (!bytes) {
+        scripts.fileLoaded = false;
+        return false;
+    }
+    QByteArray padded = bytes->left(FireScriptCount * CodeBytes);
+    padded.append(QByteArray(FireScriptCount * CodeBytes - padded.size(), '\0'));
+    for (std::size_t k = 0; k < FireScriptCount; ++k)
+        scripts.codes[k] = QString::fromLatin1(padded.mid(k * CodeBytes, CodeBytes).toHex().toUpper());
+    return true;
+}
+
+bool saveFireScriptFile(const FireScripts& scripts, const QString& path, QString* error) {
+    QByteArray bytes;
+    for (const QString& code : scripts.codes) {
+        QByteArray codeBytes = QByteArray::fromHex(code.toLatin1()).left(CodeBytes);
+        codeBytes.append(QByteArray(CodeBytes - codeBytes.size(), '\0'));
+        bytes.append(codeBytes);
+    }
+    return writeFileAtomically(path, bytes, error);
+}
+
+QStringList fireScriptNames(const FireScripts& scripts) {
+    QStringList names;
+    for (std::size_t k = 0; k < FireScriptCount; ++k)
+        if (!scripts.codes[k].isEmpty() && scripts.codes[k] != UnusedCode)
+            names.append(QStringLiteral("Fire Macro%1").arg(k + 1));
+    return names;
+}
+
+QString buildFireScriptCode(const ScriptCodeChoice& choice) {
+    int start = 0;
+    int count = 0;
+    if (choice.colourType) {
+        start = 0x80 + (choice.colourItem == UserColourItem ? UserColourValue : std::clamp(choice.colourItem, 0, 9));
+    } else {
+        start = (choice.keepLeftKey ? 0x10 : 0) + std::clamp(choice.startIndex, 0, 9);
+        count = std::clamp(choice.numberItem, 0, 9) + 1;
+    }
+    return QStringLiteral("0B") + hex2(start) + hex2(count) + QStringLiteral("00");
+}
+
+} // namespace vkm

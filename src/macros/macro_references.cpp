@@ -1,0 +1,79 @@
+#include "macros/macro_references.h"
+
+#include "image/app_state.h"
+#include "macros/macro_key_code.h"
+#include "macros/onboard_macro_table.h"
+
+namespace vkm {
+
+namespace {
+
+constexpr int ButtonCount = static_cast<int>(image::ButtonsPerProfile);
+const QString LeftButtonCode = QStringLiteral("01010000");
+const QString NoFunctionCode = QStringLiteral("00000000");
+
+std::optional<int> referencedMacro(const AppState& state, const QString& code) {
+    const auto address = macroCodeAddress(code);
+    return address ? macroAtAddress(state.onboardMacros, *address) : std::nullopt;
+}
+
+bool isOnlyLeftButton(const AppState& state, int profile, int button) {
+    if (buttonCode(state, profile, button) != LeftButtonCode) return false;
+    for (int other = 0; other < ButtonCount; ++other)
+        if (other != button && buttonCode(state, profile, other) == LeftButtonCode) return false;
+    return true;
+}
+
+} // namespace
+
+QString buttonCode(const AppState& state, int profile, int button) {
+    return state.keyCodeTexts[static_cast<std::size_t>(profile * ButtonCount + button)];
+}
+
+void setButtonCode(AppState& state, int profile, int button, const QString& code) {
+    state.keyCodeTexts[static_cast<std::size_t>(profile * ButtonCount + button)] = code;
+    auto& section = state.copies.profiles[static_cast<std::size_t>(profile)];
+    for (int i = 0; i < 4; ++i)
+        section[static_cast<std::size_t>(4 * button + i)] =
+            static_cast<std::uint8_t>(code.mid(2 * i, 2).toUInt(nullptr, 16));
+}
+
+QString macroNameOfCode(const AppState& state, const QString& code) {
+    const auto record = referencedMacro(state, code);
+    return record ? decodeName(state.onboardMacros.entries[static_cast<std::size_t>(*record)].name) : QString();
+}
+
+void RefreshMacroAddr(AppState& state) {
+    RefreshKeysParameters(state, InitKeysParameters(state));
+}
+
+MacroReferences InitKeysParameters(const AppState& state) {
+    MacroReferences references;
+    for (int profile = 0; profile < ProfileCount; ++profile)
+        for (int button = 0; button < ButtonCount; ++button)
+            if (const auto record = referencedMacro(state, buttonCode(state, profile, button)))
+                references.push_back(
+                    {profile, button, state.onboardMacros.entries[static_cast<std::size_t>(*record)].name});
+    return references;
+}
+
+void RefreshKeysParameters(AppState& state, const MacroReferences& references) {
+    for (const MacroReference& reference : references) {
+        const auto record = macroNamed(state.onboardMacros, reference.macroName);
+        setButtonCode(state, reference.profile, reference.button,
+                      record
+                          ? macroKeyCode(state.onboardMacros.entries[static_cast<std::size_t>(*record)].streamAddress)
+                          : NoFunctionCode);
+    }
+}
+
+bool bindMacroToButton(AppState& state, int profile, int button, int record) {
+    if (state.mouseMemoryType != MemoryType::I2C || record < 0 || record >= macroCount(state.onboardMacros) ||
+        isOnlyLeftButton(state, profile, button))
+        return false;
+    setButtonCode(state, profile, button,
+                  macroKeyCode(state.onboardMacros.entries[static_cast<std::size_t>(record)].streamAddress));
+    return true;
+}
+
+} // namespace vkm

@@ -1,0 +1,130 @@
+#include "macros/macro_library.h"
+#include "shell/resources.h"
+#include "support/temp_dir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace vkm::test {
+namespace {
+
+MacroSlot slotNamed(const QString& name, std::uint8_t fill = 0xA1) {
+    MacroSlot slot;
+    slot.name = encodeName(name);
+    slot.stream.fill(fill);
+    slot.stream[3] = 0x00;
+    return slot;
+}
+
+class MacroLibraryFile : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(CheckPCMacro(library, dir.path("data"), &error)) << error.toStdString(); }
+    TempDir dir;
+    MacroLibrary library;
+    QString error;
+};
+
+TEST(MacroLibraryDefaults, ResourceIsAnEmptyLibraryWithOneMarkerByte) {
+    const QByteArray defaults = loadResource("PCMacroData");
+    ASSERT_EQ(defaults.size(), 27200);
+    EXPECT_EQ(static_cast<std::uint8_t>(defaults[26897]), 0xFF);
+    EXPECT_EQ(defaults.count('\0'), 27199);
+}
+
+TEST_F(MacroLibraryFile, FirstStartCreatesTheFolderAndTheDefaultFile) {
+    EXPECT_EQ(library.filePath, QDir(dir.path("data")).filePath("VKM4207x-Macro.bin"));
+    EXPECT_EQ(dir.read("data/VKM4207x-Macro.bin"), loadResource("PCMacroData"));
+    EXPECT_TRUE(libraryNames(library).isEmpty());
+    EXPECT_EQ(nextFreeSlot(library), 0u);
+}
+
+TEST_F(MacroLibraryFile, SavedLibraryLoadsBackAndShortFilesKeepTheRest) {
+    library.entries[0] = slotNamed("One");
+    MacroNameStrToUnicode(library, 1, "Two");
+    ASSERT_TRUE(RefreshPCMacro(library, &error));
+    MacroLibrary again;
+    again.entries[5] = slotNamed("Kept");
+    ASSERT_TRUE(CheckPCMacro(again, dir.path("data"), &error));
+    EXPECT_EQ(libraryNames(again), (QStringList{"One", "Two"}));
+    EXPECT_EQ(libraryBytes(again), libraryBytes(library));
+
+    QFile::resize(library.filePath, 272 + 20); // slot 0 whole, slot 1's name and 4 stream bytes
+    MacroLibrary partial;
+    partial.entries[1] = slotNamed("Old", 0xB0);
+    partial.entries[5] = slotNamed("Kept");
+    ASSERT_TRUE(CheckPCMacro(partial, dir.path("data"), &error));
+    EXPECT_EQ(libraryNames(partial), (QStringList{"One", "Two", "Kept"}));
+    EXPECT_EQ(partial.entries[1].stream[3], 0x00);
+    EXPECT_EQ(partial.entries[1].stream[4], 0xB0);
+}
+
+TEST_F(MacroLibraryFile, FailedWriteIsReportedAndMemoryKept) {
+    library.entries[0] = slotNamed("One");
+    library.filePath = dir.path("no/such/folder/VKM4207x-Macro.bin");
+    EXPECT_FALSE(RefreshPCMacro(library, &error));
+    EXPECT_TRUE(error.startsWith("Cannot write")) << error.toStdString();
+    EXPECT_EQ(libraryNames(library), QStringList{"One"});
+}
+
+TEST_F(MacroLibraryFile, ExportOneAppendsBinAndWritesTheRecord) {
+    library.entries[0] = slotNamed("Fire");
+    ASSERT_TRUE(exportOneMacro(library, 0, dir.path("fire.bin"), &error));
+    const QByteArray written = dir.read("fire.bin.bin");
+    ASSERT_EQ(written.size(), 272);
+    EXPECT_EQ(written.left(16), QByteArray("\0F\0i\0r\0e\0\0\0\0\0\0\0\0", 16));
+    ASSERT_TRUE(exportAllMacros(library, dir.path("all"), &error));
+    EXPECT_EQ(dir.read("all.bin"), libraryBytes(library));
+}
+
+TEST_F(MacroLibraryFile, ImportOneRefusesDuplicatesNamelessFilesAndAFullLibrary) {
+    library.entries[0] = slotNamed("A");
+    const QString single = dir.write("b.bin", slotBytes(slotNamed("B")));
+    const auto first = importOneMacro(library, single);
+    EXPECT_EQ(first.outcome, ImportOneResult::Outcome::Imported);
+    EXPECT_EQ(first.slot, 1u);
+    EXPECT_EQ(libraryBytes(library), dir.read("data/VKM4207x-Macro.bin")); // saved
+
+    const auto second = importOneMacro(library, single);
+    EXPECT_EQ(second.outcome, ImportOneResult::Outcome::AlreadyExists);
+    EXPECT_EQ(second.message, "Str106");
+    EXPECT_EQ(libraryNames(library), (QStringList{"A", "B"}));
+    EXPECT_FALSE(library.entries[2].inUse());
+
+    EXPECT_EQ(importOneMacro(library, dir.write("empty.bin", {})).outcome, ImportOneResult::Outcome::NoMacro);
+    EXPECT_EQ(importOneMacro(library, dir.path("missing.bin")).outcome, ImportOneResult::Outcome::Failed);
+
+    for (std::size_t i = 0; i < 99; ++i)
+        library.entries[i] = slotNamed(QStringLiteral("S%1").arg(i));
+    EXPECT_EQ(importOneMacro(library, dir.write("c.bin", slotBytes(slotNamed("C")))).outcome,
+              ImportOneResult::Outcome::LibraryFull);
+    EXPECT_FALSE(library.entries[99].inUse());
+}
+
+TEST_F(MacroLibraryFile, ImportOneGoesAfterTheLastSlotInUse) {
+    library.entries[0] = slotNamed("A");
+    library.entries[2] = slotNamed("C"); // a gap left by a foreign file
+    const auto result = importOneMacro(library, dir.write("d.bin", slotBytes(slotNamed("D"))));
+    EXPECT_EQ(result.slot, 3u);
+    EXPECT_EQ(libraryNames(library), (QStringList{"A", "C", "D"}));
+}
+
+TEST_F(MacroLibraryFile, ImportAllOfASingleRecordReplacesSlotZeroOnly) {
+    library.entries[0] = slotNamed("A");
+    library.entries[1] = slotNamed("B");
+    ASSERT_TRUE(importAllMacros(library, dir.write("one.bin", slotBytes(slotNamed("Z"))), &error));
+    EXPECT_EQ(libraryNames(library), (QStringList{"Z", "B"}));
+    EXPECT_EQ(dir.read("data/VKM4207x-Macro.bin"), libraryBytes(library));
+    EXPECT_FALSE(importAllMacros(library, dir.path("missing.bin"), &error));
+    EXPECT_EQ(libraryNames(library), (QStringList{"Z", "B"}));
+}
+
+TEST(MacroLibraryLocation, DriveLetterPathFallsBackToTheDataFolder) {
+    QStandardPaths::setTestModeEnabled(true);
+    EXPECT_EQ(libraryFilePath("C:\\"), libraryFilePath({}));
+    EXPECT_TRUE(libraryFilePath({}).endsWith("/VKM4207x-Macro.bin"));
+}
+
+} // namespace
+} // namespace vkm::test
