@@ -5,7 +5,8 @@ Each table is UTF-16 little-endian with a byte-order mark and CR LF line ends. T
 section header [langN]; every entry line is quoted whole ("Str001=Reset") because the table splitter
 cuts unquoted text at blanks. Blank lines separate groups of keys.
 
-Usage: make_language_tables.py [OUTPUT_DIR]   (default: resources/lang of the repository)
+Usage: make_language_tables.py [--check] [OUTPUT_DIR]   (default: resources/lang of the repository)
+With --check nothing is written; the exit status is 1 when a committed table differs from the key list.
 """
 
 import pathlib
@@ -64,14 +65,26 @@ def table_text(rows, table_index):
 
 
 def main():
-    output = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else DEFAULT_OUTPUT
-    output.mkdir(parents=True, exist_ok=True)
+    arguments = sys.argv[1:]
+    check = "--check" in arguments
+    arguments = [a for a in arguments if a != "--check"]
+    output = pathlib.Path(arguments[0]) if arguments else DEFAULT_OUTPUT
     rows = read_key_list()
+    stale = []
     for table_index in range(3):
         path = output / f"LANG{table_index + 1}.ini"
-        path.write_bytes(b"\xff\xfe" + table_text(rows, table_index).encode("utf-16-le"))
-        print(f"{path}: {path.stat().st_size} bytes")
+        data = b"\xff\xfe" + table_text(rows, table_index).encode("utf-16-le")
+        if check:
+            if not path.exists() or path.read_bytes() != data:
+                stale.append(path)
+            continue
+        output.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
+        print(f"{path}: {len(data)} bytes")
+    for path in stale:
+        print(f"{path} differs from {KEY_LIST.name}; run {pathlib.Path(__file__).name}", file=sys.stderr)
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
