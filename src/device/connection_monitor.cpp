@@ -1,0 +1,126 @@
+#include "device/connection_monitor.h"
+
+namespace vkm {
+
+namespace {
+constexpr int CountingPairs = 5;
+constexpr int StablePairsNeeded = 2;
+constexpr std::chrono::milliseconds NotificationDelay{100}; // lets a burst of announcements arrive first
+} // namespace
+
+ConnectionMonitor::ConnectionMonitor(HidLink& link, MemoryCommands& memory, ExchangeHooks& hooks, const Timing& timing,
+                                     MonitorHost& host, QObject* parent)
+    : QObject(parent), link_(link), memory_(memory), hooks_(hooks), timing_(timing), host_(host)
+{
+    devTimer_.setObjectName(QStringLiteral("DevTimer"));
+    connect(&devTimer_, &QTimer::timeout, this, &ConnectionMonitor::DevTimerTimer);
+}
+
+void ConnectionMonitor::setCheckParameters(MemoryType configuredMemoryType, const AcceptedCodes& accepted)
+{
+    configuredMemoryType_ = configuredMemoryType;
+    accepted_ = accepted;
+}
+
+void ConnectionMonitor::setNotified(bool notified)
+{
+    notified_ = notified;
+    devTimer_.setSingleShot(notified);
+}
+
+void ConnectionMonitor::start()
+{
+    running_ = true;
+    devTimer_.start(timing_.monitorInterval);
+}
+
+void ConnectionMonitor::stop()
+{
+    running_ = false;
+    devTimer_.stop();
+}
+
+void ConnectionMonitor::devicesChanged()
+{
+    if (running_)
+        devTimer_.start(NotificationDelay);
+}
+
+void ConnectionMonitor::scheduleRetry()
+{
+    if (notified_ && running_)
+        devTimer_.start(timing_.monitorInterval);
+}
+
+bool ConnectionMonitor::probe()
+{
+    if (!link_.SendCommand({command::DeviceInfo}))
+        return false;
+    link_.FetchReply();
+    return true;
+}
+
+bool ConnectionMonitor::searchTable(bool lostOnEveryFailure)
+{
+    for (const DeviceId& entry : table_) {
+        if (entry.empty()) {
+            if (!lostOnEveryFailure)
+                host_.deviceLost(); // a re-search ends in the lost handling once the table runs out
+            continue;
+        }
+        std::uint32_t version = 0;
+        if (link_.HidFindDevice(entry.vendorId, entry.productId, version)) {
+            host_.deviceChecked(checkDeviceInfo(memory_, configuredMemoryType_, accepted_));
+            return true;
+        }
+        if (lostOnEveryFailure)
+            host_.deviceLost();
+    }
+    return false;
+}
+
+void ConnectionMonitor::DevTimerTimer()
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    struct ClearBusy {
+        bool& flag;
+        ~ClearBusy() { flag = false; }
+    } clearBusy{busy_};
+
+    int stablePairs = 0;
+    int count = 0;
+    for (int pair = 0; pair < CountingPairs; ++pair) {
+        const int first = link_.HidCountInterfaces();
+        const int second = link_.HidCountInterfaces();
+        stablePairs += first == second;
+        count = first;
+    }
+    if (count == rememberedCount_)
+        return;
+    if (stablePairs < StablePairsNeeded) {
+        scheduleRetry(); // still changing: look again later
+        return;
+    }
+    if (count < rememberedCount_) {
+        if (probe())
+            return; // another device left; the mouse still answers
+        host_.deviceLost();
+        link_.disconnect();
+        rememberedCount_ = count;
+        return;
+    }
+    for (int step = 0; step < timing_.settleSteps; ++step)
+        hooks_.pause(timing_.settleStep);
+    searchTable(true);
+    rememberedCount_ = count;
+}
+
+void ConnectionMonitor::ReFindDev()
+{
+    link_.disconnect();
+    searchTable(false);
+}
+
+} // namespace vkm

@@ -1,0 +1,215 @@
+#include "emulated_fixture.h"
+
+#include "device/connection_monitor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace vkm::test {
+namespace {
+
+struct RecordingHost : MonitorHost {
+    std::vector<DeviceCheckOutcome> checks;
+    int lost = 0;
+    std::function<void()> duringCheck;
+    void deviceChecked(const DeviceCheckResult& result) override
+    {
+        checks.push_back(result.outcome);
+        if (duringCheck)
+            duringCheck();
+    }
+    void deviceLost() override { ++lost; }
+};
+
+// Every other enumeration shows one interface more: a device that is still arriving.
+struct FlickeringBackend : HidBackend {
+    explicit FlickeringBackend(HidBackend& inner) : inner(inner) {}
+    std::vector<HidInterfaceInfo> enumerate() override
+    {
+        auto list = inner.enumerate();
+        if (flicker && (calls++ % 2))
+            list.push_back({"flicker", 1, 1, 0, 0, 0});
+        return list;
+    }
+    std::unique_ptr<HidDevice> open(const std::string& path, OpenStatus& status) override
+    {
+        return inner.open(path, status);
+    }
+    HidBackend& inner;
+    bool flicker = false;
+    int calls = 0;
+};
+
+class ConnectionMonitorTest : public ::testing::Test {
+protected:
+    ConnectionMonitorTest()
+        : mouse(patternImage()), backend(mouse), link(backend), timing(Timing{}.scaledDown(1000)),
+          memory(link, hooks, timing), monitor(link, memory, hooks, timing, host)
+    {
+        monitor.setDeviceTable({DeviceId{0x1BCF, 0x08B8}, DeviceId{}});
+        auto image = mouse.storedImage();
+        image[484] = image[485] = 0xFF;
+        mouse.setStoredImage(image);
+        monitor.setCheckParameters(MemoryType::I2C, {{0xFF, 0xFF}, {0, 0}});
+    }
+
+    int probesSent()
+    {
+        int probes = 0;
+        for (const auto& f : mouse.frames())
+            probes += f.kind == EmulatedMouse::Frame::Kind::SetFeature && f.bytes == frame({0x40, 0x0D});
+        return probes;
+    }
+
+    EmulatedMouse mouse;
+    FlickeringBackend backend;
+    HidLink link;
+    CountingHooks hooks;
+    Timing timing;
+    MemoryCommands memory;
+    RecordingHost host;
+    ConnectionMonitor monitor;
+};
+
+TEST_F(ConnectionMonitorTest, FirstTickSearchesAfterSettlingAndChecksTheMouse)
+{
+    monitor.DevTimerTimer();
+    EXPECT_EQ(host.checks, std::vector{DeviceCheckOutcome::Accepted});
+    EXPECT_EQ(host.lost, 0);
+    EXPECT_EQ(hooks.pauses, 21);
+    EXPECT_EQ(monitor.rememberedCount(), 1);
+
+    monitor.DevTimerTimer(); // same count: nothing happens
+    EXPECT_EQ(host.checks.size(), 1u);
+}
+
+TEST_F(ConnectionMonitorTest, NoDeviceAtStartDoesNothing)
+{
+    mouse.unplug();
+    monitor.DevTimerTimer();
+    EXPECT_TRUE(host.checks.empty());
+    EXPECT_EQ(host.lost, 0);
+}
+
+TEST_F(ConnectionMonitorTest, UnrelatedDeviceArrivingRereadsTheMouseAndLeavingOnlyProbes)
+{
+    monitor.DevTimerTimer();
+    mouse.addUnrelatedDevice(0x046D, 0xC077);
+    monitor.DevTimerTimer();
+    EXPECT_EQ(host.checks.size(), 2u);
+    EXPECT_EQ(monitor.rememberedCount(), 2);
+
+    mouse.removeUnrelatedDevice();
+    mouse.clearFrames();
+    monitor.DevTimerTimer();
+    monitor.DevTimerTimer();
+    EXPECT_EQ(probesSent(), 2) << "every tick with the lower count probes again";
+    EXPECT_EQ(host.checks.size(), 2u);
+    EXPECT_EQ(host.lost, 0);
+    EXPECT_EQ(monitor.rememberedCount(), 2);
+}
+
+TEST_F(ConnectionMonitorTest, UnpluggingTheMouseIsHandledOnce)
+{
+    monitor.DevTimerTimer();
+    mouse.unplug();
+    monitor.DevTimerTimer();
+    EXPECT_EQ(host.lost, 1);
+    EXPECT_FALSE(link.hasCommandHandle());
+    EXPECT_EQ(link.vendorId(), 0u);
+    EXPECT_EQ(monitor.rememberedCount(), 0);
+    monitor.DevTimerTimer();
+    EXPECT_EQ(host.lost, 1);
+}
+
+TEST_F(ConnectionMonitorTest, AnyNewDeviceWithoutTheMouseEndsInTheLostHandling)
+{
+    mouse.unplug();
+    mouse.addUnrelatedDevice(0x046D, 0xC077);
+    monitor.DevTimerTimer();
+    EXPECT_EQ(host.lost, 1);
+    EXPECT_TRUE(host.checks.empty());
+}
+
+TEST_F(ConnectionMonitorTest, UnsettledCountIsNotActedOn)
+{
+    backend.flicker = true; // the two counts of every pair differ
+    monitor.DevTimerTimer();
+    EXPECT_TRUE(host.checks.empty());
+    EXPECT_EQ(monitor.rememberedCount(), 0);
+    backend.flicker = false;
+    monitor.DevTimerTimer();
+    EXPECT_EQ(host.checks.size(), 1u);
+}
+
+TEST_F(ConnectionMonitorTest, RejectedAndWrongDevicesAreReportedAsCheckOutcomes)
+{
+    mouse.setDeviceInfoReply({0x40, 0x3A, 0xC0});
+    monitor.DevTimerTimer();
+    mouse.setDeviceInfoReply({0x3F, 0x3A, 0xC0});
+    auto image = mouse.storedImage();
+    image[484] = 0x12;
+    mouse.setStoredImage(image);
+    monitor.ReFindDev();
+    EXPECT_EQ(host.checks, (std::vector{DeviceCheckOutcome::WrongReply, DeviceCheckOutcome::IdentityRejected}));
+}
+
+TEST_F(ConnectionMonitorTest, ReFindDevEndsInOneLostHandlingWhenTheMouseIsGone)
+{
+    monitor.DevTimerTimer();
+    const int remembered = monitor.rememberedCount();
+    mouse.unplug();
+    monitor.ReFindDev();
+    EXPECT_EQ(host.lost, 1);
+    EXPECT_EQ(monitor.rememberedCount(), remembered);
+    mouse.plug();
+    monitor.ReFindDev();
+    EXPECT_EQ(host.checks.size(), 2u);
+    EXPECT_EQ(host.lost, 1);
+}
+
+TEST_F(ConnectionMonitorTest, ATickStartedDuringAnotherReturnsAtOnce)
+{
+    int nested = 0;
+    host.duringCheck = [&] {
+        mouse.addUnrelatedDevice(1, 2);
+        monitor.DevTimerTimer(); // the message loop may run a tick while the read-back is going on
+        ++nested;
+    };
+    monitor.DevTimerTimer();
+    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(host.checks.size(), 1u);
+}
+
+TEST_F(ConnectionMonitorTest, NotifiedMonitorTicksOnlyWhenDevicesChange)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    monitor.setNotified(true);
+    monitor.start();
+    auto runFor = [](int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    runFor(200); // the start tick finds the mouse
+    ASSERT_EQ(host.checks.size(), 1u);
+    mouse.clearFrames();
+    runFor(100);
+    EXPECT_TRUE(mouse.frames().empty()) << "no counting or probing while nothing changes";
+
+    mouse.unplug();
+    monitor.devicesChanged();
+    runFor(300);
+    EXPECT_EQ(host.lost, 1);
+
+    monitor.stop();
+    mouse.plug();
+    monitor.devicesChanged();
+    runFor(200);
+    EXPECT_EQ(host.checks.size(), 1u) << "a stopped monitor ignores announcements";
+}
+
+} // namespace
+} // namespace vkm::test
