@@ -11,6 +11,8 @@ std::span<const CliCommand> cliCommands()
         {{"restore"}, "restore FILE         write a profile file to the mouse and restart it", runRestore},
         {{"image", "check"}, "image check FILE     check the five sections of a profile file", runImageCheck},
         {{"image", "defaults"}, "image defaults FILE  save the shipped default image to FILE", runImageDefaults},
+        {{"buttons"}, "buttons [--set N]    the codes and names of the 36 buttons and the nine combination keys",
+         runButtons},
     };
     return commands;
 }

@@ -25,4 +25,15 @@ std::array<QString, ImageKeyCodeCount> imageKeyCodeTexts(const DeviceImage& imag
     return texts;
 }
 
+std::array<FireKeySetting, 3> imageFireKeys(const DeviceImage& image)
+{
+    constexpr std::size_t FirstFireKeyOffset = image::Identity.offset + 2;
+    std::array<FireKeySetting, 3> fireKeys;
+    for (std::size_t n = 0; n < fireKeys.size(); ++n) {
+        const std::size_t offset = FirstFireKeyOffset + 3 * n;
+        fireKeys[n] = {image[offset] + 1, image[offset + 1] << 8 | image[offset + 2], false};
+    }
+    return fireKeys;
+}
+
 } // namespace vkm

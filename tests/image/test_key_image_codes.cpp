@@ -31,6 +31,20 @@ TEST(ImageKeyCodeTexts, ReadsTheProfileButtonsThenTheComboSlots)
     EXPECT_EQ(texts[1], "00000000");
 }
 
+TEST(ImageFireKeys, ReadsRepeatAndDelayFromTheIdentityBlock)
+{
+    DeviceImage image{};
+    const std::uint8_t identity[] = {0x12, 0x34, 0x01, 0x00, 0x3C, 0x0E, 0x0F, 0xFE, 0xFF, 0xFF, 0xFF, 0xE0};
+    std::copy(std::begin(identity), std::end(identity), image.begin() + 484);
+    const auto fireKeys = imageFireKeys(image);
+    EXPECT_EQ(fireKeys[0].repeat, 2);
+    EXPECT_EQ(fireKeys[0].delay, 60);
+    EXPECT_EQ(fireKeys[1].repeat, 15);
+    EXPECT_EQ(fireKeys[1].delay, 4094);
+    EXPECT_EQ(fireKeys[2].repeat, 256);
+    EXPECT_EQ(fireKeys[2].delay, 0xFFFF);
+}
+
 // With the default fire keys and no script file, every code the default images carry has a name.
 TEST(ImageKeyCodeTexts, EveryCodeOfTheDefaultImagesIsNamedInEverySet)
 {
