@@ -13,6 +13,7 @@ std::span<const CliCommand> cliCommands()
         {{"image", "defaults"}, "image defaults FILE  save the shipped default image to FILE", runImageDefaults},
         {{"buttons"}, "buttons [--set N]    the codes and names of the 36 buttons and the nine combination keys",
          runButtons},
+        {{"macros"}, "macros               onboard macros with their events, and the ten fire records", runMacros},
     };
     return commands;
 }

@@ -23,6 +23,7 @@ int runBackup(CliContext& context, const QStringList& args);
 int runRestore(CliContext& context, const QStringList& args);
 int runImageCheck(CliContext& context, const QStringList& args);
 int runImageDefaults(CliContext& context, const QStringList& args);
+int runMacros(CliContext& context, const QStringList& args);
 int runButtons(CliContext& context, const QStringList& args);
 
 } // namespace vkm
