@@ -4,7 +4,6 @@
 #include "image/app_state.h"
 #include "image/section_checksum.h"
 #include "macros/macro_references.h"
-#include "macros/onboard_macro_edit.h"
 #include "shell/file_store.h"
 
 #include <algorithm>
@@ -33,6 +32,13 @@ bool saveOnboardMacros(AppState& state, MemoryCommands& commands) {
     }
     if (state.mouseMemoryType != MemoryType::I2C) return false;
     return commands.WriteStored(image::Profile1.offset, profiles) && writeMacroArea(state, commands);
+}
+
+AddMacroOutcome addMacroToMouse(AppState& state, const NameField& name, std::span<const std::uint8_t> stream,
+                                MemoryCommands& commands) {
+    const AddMacroOutcome outcome = addOnboardMacro(state, name, stream);
+    if (outcome == AddMacroOutcome::Added) saveOnboardMacros(state, commands);
+    return outcome;
 }
 
 bool importRawMacroAreaFile(AppState& state, const QString& path, MemoryCommands& commands, QString* error) {

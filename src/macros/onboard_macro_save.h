@@ -1,5 +1,7 @@
 #pragma once
 
+#include "macros/onboard_macro_edit.h"
+
 #include <QString>
 
 namespace vkm {
@@ -14,6 +16,10 @@ bool saveOnboardMacros(AppState& state, MemoryCommands& commands);
 
 // Writes the macro area copy to the mouse in its two 256-byte runs.
 bool writeMacroArea(const AppState& state, MemoryCommands& commands);
+
+// "Add to Mouse": appends a library slot's macro to the onboard table and, when it was added, saves.
+AddMacroOutcome addMacroToMouse(AppState& state, const NameField& name, std::span<const std::uint8_t> stream,
+                                MemoryCommands& commands);
 
 // Raw import: replaces the area from the first 512 bytes of a file and writes it to the mouse; button
 // references are left as they are. False with `error` in plain words when the file cannot be read.

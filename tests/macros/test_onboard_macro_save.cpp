@@ -48,6 +48,16 @@ TEST_F(OnboardMacroSave, WritesProfilesThenTheAreaInTwoRuns) {
     EXPECT_EQ(stored(496, 512), std::vector<std::uint8_t>(area.begin(), area.end()));
 }
 
+TEST_F(OnboardMacroSave, AddToMouseSavesOnlyWhenAdded) {
+    MacroStream stream{};
+    stream[0] = 0xA1;
+    EXPECT_EQ(addMacroToMouse(state, encodeName("M0"), stream, memory), AddMacroOutcome::AlreadyExists);
+    EXPECT_TRUE(sentFrames().empty());
+    ASSERT_EQ(addMacroToMouse(state, encodeName("New"), stream, memory), AddMacroOutcome::Added);
+    EXPECT_EQ(commandFrames().size(), 3u);
+    EXPECT_EQ(stored(496 + 150, 18), macroRecord("New", 18));
+}
+
 TEST_F(OnboardMacroSave, FlashMouseReceivesNothing) {
     state.mouseMemoryType = MemoryType::Flash;
     EXPECT_FALSE(saveOnboardMacros(state, memory));
