@@ -38,9 +38,11 @@ void setButtonCode(AppState& state, int profile, int button, const QString& code
             static_cast<std::uint8_t>(code.mid(2 * i, 2).toUInt(nullptr, 16));
 }
 
-QString macroNameOfCode(const AppState& state, const QString& code) {
-    const auto record = referencedMacro(state, code);
-    return record ? decodeName(state.onboardMacros.entries[static_cast<std::size_t>(*record)].name) : QString();
+std::vector<OnboardMacroName> onboardMacroNames(const AppState& state) {
+    std::vector<OnboardMacroName> names;
+    for (const OnboardMacroEntry& entry : state.onboardMacros.entries)
+        if (entry.inUse()) names.push_back({entry.streamAddress, decodeName(entry.name)});
+    return names;
 }
 
 void RefreshMacroAddr(AppState& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/key_codes.h"
 #include "macros/macro_name.h"
 
 #include <QString>
@@ -20,8 +21,8 @@ inline constexpr int ProfileCount = 3;
 QString buttonCode(const AppState& state, int profile, int button);
 void setButtonCode(AppState& state, int profile, int button, const QString& code);
 
-// The name of the onboard macro a macro key code refers to; empty when it refers to none.
-QString macroNameOfCode(const AppState& state, const QString& code);
+// The records in use with their stream addresses, as key naming takes them (KeyNameSources::onboardMacros).
+std::vector<OnboardMacroName> onboardMacroNames(const AppState& state);
 
 // Points every button of the three profiles that refers to a listed macro at that macro's current
 // stream address.

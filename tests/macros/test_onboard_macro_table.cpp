@@ -137,7 +137,10 @@ TEST_F(OnboardMacroReferences, BindKeepsTheLastLeftButton) {
     ASSERT_TRUE(bindMacroToButton(state, 0, 1, 2));
     EXPECT_EQ(buttonCode(state, 0, 1), "10024600");
     EXPECT_EQ(state.copies.profiles[0][6], 0x46);
-    EXPECT_EQ(macroNameOfCode(state, buttonCode(state, 0, 1)), "M2");
+    const auto names = onboardMacroNames(state);
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[2].streamAddress, 0x0246);
+    EXPECT_EQ(names[2].name, "M2");
     EXPECT_FALSE(bindMacroToButton(state, 0, 3, 3)); // no fourth record
 }
 
