@@ -3,11 +3,10 @@
 #include "image/image_copies.h"
 #include "image/image_key_codes.h"
 #include "image/key_codes.h"
-#include "macros/macro_name.h"
+#include "image/key_name_sources.h"
 #include "macros/onboard_macro_table.h"
 #include "shell/language_table.h"
 
-#include <vector>
 
 namespace vkm {
 
@@ -24,15 +23,6 @@ bool parseButtonsArgs(const QStringList& args, int defaultSet, int& set)
     bool ok = false;
     set = args[1].toInt(&ok);
     return ok && set >= 1 && set <= LanguageSetCount;
-}
-
-std::vector<OnboardMacroName> onboardMacroNames(const OnboardMacros& macros)
-{
-    std::vector<OnboardMacroName> names;
-    for (const OnboardMacroEntry& entry : macros.entries)
-        if (entry.inUse())
-            names.push_back({entry.streamAddress, decodeName(entry.name)});
-    return names;
 }
 
 void printCodes(QTextStream& out, std::span<const QString> codes, AppState& state, const KeyNameSources& sources)
@@ -57,8 +47,8 @@ int runButtons(CliContext& context, const QStringList& args)
     state.keyCodeSettings.fireKeys = imageFireKeys(image);
     splitImage(image, state.copies);
     parseMacroArea(state.onboardMacros, state.copies.macroArea);
-    const std::vector<OnboardMacroName> macros = onboardMacroNames(state.onboardMacros);
-    const KeyNameSources sources{macros, false, {}};
+    const KeyNameSourceLists lists(state);
+    const KeyNameSources sources = lists.view();
 
     const LanguageTable& table = languageTable(state.setNumber);
     const auto codes = imageKeyCodeTexts(image);
