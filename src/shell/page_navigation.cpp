@@ -47,6 +47,14 @@ const PageSelection& pageSelectionOfMode(ProfileMode mode)
     return Selections[static_cast<std::size_t>(mode)];
 }
 
+QStringList currentPageButtonImages(int checkedRadio)
+{
+    const PageSelection* selection = pageSelectionOfRadio(checkedRadio);
+    if (!selection || selection->group == EngineeringPage)
+        return {};
+    return buttonImages(QString::fromLatin1(selection->pageButton));
+}
+
 QString pageGroupName(int group)
 {
     return QStringLiteral("gbPage%1").arg(group);

@@ -4,6 +4,7 @@
 #include "shell/profile_mode.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,10 @@ const PageSelection* pageSelectionOfRadio(int radio);
 // The selection whose page button has the copy `labelName` ("Btn_Adv_4"), or null.
 const PageSelection* pageSelectionOfButton(const QString& labelName);
 const PageSelection& pageSelectionOfMode(ProfileMode mode);
+
+// The five images that show the chosen look for the checked rb_<checkedRadio> (after a page button's hover
+// ends); none for the engineering page, whose button keeps the unchosen look, or an unknown selection.
+QStringList currentPageButtonImages(int checkedRadio);
 
 QString pageGroupName(int group); // "gbPage<group>"
 QString radioButtonName(int radio); // "rb_<radio>"

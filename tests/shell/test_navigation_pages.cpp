@@ -69,6 +69,22 @@ TEST(PageNavigation, SelectionsByRadioButtonButtonAndMode)
     EXPECT_EQ(pageSelectionOfRadio(9), nullptr);
 }
 
+TEST(PageNavigation, ChosenLookAfterAPageButtonHover)
+{
+    struct Case {
+        int radio;
+        QStringList images;
+    };
+    const Case cases[] = {
+        {2, {"Img_Switch_1", "Img_Switch_2", "Img_Switch_3", "Img_Switch_4", "Img_Switch_5"}},
+        {7, {"Img_Update_1", "Img_Update_2", "Img_Update_3", "Img_Update_4", "Img_Update_5"}},
+        {8, {}}, // engineering page: every page button stays unchosen
+        {0, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(currentPageButtonImages(c.radio), c.images) << "rb_" << c.radio;
+}
+
 TEST(PageNavigation, PagePicturesPerSet)
 {
     struct Case {
