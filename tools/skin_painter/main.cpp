@@ -1,0 +1,99 @@
+// Paints the skin pictures: `skin_painter <skin folder> [preview folder]`. The pictures of sets 1 and 2 are
+// drawn around the positions of the layout sections org1 and org2; set 3 gets 23 x 4 placeholders.
+#include "button_images.h"
+#include "mouse_picture.h"
+#include "page_pictures.h"
+#include "preview.h"
+#include "window_shapes.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+using namespace vkm;
+using namespace vkm::skin;
+
+namespace {
+
+// Layout key k places the label of mouse button KeyLabelOfLayoutKey[k - 1].
+constexpr int KeyLabelOfLayoutKey[12] = {1, 4, 7, 2, 5, 8, 3, 6, 9, 10, 11, 12};
+
+KeyLabelPlaces keyLabelPlaces(const LayoutSection& layout)
+{
+    const QPoint picture = layout.position(QStringLiteral("P1"));
+    KeyLabelPlaces places;
+    for (int k = 1; k <= 12; ++k) {
+        const QString key = QStringLiteral("Key%1").arg(k);
+        KeyLabelPlace& place = places[static_cast<std::size_t>(KeyLabelOfLayoutKey[k - 1] - 1)];
+        place.shown = layout.enabled(key);
+        place.topLeft = layout.position(key) - picture;
+    }
+    return places;
+}
+
+void paintSet(const QString& folder, int set, const LayoutSection& layout)
+{
+    const Palette palette = paletteOfSet(set);
+    const QString prefix = QStringLiteral("L%1_").arg(set);
+    savePng(windowBackground(palette), folder, prefix + QStringLiteral("BackGround"));
+    savePng(mousePicture(palette, keyLabelPlaces(layout)), folder, prefix + QStringLiteral("Back1"));
+    savePng(advancedPagePicture(palette, layout), folder, prefix + QStringLiteral("Back2"));
+    savePng(lightingPagePicture(palette, layout), folder, prefix + QStringLiteral("Back3"));
+    savePng(macroPagePicture(palette, layout), folder, prefix + QStringLiteral("Back4"));
+    savePng(firePagePicture(palette, layout), folder, prefix + QStringLiteral("Back5"));
+}
+
+void paintPlaceholderSet(const QString& folder, int set)
+{
+    const QImage placeholder = filledImage(QSize(23, 4), QColor(64, 196, 221));
+    for (const char* name : {"BackGround", "Back1", "Back2", "Back3", "Back4", "Back5"})
+        savePng(placeholder, folder, QStringLiteral("L%1_%2").arg(set).arg(QLatin1String(name)));
+}
+
+void paintSharedPictures(const QString& folder)
+{
+    const Palette palette = paletteOfSet(1);
+    paintButtonImages(folder, palette);
+    savePng(updatePicture(palette), folder, QStringLiteral("Update"));
+    savePng(insertPanelPicture(palette, 0), folder, QStringLiteral("InsertDelayBase"));
+    savePng(insertPanelPicture(palette, 1), folder, QStringLiteral("InsertKeyBase"));
+    savePng(insertPanelPicture(palette, 2), folder, QStringLiteral("InsertXYBase"));
+    savePng(dialogBackground(palette), folder, QStringLiteral("Msg"));
+    constexpr int LoadingFrames = 8;
+    for (int frame = 0; frame < LoadingFrames; ++frame)
+        savePng(loadingFrame(palette, frame, LoadingFrames), folder,
+                QStringLiteral("Loading_%1").arg(frame + 1, 2, 10, QLatin1Char('0')));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: skin_painter <skin folder> [preview folder]\n");
+        return 2;
+    }
+    const QString folder = args[1];
+    QDir().mkpath(folder);
+
+    LayoutWarnings warnings;
+    paintSharedPictures(folder);
+    for (int set = 1; set <= 2; ++set)
+        paintSet(folder, set, LayoutSection::load(set, &warnings));
+    paintPlaceholderSet(folder, 3);
+
+    if (args.size() >= 3) {
+        for (int set = 1; set <= 2; ++set) {
+            const LayoutSection layout = LayoutSection::load(set, &warnings);
+            const QString base = QDir(args[2]).filePath(QStringLiteral("skin_preview_set%1").arg(set));
+            composePreview(folder, set, layout, 1).save(base + QStringLiteral(".png"));
+            composePreview(folder, set, layout, 2).save(base + QStringLiteral("_page2.png"));
+        }
+    }
+    warnings.flushToStderr();
+    return warnings.messages().isEmpty() ? 0 : 1;
+}
