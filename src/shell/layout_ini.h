@@ -20,12 +20,16 @@ struct RgbColor {
 
     // The packed form R + 256 G + 65536 B.
     constexpr int value() const { return red + 256 * green + 65536 * blue; }
-    static constexpr RgbColor fromValue(int value)
-    {
-        return {value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF};
-    }
+    static constexpr RgbColor fromValue(int value) { return {value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF}; }
     friend constexpr bool operator==(const RgbColor&, const RgbColor&) = default;
 };
+
+// The page-1 key label that the layout keys Key<layoutKey>_Enable/_X/_Y place (layoutKey 1..12): the layout
+// numbers the labels 1, 4, 7, 2, 5, 8, 3, 6, 9..12. Gives 0 for a number outside 1..12.
+constexpr int keyLabelOfLayoutKey(int layoutKey) {
+    constexpr int labels[12] = {1, 4, 7, 2, 5, 8, 3, 6, 9, 10, 11, 12};
+    return layoutKey >= 1 && layoutKey <= 12 ? labels[layoutKey - 1] : 0;
+}
 
 // A layout value as a decimal integer: an optional sign and one or more digits 0..9 that fit an int, nothing
 // else (no blanks, no hexadecimal). Empty when the text is not such a number.
@@ -84,19 +88,19 @@ private:
 // The program-wide switches of the section [org], read once at start. Missing or malformed keys take the
 // values shown here.
 struct OrgSettings {
-    bool webEnabled = false;      // Web_Enable is 1: the web buttons open `web`
-    QString web;                  // Web: the support address
-    QPoint webPosition{9700, 4};  // Web_X, Web_Y: the web buttons
-    int revManuId = 0;            // Rev_Manu_ID: a second vendor id accepted from the device
-    int revProId = 0;             // Rev_Pro_ID: a second product id accepted from the device
-    QString path;                 // Path: macro library folder; empty means the user's data folder
-    bool rollCaptions = true;     // TR_Enable is 1: hovered captions roll
-    bool gunDisplay = false;      // GD_Enable is 1: fire macros offered in Game Mode
-    int dpiLedStatus = 1;         // DPILED_Status: 1 slot style, 0 progress bar
-    int gun6Num = 2;              // Gun6_Num, brought into 1..2
-    int gun7Num = 3;              // Gun7_Num, brought into 1..3
-    int numOrder = 0;             // Num_Order, brought into 0..1
-    int modeBCheckLeftKey = 1;    // ModeBCheckLeftKey, brought into 0..1
+    bool webEnabled = false;     // Web_Enable is 1: the web buttons open `web`
+    QString web;                 // Web: the support address
+    QPoint webPosition{9700, 4}; // Web_X, Web_Y: the web buttons
+    int revManuId = 0;           // Rev_Manu_ID: a second vendor id accepted from the device
+    int revProId = 0;            // Rev_Pro_ID: a second product id accepted from the device
+    QString path;                // Path: macro library folder; empty means the user's data folder
+    bool rollCaptions = true;    // TR_Enable is 1: hovered captions roll
+    bool gunDisplay = false;     // GD_Enable is 1: fire macros offered in Game Mode
+    int dpiLedStatus = 1;        // DPILED_Status: 1 slot style, 0 progress bar
+    int gun6Num = 2;             // Gun6_Num, brought into 1..2
+    int gun7Num = 3;             // Gun7_Num, brought into 1..3
+    int numOrder = 0;            // Num_Order, brought into 0..1
+    int modeBCheckLeftKey = 1;   // ModeBCheckLeftKey, brought into 0..1
 };
 
 // The [org] section of a parsed layout text.

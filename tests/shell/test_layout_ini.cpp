@@ -5,8 +5,7 @@
 namespace vkm {
 namespace {
 
-TEST(ParseLayoutInteger, AcceptsOnlyPlainDecimalNumbers)
-{
+TEST(ParseLayoutInteger, AcceptsOnlyPlainDecimalNumbers) {
     const struct {
         QString text;
         std::optional<int> value;
@@ -36,16 +35,25 @@ TEST(ParseLayoutInteger, AcceptsOnlyPlainDecimalNumbers)
         EXPECT_EQ(parseLayoutInteger(c.text), c.value) << c.text.toStdString();
 }
 
-TEST(RgbColor, PacksRedLowestAndUnpacksAgain)
-{
+TEST(KeyLabelOfLayoutKey, PlacesEveryLabelOnce) {
+    EXPECT_EQ(keyLabelOfLayoutKey(2), 4); // the layout's Key2 keys move the label Key4
+    EXPECT_EQ(keyLabelOfLayoutKey(7), 3);
+    EXPECT_EQ(keyLabelOfLayoutKey(0), 0);
+    EXPECT_EQ(keyLabelOfLayoutKey(13), 0);
+    QSet<int> labels;
+    for (int key = 1; key <= 12; ++key)
+        labels.insert(keyLabelOfLayoutKey(key));
+    EXPECT_EQ(labels, (QSet<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
+TEST(RgbColor, PacksRedLowestAndUnpacksAgain) {
     const RgbColor orange{249, 100, 1};
     EXPECT_EQ(orange.value(), 249 + 256 * 100 + 65536 * 1);
     EXPECT_EQ(RgbColor::fromValue(orange.value()), orange);
     EXPECT_EQ(RgbColor::fromValue(0xFFFFFF), (RgbColor{255, 255, 255}));
 }
 
-TEST(ParseLayoutText, SplitsEveryKindOfLineEnd)
-{
+TEST(ParseLayoutText, SplitsEveryKindOfLineEnd) {
     const struct {
         const char* name;
         QByteArray bytes;
@@ -85,8 +93,7 @@ protected:
                           "org1", &warnings};
 };
 
-TEST_F(LayoutSectionTest, ReadsWellFormedKeysWithoutWarnings)
-{
+TEST_F(LayoutSectionTest, ReadsWellFormedKeysWithoutWarnings) {
     EXPECT_EQ(section.integer("size_a", -1), 13);
     EXPECT_TRUE(section.enabled("Key2"));
     EXPECT_EQ(section.position("Key2"), QPoint(300, -4));
@@ -94,8 +101,7 @@ TEST_F(LayoutSectionTest, ReadsWellFormedKeysWithoutWarnings)
     EXPECT_TRUE(warnings.messages().isEmpty());
 }
 
-TEST_F(LayoutSectionTest, EnabledOnlyByExactlyOne)
-{
+TEST_F(LayoutSectionTest, EnabledOnlyByExactlyOne) {
     EXPECT_FALSE(section.enabled("Key3")); // 2 hides
     EXPECT_FALSE(section.enabled("Key4")); // malformed hides
     EXPECT_FALSE(section.enabled("Key5")); // missing hides
@@ -103,8 +109,7 @@ TEST_F(LayoutSectionTest, EnabledOnlyByExactlyOne)
                                                 "layout [org1] Key5_Enable: missing"}));
 }
 
-TEST_F(LayoutSectionTest, BadKeysTakeTheFallbackAndAreReportedOnce)
-{
+TEST_F(LayoutSectionTest, BadKeysTakeTheFallbackAndAreReportedOnce) {
     // Keys of another section are not seen.
     EXPECT_EQ(section.integer("Size_B", 11), 11);
     // One bad part of a position keeps the good one.
@@ -123,41 +128,41 @@ TEST_F(LayoutSectionTest, BadKeysTakeTheFallbackAndAreReportedOnce)
                                    }));
 }
 
-TEST(LayoutWarnings, OncePerSectionAndKeyWhateverTheCase)
-{
+TEST(LayoutWarnings, OncePerSectionAndKeyWhateverTheCase) {
     LayoutWarnings warnings;
     warnings.report("org1", "Key1_X", "missing");
     warnings.report("ORG1", "key1_x", "not a decimal integer: \"a\"");
     warnings.report("org2", "Key1_X", "missing");
     warnings.report("org1", "Key1_Y", "missing");
-    EXPECT_EQ(warnings.messages(),
-              (QStringList{"layout [org1] Key1_X: missing", "layout [org2] Key1_X: missing",
-                           "layout [org1] Key1_Y: missing"}));
+    EXPECT_EQ(warnings.messages(), (QStringList{"layout [org1] Key1_X: missing", "layout [org2] Key1_X: missing",
+                                                "layout [org1] Key1_Y: missing"}));
 }
 
-TEST(LayoutSection, WithoutWarningsStillFallsBack)
-{
+TEST(LayoutSection, WithoutWarningsStillFallsBack) {
     const LayoutSection section(parseLayoutText("[org3]\nP1_X=x\n"), "org3");
     EXPECT_EQ(section.position("P1", QPoint(5, 6)), QPoint(5, 6));
 }
 
-OrgSettings orgOf(const QByteArray& body, LayoutWarnings* warnings = nullptr)
-{
+OrgSettings orgOf(const QByteArray& body, LayoutWarnings* warnings = nullptr) {
     return readOrgSettings(parseLayoutText("[org]\r\n" + body), warnings);
 }
 
-TEST(OrgSettings, ClampsTheCountsAndOrders)
-{
+TEST(OrgSettings, ClampsTheCountsAndOrders) {
     const struct {
         QByteArray line;
         int OrgSettings::*field;
         int expected;
     } cases[] = {
-        {"Gun6_Num=-1", &OrgSettings::gun6Num, 1},     {"Gun6_Num=0", &OrgSettings::gun6Num, 1},
-        {"Gun6_Num=1", &OrgSettings::gun6Num, 1},      {"Gun6_Num=3", &OrgSettings::gun6Num, 2},
-        {"Gun7_Num=0", &OrgSettings::gun7Num, 1},      {"Gun7_Num=2", &OrgSettings::gun7Num, 2},
-        {"Gun7_Num=4", &OrgSettings::gun7Num, 3},      {"Num_Order=-3", &OrgSettings::numOrder, 0},
-        {"Num_Order=1", &OrgSettings::numOrder, 1},    {"Num_Order=9", &OrgSettings::numOrder, 1},
+        {"Gun6_Num=-1", &OrgSettings::gun6Num, 1},
+        {"Gun6_Num=0", &OrgSettings::gun6Num, 1},
+        {"Gun6_Num=1", &OrgSettings::gun6Num, 1},
+        {"Gun6_Num=3", &OrgSettings::gun6Num, 2},
+        {"Gun7_Num=0", &OrgSettings::gun7Num, 1},
+        {"Gun7_Num=2", &OrgSettings::gun7Num, 2},
+        {"Gun7_Num=4", &OrgSettings::gun7Num, 3},
+        {"Num_Order=-3", &OrgSettings::numOrder, 0},
+        {"Num_Order=1", &OrgSettings::numOrder, 1},
+        {"Num_Order=9", &OrgSettings::numOrder, 1},
         {"ModeBCheckLeftKey=-1", &OrgSettings::modeBCheckLeftKey, 0},
         {"ModeBCheckLeftKey=0", &OrgSettings::modeBCheckLeftKey, 0},
         {"ModeBCheckLeftKey=7", &OrgSettings::modeBCheckLeftKey, 1},
@@ -168,8 +173,7 @@ TEST(OrgSettings, ClampsTheCountsAndOrders)
         EXPECT_EQ(orgOf(c.line).*c.field, c.expected) << c.line.toStdString();
 }
 
-TEST(OrgSettings, SwitchesAreOnOnlyAtOne)
-{
+TEST(OrgSettings, SwitchesAreOnOnlyAtOne) {
     EXPECT_TRUE(orgOf("Web_Enable=1").webEnabled);
     EXPECT_FALSE(orgOf("Web_Enable=2").webEnabled);
     EXPECT_FALSE(orgOf("TR_Enable=0").rollCaptions);
@@ -178,8 +182,7 @@ TEST(OrgSettings, SwitchesAreOnOnlyAtOne)
     EXPECT_FALSE(orgOf("GD_Enable=10").gunDisplay);
 }
 
-TEST(OrgSettings, ReadsTextsWholeAndTheLaterOfTwoEntries)
-{
+TEST(OrgSettings, ReadsTextsWholeAndTheLaterOfTwoEntries) {
     const OrgSettings s = orgOf("Web = https://example.com/a?b=c&d=e \r\n"
                                 "Path=/home/user/My Macros\r\n"
                                 "Num_Order=1\r\n"
@@ -191,8 +194,7 @@ TEST(OrgSettings, ReadsTextsWholeAndTheLaterOfTwoEntries)
     EXPECT_EQ(s.webPosition, QPoint(12, 34));
 }
 
-TEST(OrgSettings, MissingAndMalformedKeysKeepTheDefaultsAndAreReported)
-{
+TEST(OrgSettings, MissingAndMalformedKeysKeepTheDefaultsAndAreReported) {
     LayoutWarnings warnings;
     const OrgSettings s = orgOf("Gun7_Num=three\r\nTR_Enable=\r\n", &warnings);
     const OrgSettings defaults;

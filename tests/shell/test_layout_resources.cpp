@@ -19,14 +19,12 @@ struct KeyGroup {
     QStringList keys;
 };
 
-QList<KeyGroup> readKeyGroups()
-{
+QList<KeyGroup> readKeyGroups() {
     QFile file(QStringLiteral(VKM_LAYOUT_KEYS_PATH));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << VKM_LAYOUT_KEYS_PATH;
     QList<KeyGroup> groups;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
         if (line.startsWith(QLatin1String("== ")))
             groups.append({line.mid(3), {}});
         else if (!groups.isEmpty())
@@ -35,18 +33,17 @@ QList<KeyGroup> readKeyGroups()
     return groups;
 }
 
-QStringList allKeys()
-{
+QStringList allKeys() {
     QStringList keys;
     for (const KeyGroup& group : readKeyGroups())
         keys += group.keys;
     return keys;
 }
 
-bool isColorKey(const QString& key)
-{
+bool isColorKey(const QString& key) {
     return key.startsWith(QLatin1String("Color_")) &&
-           (key.endsWith(QLatin1String("_R")) || key.endsWith(QLatin1String("_G")) || key.endsWith(QLatin1String("_B")));
+           (key.endsWith(QLatin1String("_R")) || key.endsWith(QLatin1String("_G")) ||
+            key.endsWith(QLatin1String("_B")));
 }
 
 class ShippedLayoutSection : public ::testing::TestWithParam<int> {
@@ -56,8 +53,7 @@ protected:
     QByteArray bytes() const { return loadResource(QStringLiteral("ORG%1").arg(set())); }
 };
 
-TEST_P(ShippedLayoutSection, IsUtf8WithCrLfLinesAndNamesItsGroupsInBanners)
-{
+TEST_P(ShippedLayoutSection, IsUtf8WithCrLfLinesAndNamesItsGroupsInBanners) {
     const QByteArray data = bytes();
     ASSERT_FALSE(data.isEmpty());
     EXPECT_FALSE(data.startsWith("\xef\xbb\xbf"));
@@ -80,8 +76,7 @@ TEST_P(ShippedLayoutSection, IsUtf8WithCrLfLinesAndNamesItsGroupsInBanners)
     }
 }
 
-TEST_P(ShippedLayoutSection, HoldsEveryKeyOnceAsAnIntegerAndNoOther)
-{
+TEST_P(ShippedLayoutSection, HoldsEveryKeyOnceAsAnIntegerAndNoOther) {
     const IniDocument doc = parseLayoutText(bytes());
     const QStringList keys = allKeys();
     for (const QString& key : keys) {
@@ -102,41 +97,37 @@ TEST_P(ShippedLayoutSection, HoldsEveryKeyOnceAsAnIntegerAndNoOther)
     }
 }
 
-TEST_P(ShippedLayoutSection, PlacesEveryControlInsideTheWindowOrFarOutside)
-{
+TEST_P(ShippedLayoutSection, PlacesEveryControlInsideTheWindowOrFarOutside) {
     LayoutWarnings warnings;
     const LayoutSection section(parseLayoutText(bytes()), sectionName(), &warnings);
     for (const QString& key : allKeys()) {
-        if (!key.endsWith(QLatin1String("_X")))
-            continue;
+        if (!key.endsWith(QLatin1String("_X"))) continue;
         const QPoint p = section.position(key.chopped(2));
         const bool inside = p.x() >= 0 && p.x() < WindowWidth && p.y() >= 0 && p.y() < WindowHeight;
         const bool hidden = p.x() >= HiddenFrom || p.y() >= HiddenFrom;
         EXPECT_TRUE(inside || hidden) << key.toStdString() << " at " << p.x() << "," << p.y();
     }
     for (const QString& key : allKeys())
-        if (isColorKey(key))
-            section.color(key.chopped(2));
+        if (isColorKey(key)) section.color(key.chopped(2));
     EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, ShippedLayoutSection, ::testing::Values(1, 2, 3));
 
-TEST(ShippedLayout, EnableKeysAsShipped)
-{
+TEST(ShippedLayout, EnableKeysAsShipped) {
     // Key name, then the value in org1, org2, org3.
     const struct {
         const char* key;
         int values[3];
     } cases[] = {
-        {"Btn_A2", {1, 1, 1}},  {"Btn_A3", {0, 0, 0}},  {"Btn_A5", {0, 0, 0}},  {"Btn_A4", {1, 1, 1}},
-        {"Btn_A6", {0, 0, 0}},  {"Btn_A7", {1, 1, 1}},  {"Btn_B1", {1, 1, 1}},  {"Btn_B2", {1, 1, 1}},
-        {"Btn_B3", {0, 0, 0}},  {"Btn_B4", {1, 1, 1}},  {"Btn_B5", {0, 0, 1}},  {"Btn_B11", {1, 1, 1}},
-        {"Btn_B12", {0, 0, 1}}, {"Btn_B6", {1, 1, 0}},  {"Btn_B7", {1, 1, 1}},  {"Btn_B8", {0, 1, 1}},
-        {"Btn_B9", {0, 1, 0}},  {"Btn_B10", {0, 0, 1}}, {"Key1", {1, 1, 1}},    {"Key2", {1, 1, 1}},
-        {"Key3", {1, 1, 1}},    {"Key4", {1, 1, 1}},    {"Key5", {1, 1, 1}},    {"Key6", {1, 0, 1}},
-        {"Key7", {1, 1, 0}},    {"Key8", {0, 1, 0}},    {"Key9", {0, 1, 0}},    {"Key10", {0, 1, 0}},
-        {"Key11", {0, 0, 0}},   {"Key12", {0, 0, 0}},   {"ComboKey1", {0, 0, 0}}, {"ComboKey2", {0, 0, 0}},
+        {"Btn_A2", {1, 1, 1}},    {"Btn_A3", {0, 0, 0}},    {"Btn_A5", {0, 0, 0}},    {"Btn_A4", {1, 1, 1}},
+        {"Btn_A6", {0, 0, 0}},    {"Btn_A7", {1, 1, 1}},    {"Btn_B1", {1, 1, 1}},    {"Btn_B2", {1, 1, 1}},
+        {"Btn_B3", {0, 0, 0}},    {"Btn_B4", {1, 1, 1}},    {"Btn_B5", {0, 0, 1}},    {"Btn_B11", {1, 1, 1}},
+        {"Btn_B12", {0, 0, 1}},   {"Btn_B6", {1, 1, 0}},    {"Btn_B7", {1, 1, 1}},    {"Btn_B8", {0, 1, 1}},
+        {"Btn_B9", {0, 1, 0}},    {"Btn_B10", {0, 0, 1}},   {"Key1", {1, 1, 1}},      {"Key2", {1, 1, 1}},
+        {"Key3", {1, 1, 1}},      {"Key4", {1, 1, 1}},      {"Key5", {1, 1, 1}},      {"Key6", {1, 0, 1}},
+        {"Key7", {1, 1, 0}},      {"Key8", {0, 1, 0}},      {"Key9", {0, 1, 0}},      {"Key10", {0, 1, 0}},
+        {"Key11", {0, 0, 0}},     {"Key12", {0, 0, 0}},     {"ComboKey1", {0, 0, 0}}, {"ComboKey2", {0, 0, 0}},
         {"ComboKey3", {0, 0, 0}}, {"ComboKey4", {0, 0, 0}}, {"ComboKey5", {0, 0, 0}}, {"ComboKey6", {0, 0, 0}},
         {"ComboKey7", {0, 0, 0}}, {"ComboKey8", {0, 0, 0}},
     };
@@ -148,8 +139,7 @@ TEST(ShippedLayout, EnableKeysAsShipped)
     }
 }
 
-TEST(ShippedLayout, SizesAndColoursAsShipped)
-{
+TEST(ShippedLayout, SizesAndColoursAsShipped) {
     const RgbColor white{255, 255, 255};
     const RgbColor cyan{64, 196, 221};
     const RgbColor orange{249, 100, 1};
@@ -158,12 +148,26 @@ TEST(ShippedLayout, SizesAndColoursAsShipped)
         const char* key;
         int values[3];
     } sizes[] = {
-        {"Size_A", {13, 13, 11}},  {"Size_B", {13, 13, 13}},  {"Size_C", {11, 11, 11}}, {"Size_G", {10, 10, 10}},
-        {"Size_D", {9, 9, 6}},     {"Size_E", {9, 9, 9}},     {"Size_F", {9, 9, 9}},    {"Size_I", {11, 11, 12}},
-        {"Size_J", {9, 9, 9}},     {"Size_K", {12, 12, 9}},   {"Size_L", {12, 12, 9}},  {"Size_M", {12, 12, 9}},
-        {"MacroNameHeight", {20, 20, 20}}, {"M_L_W", {190, 190, 190}}, {"SP_L_W", {166, 166, 166}},
-        {"O_L_W", {154, 154, 154}}, {"Btn_Space_F", {0, 0, 0}}, {"Btn_Space_B", {0, 0, 0}},
-        {"DPI_Orientation", {1, 1, 1}}, {"StepTime_D", {1, 1, 1}},
+        {"Size_A", {13, 13, 11}},
+        {"Size_B", {13, 13, 13}},
+        {"Size_C", {11, 11, 11}},
+        {"Size_G", {10, 10, 10}},
+        {"Size_D", {9, 9, 6}},
+        {"Size_E", {9, 9, 9}},
+        {"Size_F", {9, 9, 9}},
+        {"Size_I", {11, 11, 12}},
+        {"Size_J", {9, 9, 9}},
+        {"Size_K", {12, 12, 9}},
+        {"Size_L", {12, 12, 9}},
+        {"Size_M", {12, 12, 9}},
+        {"MacroNameHeight", {20, 20, 20}},
+        {"M_L_W", {190, 190, 190}},
+        {"SP_L_W", {166, 166, 166}},
+        {"O_L_W", {154, 154, 154}},
+        {"Btn_Space_F", {0, 0, 0}},
+        {"Btn_Space_B", {0, 0, 0}},
+        {"DPI_Orientation", {1, 1, 1}},
+        {"StepTime_D", {1, 1, 1}},
     };
     const struct {
         const char* key;
@@ -191,8 +195,7 @@ TEST(ShippedLayout, SizesAndColoursAsShipped)
     }
 }
 
-TEST(ShippedLayout, FirePageShowsNoXFieldInSetsOneAndTwo)
-{
+TEST(ShippedLayout, FirePageShowsNoXFieldInSetsOneAndTwo) {
     for (int set = 1; set <= 2; ++set) {
         const LayoutSection section = LayoutSection::load(set);
         for (const char* key : {"FireX1", "FireX2", "FireX3"})
@@ -200,8 +203,7 @@ TEST(ShippedLayout, FirePageShowsNoXFieldInSetsOneAndTwo)
     }
 }
 
-TEST(ShippedOrg, HoldsTheProgramWideSwitches)
-{
+TEST(ShippedOrg, HoldsTheProgramWideSwitches) {
     LayoutWarnings warnings;
     const OrgSettings s = loadOrgSettings(&warnings);
     EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join(u'\n').toStdString();

@@ -7,14 +7,14 @@
 namespace vkm::skin {
 
 // The page pictures of one set: panels placed around the controls of the set's layout section.
-QImage advancedPagePicture(const Palette& palette, const LayoutSection& layout);  // L<n>_Back2, 800 x 374
-QImage lightingPagePicture(const Palette& palette, const LayoutSection& layout);  // L<n>_Back3, 804 x 378
-QImage macroPagePicture(const Palette& palette, const LayoutSection& layout);     // L<n>_Back4, 802 x 376
-QImage firePagePicture(const Palette& palette, const LayoutSection& layout);      // L<n>_Back5, 720 x 650
+QImage advancedPagePicture(const Palette& palette, const LayoutSection& layout); // L<n>_Back2, 800 x 374
+QImage lightingPagePicture(const Palette& palette, const LayoutSection& layout); // L<n>_Back3, 804 x 378
+QImage macroPagePicture(const Palette& palette, const LayoutSection& layout);    // L<n>_Back4, 802 x 376
+QImage firePagePicture(const Palette& palette, const LayoutSection& layout);     // L<n>_Back5, 720 x 650
 
 // Set-independent pictures.
-QImage updatePicture(const Palette& palette);                    // "Update", 540 x 102
-QImage insertPanelPicture(const Palette& palette, int kind);     // 0 delay, 1 key, 2 X/Y; 207 x 162
+QImage updatePicture(const Palette& palette);                       // "Update", 540 x 102
+QImage insertPanelPicture(const Palette& palette, int kind);        // 0 delay, 1 key, 2 X/Y; 207 x 162
 QImage loadingFrame(const Palette& palette, int frame, int frames); // "Loading_nn", 200 x 192
 
 } // namespace vkm::skin

@@ -9,20 +9,17 @@ namespace {
 
 class Composer {
 public:
-    Composer(const QString& folder, QImage& canvas) : folder_(folder), painter_(&canvas)
-    {
+    Composer(const QString& folder, QImage& canvas) : folder_(folder), painter_(&canvas) {
         painter_.setRenderHint(QPainter::TextAntialiasing);
     }
 
-    QSize place(const QString& name, QPoint at)
-    {
+    QSize place(const QString& name, QPoint at) {
         const QImage image(QDir(folder_).filePath(name + QStringLiteral(".png")));
         painter_.drawImage(at, image);
         return image.size();
     }
 
-    void caption(const QString& text, QRect rect, int pointSize, Qt::Alignment align = Qt::AlignCenter)
-    {
+    void caption(const QString& text, QRect rect, int pointSize, Qt::Alignment align = Qt::AlignCenter) {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(pointSize + 3);
         painter_.setFont(font);
@@ -31,8 +28,7 @@ public:
     }
 
     // An image with a caption over it, as the window shows a button pair.
-    void pair(const QString& image, QPoint at, const QString& text, int pointSize, int indent = 0)
-    {
+    void pair(const QString& image, QPoint at, const QString& text, int pointSize, int indent = 0) {
         const QSize size = place(image, at);
         caption(text, QRect(at + QPoint(indent, 0), size - QSize(indent, 0)), pointSize,
                 indent ? Qt::AlignVCenter | Qt::AlignLeft : Qt::AlignCenter);
@@ -43,27 +39,25 @@ private:
     QPainter painter_;
 };
 
-void composeWindowButtons(Composer& c, int set, const LayoutSection& layout, int page)
-{
+void composeWindowButtons(Composer& c, int set, const LayoutSection& layout, int page) {
     const int sizeB = layout.integer(QStringLiteral("Size_B"), 13);
     const struct {
         const char* key;
         const char* caption;
         int page;
     } buttons[] = {
-        {"Btn_B1", "Office Mode", 1}, {"Btn_B2", "Game Mode", 0},   {"Btn_B3", "Third Mode", 0},
-        {"Btn_B4", "Advanced", 2},    {"Btn_B5", "Light", 0},       {"Btn_B11", "Macro", 0},
-        {"Btn_B12", "Update", 0},     {"Btn_B6", "Save", 0},        {"Btn_B7", "Load", 0},
-        {"Btn_B8", "中文", -1},       {"Btn_B9", "English", 0},     {"Btn_B10", "English", 0},
+        {"Btn_B1", "Office Mode", 1}, {"Btn_B2", "Game Mode", 0}, {"Btn_B3", "Third Mode", 0},
+        {"Btn_B4", "Advanced", 2},    {"Btn_B5", "Light", 0},     {"Btn_B11", "Macro", 0},
+        {"Btn_B12", "Update", 0},     {"Btn_B6", "Save", 0},      {"Btn_B7", "Load", 0},
+        {"Btn_B8", "中文", -1},       {"Btn_B9", "English", 0},   {"Btn_B10", "English", 0},
     };
     const char* currentLanguage = set == 1 ? "Btn_B8" : set == 2 ? "Btn_B9" : "Btn_B10";
     for (const auto& b : buttons) {
         const QString key = QString::fromLatin1(b.key);
-        if (!layout.enabled(key))
-            continue;
+        if (!layout.enabled(key)) continue;
         const bool current = b.page == page || key == QLatin1String(currentLanguage);
         c.pair(current ? QStringLiteral("SetS_03") : QStringLiteral("SetS_01"), layout.position(key),
-               QString::fromUtf8(b.caption), sizeB, 14);
+               QString::fromUtf8(b.caption), sizeB);
     }
     if (layout.enabled(QStringLiteral("Btn_A2")))
         c.pair(QStringLiteral("BtnS_01"), layout.position(QStringLiteral("Btn_A2")), QStringLiteral("Reset"),
@@ -73,11 +67,10 @@ void composeWindowButtons(Composer& c, int set, const LayoutSection& layout, int
     c.caption(QStringLiteral("VKM4207x Gaming Mouse"), QRect(64, 20, 300, 30), 12, Qt::AlignVCenter | Qt::AlignLeft);
 }
 
-void composeMousePage(Composer& c, int set, const LayoutSection& layout)
-{
+void composeMousePage(Composer& c, int set, const LayoutSection& layout) {
     c.place(QStringLiteral("L%1_Back1").arg(set), layout.position(QStringLiteral("P1")));
-    const char* names[] = {"Left Key", "Right Key", "Middle Key", "Backward", "Forward", "DPI Loop",
-                           "Fire Key 1", "LED Switch", "Key 9", "Key 10", "Key 11", "Key 12"};
+    const char* names[] = {"Left Key",   "Right Key",  "Middle Key", "Backward", "Forward", "DPI Loop",
+                           "Fire Key 1", "LED Switch", "Key 9",      "Key 10",   "Key 11",  "Key 12"};
     const int sizeC = layout.integer(QStringLiteral("Size_C"), 11);
     for (int k = 1; k <= 12; ++k) {
         const QString key = QStringLiteral("Key%1").arg(k);
@@ -87,8 +80,7 @@ void composeMousePage(Composer& c, int set, const LayoutSection& layout)
     }
 }
 
-void composeAdvancedPage(Composer& c, int set, const LayoutSection& layout)
-{
+void composeAdvancedPage(Composer& c, int set, const LayoutSection& layout) {
     c.place(QStringLiteral("L%1_Back2").arg(set), layout.position(QStringLiteral("P2")));
     const int sizeD = layout.integer(QStringLiteral("Size_D"), 9);
     for (int n = 1; n <= 8; ++n) {
@@ -114,13 +106,13 @@ void composeAdvancedPage(Composer& c, int set, const LayoutSection& layout)
     c.place(QStringLiteral("CbS_E"), layout.position(QStringLiteral("IsControl")));
     c.place(QStringLiteral("CbS_D"), layout.position(QStringLiteral("IsScreen")));
     for (int n = 1; n <= 4; ++n)
-        c.place(n == 4 ? QStringLiteral("RdS_E") : QStringLiteral("RdS_D"), layout.position(QStringLiteral("Rep%1").arg(n)));
+        c.place(n == 4 ? QStringLiteral("RdS_E") : QStringLiteral("RdS_D"),
+                layout.position(QStringLiteral("Rep%1").arg(n)));
 }
 
 } // namespace
 
-QImage composePreview(const QString& skinFolder, int set, const LayoutSection& layout, int page)
-{
+QImage composePreview(const QString& skinFolder, int set, const LayoutSection& layout, int page) {
     QImage canvas(QDir(skinFolder).filePath(QStringLiteral("L%1_BackGround.png").arg(set)));
     canvas = canvas.convertToFormat(QImage::Format_RGB32);
     {

@@ -7,8 +7,7 @@
 
 namespace vkm::skin {
 
-Palette paletteOfSet(int set)
-{
+Palette paletteOfSet(int set) {
     Palette p;
     p.accent = set == 2 ? QColor(232, 36, 64) : QColor(249, 100, 1);
     p.accentDeep = set == 2 ? QColor(150, 14, 36) : QColor(176, 58, 0);
@@ -27,28 +26,24 @@ Palette paletteOfSet(int set)
     return p;
 }
 
-QImage filledImage(QSize size, const QColor& colour)
-{
+QImage filledImage(QSize size, const QColor& colour) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     return image;
 }
 
-void beginSmooth(QPainter& painter, QImage& image)
-{
+void beginSmooth(QPainter& painter, QImage& image) {
     painter.begin(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 }
 
-QColor mix(const QColor& a, const QColor& b, qreal t)
-{
+QColor mix(const QColor& a, const QColor& b, qreal t) {
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
                             static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
                             static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-void drawPanel(QPainter& painter, const QRectF& rect, const Palette& palette, qreal headerHeight)
-{
+void drawPanel(QPainter& painter, const QRectF& rect, const Palette& palette, qreal headerHeight) {
     const QRectF body = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(body, 6, 6);
@@ -56,7 +51,8 @@ void drawPanel(QPainter& painter, const QRectF& rect, const Palette& palette, qr
     if (headerHeight > 0) {
         painter.save();
         painter.setClipPath(shape);
-        painter.fillRect(QRectF(body.left(), body.top(), body.width(), headerHeight), mix(palette.panel, palette.titleBar, 0.6));
+        painter.fillRect(QRectF(body.left(), body.top(), body.width(), headerHeight),
+                         mix(palette.panel, palette.titleBar, 0.6));
         painter.fillRect(QRectF(body.left(), body.top() + headerHeight - 1, body.width(), 1), palette.panelEdge);
         painter.fillRect(QRectF(body.left() + 10, body.top() + headerHeight / 2 - 4, 3, 8), palette.accent);
         painter.restore();
@@ -65,8 +61,7 @@ void drawPanel(QPainter& painter, const QRectF& rect, const Palette& palette, qr
     painter.drawPath(shape);
 }
 
-void savePng(const QImage& image, const QString& folder, const QString& name)
-{
+void savePng(const QImage& image, const QString& folder, const QString& name) {
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     if (!image.save(path, "PNG", 0)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
