@@ -1,0 +1,101 @@
+// vkm-editor: the configuration editor's window.
+#include "device/emulated_mouse.h"
+#include "gui/main_window.h"
+#include "gui/single_instance.h"
+#include "image/default_image.h"
+#include "platform/hidapi_backend.h"
+#include "platform/udev_hotplug.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+#include <cstdio>
+
+using namespace vkm;
+
+namespace {
+
+// How long after start the emulated mouse arrives, as if it had just been plugged in.
+constexpr int EmulatedArrivalMs = 1000;
+
+struct Options {
+    bool emulate = false;
+    QString stateFile;
+    int setNumber = 1;
+};
+
+bool parseOptions(const QApplication& app, Options& options)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Configuration editor for VKM4207x gaming mice"));
+    parser.addHelpOption();
+    QCommandLineOption emulate(QStringLiteral("emulate"),
+                               QStringLiteral("Use the emulated mouse; with =STATE.bin it keeps its image there."),
+                               QStringLiteral("STATE.bin"));
+    QCommandLineOption set(QStringLiteral("set"), QStringLiteral("Start in language set N (1, 2 or 3)."),
+                           QStringLiteral("N"), QStringLiteral("1"));
+    parser.addOption(emulate);
+    parser.addOption(set);
+    // "--emulate" alone is allowed: take it out before the parser, which wants a value for it.
+    QStringList arguments = app.arguments();
+    options.emulate = arguments.removeAll(QStringLiteral("--emulate")) > 0;
+    parser.process(arguments);
+    if (parser.isSet(emulate)) {
+        options.emulate = true;
+        options.stateFile = parser.value(emulate);
+    }
+    bool ok = false;
+    options.setNumber = parser.value(set).toInt(&ok);
+    if (!ok || options.setNumber < 1 || options.setNumber > 3) {
+        std::fprintf(stderr, "--set takes 1, 2 or 3\n");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Gaming Mouse"));
+    Options options;
+    if (!parseOptions(app, options))
+        return 2;
+
+    SingleInstance instance(MainWindow::DesignCaption);
+    if (instance.activateRunningInstance())
+        return 0;
+    instance.listen();
+
+    std::unique_ptr<HidBackend> backend;
+    std::unique_ptr<UdevHotplug> hotplug;
+    EmulatedMouse* emulated = nullptr;
+    if (options.emulate) {
+        QString error;
+        const std::optional<DeviceImage> image = loadDefaultImage(1, &error);
+        auto mouse = std::make_unique<EmulatedMouse>(image.value_or(DeviceImage{}));
+        if (!options.stateFile.isEmpty() && !mouse->attachStateFile(options.stateFile, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        mouse->unplug();
+        emulated = mouse.get();
+        backend = std::move(mouse);
+    } else {
+        backend = std::make_unique<HidapiBackend>();
+        hotplug = std::make_unique<UdevHotplug>();
+    }
+
+    const bool notified = hotplug && hotplug->isActive();
+    MainWindow window(*backend, Timing{}, options.setNumber, notified);
+    QObject::connect(&instance, &SingleInstance::activateRequested, &window, &MainWindow::activateFromAnotherStart);
+    if (notified)
+        QObject::connect(hotplug.get(), &UdevHotplug::devicesChanged, &window.monitor(),
+                         &ConnectionMonitor::devicesChanged);
+    if (emulated)
+        QTimer::singleShot(EmulatedArrivalMs, &window, [emulated] { emulated->plug(); });
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace vkm {
+
+// The buttons that exist once on each of the five ordinary pages ("Btn_<stem>_<copy>" over
+// "Img_<stem>_<copy>"): their layout key, start picture, caption key and caption font group.
+struct BarButton {
+    const char* stem;        // "Main" for Btn_Main_k / Img_Main_k
+    const char* layoutKey;   // "Btn_B1": its _Enable, _X, _Y keys; empty for the web button ([org] keys)
+    const char* startPicture;
+    const char* captionKey;  // language key of its caption; empty: no caption
+    char fontGroup;          // 'A' or 'B': Size_ and Color_ of that group; 0 for none
+};
+
+inline constexpr std::array<BarButton, 19> BarButtons{{
+    {"Confirm1", "Btn_A2", "BtnS_01", "Str001", 'A'},
+    {"Confirm2", "Btn_A3", "BtnS_01", "Str002", 'A'},
+    {"Confirm3", "Btn_A5", "BtnS_01", "Str016", 'A'},
+    {"Exit1", "Btn_A4", "ExitS_01", "", 0},
+    {"Exit2", "Btn_A6", "BtnS_01", "Str003", 'A'},
+    {"Mini", "Btn_A7", "MiniS_01", "", 0},
+    {"Main", "Btn_B1", "SetS_03", "Str004", 'B'},
+    {"Switch", "Btn_B2", "SetS_01", "Str005", 'B'},
+    {"Fixed", "Btn_B3", "SetS_01", "Str006", 'B'},
+    {"Adv", "Btn_B4", "SetS_01", "Str007", 'B'},
+    {"Breath", "Btn_B5", "SetS_01", "Str008", 'B'},
+    {"Save", "Btn_B6", "SetS_01", "Str009", 'B'},
+    {"Load", "Btn_B7", "SetS_01", "Str010", 'B'},
+    {"Lang1", "Btn_B8", "SetS_03", "Str011", 'B'},
+    {"Lang2", "Btn_B9", "SetS_01", "Str012", 'B'},
+    {"Lang3", "Btn_B10", "SetS_01", "Str013", 'B'},
+    {"Macro", "Btn_B11", "SetS_01", "Str014", 'B'},
+    {"Update", "Btn_B12", "SetS_01", "Str015", 'B'},
+    {"Web", "", "WebS_01", "", 0},
+}};
+
+inline QString barCaptionName(const char* stem, int copy) { return QStringLiteral("Btn_%1_%2").arg(QLatin1String(stem)).arg(copy); }
+inline QString barImageName(const char* stem, int copy) { return QStringLiteral("Img_%1_%2").arg(QLatin1String(stem)).arg(copy); }
+
+} // namespace vkm

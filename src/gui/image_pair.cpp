@@ -1,0 +1,69 @@
+#include "gui/image_pair.h"
+
+#include "gui/skin.h"
+
+#include <QMouseEvent>
+
+namespace vkm {
+
+CaptionLabel::CaptionLabel(const QString& objectName, QWidget* parent) : QLabel(parent)
+{
+    setObjectName(objectName);
+    setAlignment(Qt::AlignCenter);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void CaptionLabel::enterEvent(QEnterEvent* event)
+{
+    QLabel::enterEvent(event);
+    emit entered();
+}
+
+void CaptionLabel::leaveEvent(QEvent* event)
+{
+    QLabel::leaveEvent(event);
+    emit left();
+}
+
+void CaptionLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+ImagePair ImagePair::create(QWidget* parent, const QString& imageName, const QString& captionName,
+                            const QString& pictureName)
+{
+    ImagePair pair;
+    pair.image = new QLabel(parent);
+    pair.image->setObjectName(imageName);
+    pair.caption = new CaptionLabel(captionName, parent);
+    pair.setPicture(pictureName);
+    pair.caption->resize(pair.image->size());
+    return pair;
+}
+
+void ImagePair::setPicture(const QString& pictureName) const
+{
+    const QPixmap picture = skinPicture(pictureName);
+    image->setPixmap(picture);
+    if (!picture.isNull())
+        image->resize(picture.size());
+}
+
+void ImagePair::place(int x, int y) const
+{
+    image->move(x, y);
+    caption->setGeometry(x, y, image->width(), image->height());
+    caption->raise();
+}
+
+void ImagePair::setVisible(bool visible) const
+{
+    image->setVisible(visible);
+    caption->setVisible(visible);
+}
+
+} // namespace vkm

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+
+namespace vkm {
+
+// The clickable, transparent caption label of a button pair; it lies over the image that shows the
+// button's look (named like the label with "Img_" in place of "Btn_").
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit CaptionLabel(const QString& objectName, QWidget* parent);
+
+signals:
+    void entered();
+    void left();
+    void clicked();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A button pair: the image control and the caption label over it, both named as the window expects.
+struct ImagePair {
+    QLabel* image = nullptr;
+    CaptionLabel* caption = nullptr;
+
+    // Creates `imageName` and `captionName` as children of `parent`, showing picture `pictureName`.
+    static ImagePair create(QWidget* parent, const QString& imageName, const QString& captionName,
+                            const QString& pictureName);
+    void setPicture(const QString& pictureName) const;
+    // Both at (x, y); the caption takes the image's size.
+    void place(int x, int y) const;
+    void setVisible(bool visible) const;
+};
+
+} // namespace vkm

@@ -1,0 +1,157 @@
+// The life of the mouse connection as the window shows it: the check and read-back of a found mouse, the
+// no-device page, and the status refreshes the event reader asks for.
+#include "gui/main_window.h"
+#include "gui/message_dialog.h"
+#include "gui/skin.h"
+#include "image/default_image.h"
+#include "image/key_codes.h"
+#include "image/key_name_sources.h"
+
+#include <QApplication>
+
+namespace vkm {
+
+namespace {
+constexpr std::uint16_t CurrentProfileAddress = 164;
+constexpr std::uint16_t CurrentDpiAddress = 166;
+} // namespace
+
+void MainWindow::deviceChecked(const DeviceCheckResult& result)
+{
+    state_.mouseMemoryType = result.mouseMemoryType;
+    switch (result.outcome) {
+    case DeviceCheckOutcome::Accepted:
+        Btn_Read();
+        break;
+    case DeviceCheckOutcome::FlashConfigured:
+        messages::show(this, text(QStringLiteral("Str102")), tableFont());
+        RefreshErrorAP();
+        break;
+    case DeviceCheckOutcome::IdentityRejected:
+        monitor_.stop();
+        messages::showPlain(this, text(QStringLiteral("Str107")));
+        monitor_.start();
+        break;
+    case DeviceCheckOutcome::NotSent:
+    case DeviceCheckOutcome::WrongReply:
+        break; // connected but unread; the next change of the device count looks again
+    }
+}
+
+void MainWindow::Btn_Read()
+{
+    WindowExchange::Scope exchange(exchange_);
+    if (!exchange.acquired())
+        return;
+    state_.writeSuppressed = true;
+    monitor_.stop();
+    DisableMainButtonControl();
+    exchange_.showLoading();
+    readMouseIntoEditor(state_, memory_);
+    DataBufToUI();
+    state_.noDevice = false;
+    // The profile page of the checked profile: DataBufToUI has checked it and named its keys, and its mode
+    // button would change nothing while the write suppression flag is set.
+    showPage(1);
+    QCoreApplication::processEvents();
+    exchange_.hideLoading();
+    monitor_.start();
+    EnableMainButtonControl();
+    state_.writeSuppressed = false;
+    reader_.start();
+}
+
+void MainWindow::DataBufToUI()
+{
+    rebuildKeyCodeTexts(state_);
+    RefreshUI();
+    // The page 1 key labels show the names of the current profile's buttons.
+    const int profile = state_.copies.user[0] & 0x0F;
+    if (profile <= 2) {
+        pageSelection_[profile]->setChecked(true);
+        refreshKeyLabels(profile);
+    }
+}
+
+void MainWindow::refreshKeyLabels(int profile)
+{
+    const KeyNameSourceLists sources(state_);
+    for (int key = 0; key < 12; ++key) {
+        const QString& code = state_.keyCodeTexts[static_cast<std::size_t>(profile * 12 + key)];
+        keyLabels_[static_cast<std::size_t>(key)].caption->setText(KeyCodeToName(code, state_, sources.view()));
+    }
+}
+
+void MainWindow::InitNoDevice()
+{
+    state_.writeSuppressed = true;
+    if (state_.configuredMemoryType == MemoryType::I2C) {
+        QString error;
+        if (const std::optional<DeviceImage> image = loadDefaultImage(1, &error)) {
+            state_.image = *image;
+            fillEditorFromImage(state_);
+        } else {
+            qWarning("%s", qPrintable(error));
+        }
+    }
+    DataBufToUI();
+    state_.writeSuppressed = false;
+}
+
+void MainWindow::RefreshErrorAP()
+{
+    InitNoDevice();
+    state_.noDevice = true;
+    pageSelection_[0]->setChecked(true);
+    showPage(1);
+    refreshKeyLabels(0);
+    for (int copy = 1; copy <= PageCopies; ++copy)
+        findChild<QLabel*>(QStringLiteral("Img_Main_%1").arg(copy))->setPixmap(skinPicture(QStringLiteral("SetS_03")));
+    for (const char* button : {"Switch", "Fixed", "Adv", "Breath", "Macro", "Update"})
+        setBarImage(QLatin1String(button), QStringLiteral("SetS_01"));
+}
+
+void MainWindow::deviceLost()
+{
+    applyRoll(roller_.stopTimer());
+    RefreshErrorAP();
+    state_.mouseMemoryType = MemoryType::None;
+    state_.ledType.clear();
+    DisableMainButtonControl();
+    messages::show(this, text(QStringLiteral("Str100")) + QStringLiteral("\r\r") + text(QStringLiteral("Str101")),
+                   tableFont());
+}
+
+void MainWindow::RefreshCurrentDPIStatus()
+{
+    statusRefresh_ = true;
+    state_.statusRefresh = true;
+    std::array<std::uint8_t, 1> level{};
+    if (state_.mouseMemoryType == MemoryType::I2C && memory_.ReadStored(CurrentDpiAddress, level))
+        state_.copies.user[2] = level[0]; // the DPI page shows the level from here once it exists
+    state_.statusRefresh = false;
+    statusRefresh_ = false;
+}
+
+void MainWindow::RefreshCurrentProfileStatus()
+{
+    statusRefresh_ = true;
+    state_.statusRefresh = true;
+    std::array<std::uint8_t, 1> status{0};
+    if (state_.mouseMemoryType == MemoryType::I2C)
+        memory_.ReadStored(CurrentProfileAddress, status);
+    const int profile = status[0] & 0x0F;
+    if (profile <= 2) {
+        const char* buttons[] = {"Main", "Switch", "Fixed"};
+        for (const char* button : {"Main", "Switch", "Fixed", "Adv", "Breath", "Macro", "Update", "Save", "Load"})
+            setBarImage(QLatin1String(button), QStringLiteral("SetS_01"));
+        setBarImage(QLatin1String(buttons[profile]), QStringLiteral("SetS_03"));
+        pageSelection_[profile]->setChecked(true);
+        showPage(1);
+        refreshKeyLabels(profile);
+    }
+    state_.statusRefresh = false;
+    statusRefresh_ = false;
+}
+
+} // namespace vkm

@@ -1,0 +1,135 @@
+#include "window_fixture.h"
+
+#include "gui/single_instance.h"
+#include "gui/skin.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+
+namespace vkm::test {
+namespace {
+
+class WindowNavigation : public WindowTest {
+protected:
+    void hover(const QString& label, bool enter)
+    {
+        QWidget* widget = control(label);
+        ASSERT_NE(widget, nullptr) << label.toStdString();
+        if (enter) {
+            QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QCoreApplication::sendEvent(widget, &event);
+        } else {
+            QEvent event(QEvent::Leave);
+            QCoreApplication::sendEvent(widget, &event);
+        }
+    }
+    bool showsPicture(const QString& image, const QString& picture)
+    {
+        return control<QLabel>(image)->pixmap().toImage() == skinPicture(picture).toImage();
+    }
+    void runEvents(int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+};
+
+TEST_F(WindowNavigation, ProfileModeButtonsWriteTheLiveBytesAndShowTheirProfile)
+{
+    start();
+    arrive();
+    mouse.clearFrames();
+    window->Btn_Switch_0Click();
+    const std::vector<FeatureReport> expected{
+        {0x40, 0x05, 0x00, 167, 0x00, 0, 0, 1}, {0x40, 0x05, 0x00, 168, 0x0F, 0, 0, 1},
+        {0x40, 0x05, 0x00, 169, 0x00, 0, 0, 1}, {0x40, 0x05, 0x00, 170, 0x20, 0, 0, 1},
+        {0x40, 0x05, 0x00, 164, 0x01, 0, 0, 1}};
+    EXPECT_EQ(sentFrames(), expected);
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_2"))->isChecked());
+    EXPECT_EQ(window->state().copies.user[0], 0xF1);
+    EXPECT_EQ(mouse.liveConfiguration()[164], 0x01);
+    EXPECT_TRUE(showsPicture(QStringLiteral("Img_Switch_3"), QStringLiteral("SetS_03")));
+    EXPECT_TRUE(showsPicture(QStringLiteral("Img_Main_3"), QStringLiteral("SetS_01")));
+}
+
+TEST_F(WindowNavigation, PageButtonsWithoutMouseSayStr022AndChangeNothing)
+{
+    start();
+    window->Btn_Adv_0Click();
+    window->Btn_Switch_0Click();
+    EXPECT_EQ(shownMessages, (QStringList{text(2, "Str022"), text(2, "Str022")}));
+    EXPECT_EQ(window->currentPage(), 1);
+    EXPECT_TRUE(mouse.frames().empty());
+}
+
+TEST_F(WindowNavigation, OtherPageButtonsShowTheirPageWithoutWriting)
+{
+    start();
+    arrive();
+    mouse.clearFrames();
+    window->Btn_Breath_0Click();
+    EXPECT_EQ(window->currentPage(), 3);
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_5"))->isChecked());
+    EXPECT_TRUE(mouse.frames().empty());
+    window->Btn_Update_0Click();
+    EXPECT_EQ(window->currentPage(), 5);
+}
+
+TEST_F(WindowNavigation, HoverChangesImagesInAllFiveCopiesAndRollsTheCaption)
+{
+    start();
+    arrive();
+    hover(QStringLiteral("Btn_Confirm1_2"), true);
+    for (int copy = 1; copy <= 5; ++copy)
+        EXPECT_TRUE(showsPicture(QStringLiteral("Img_Confirm1_%1").arg(copy), QStringLiteral("BtnS_02"))) << copy;
+    auto* caption = control<QLabel>(QStringLiteral("Btn_Confirm1_2"));
+    const QString original = caption->text();
+    ASSERT_FALSE(original.isEmpty());
+    runEvents(10); // the shortened caption timer ticks at least once
+    EXPECT_NE(caption->text(), original);
+    const QString loop = original + QStringLiteral("    ");
+    EXPECT_TRUE((loop + loop).contains(caption->text())) << "a rotation of the caption and its gap: "
+                                                         << caption->text().toStdString();
+    hover(QStringLiteral("Btn_Confirm1_2"), false);
+    EXPECT_EQ(caption->text(), original);
+    EXPECT_TRUE(showsPicture(QStringLiteral("Img_Confirm1_4"), QStringLiteral("BtnS_01")));
+
+    hover(QStringLiteral("Btn_Adv_3"), true);
+    EXPECT_TRUE(showsPicture(QStringLiteral("Img_Adv_3"), QStringLiteral("SetS_02")));
+    EXPECT_TRUE(showsPicture(QStringLiteral("Img_Adv_4"), QStringLiteral("SetS_01"))) << "only the hovered copy";
+    hover(QStringLiteral("Btn_Adv_3"), false);
+    EXPECT_TRUE(showsPicture(QStringLiteral("Img_Adv_3"), QStringLiteral("SetS_01")));
+}
+
+TEST_F(WindowNavigation, LanguageSwitchTranslatesCaptionsAndKeyLabels)
+{
+    start(2);
+    arrive();
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Btn_Main_1"))->text(), text(2, "Str004"));
+    window->Btn_Lang1_0Click();
+    EXPECT_EQ(window->state().setNumber, 1);
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Btn_Main_4"))->text(), text(1, "Str004"));
+    EXPECT_EQ(window->keyLabelCaptions().at(0), text(1, "Str210")) << "the left key in Chinese";
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_Lang1"))->isChecked());
+    EXPECT_FALSE(overlaysShown());
+}
+
+TEST_F(WindowNavigation, SecondStartActivatesTheFirst)
+{
+    SingleInstance first(QStringLiteral("window test instance"));
+    ASSERT_TRUE(first.listen());
+    int activations = 0;
+    QObject::connect(&first, &SingleInstance::activateRequested, [&] { ++activations; });
+    SingleInstance second(QStringLiteral("window test instance"));
+    EXPECT_TRUE(second.activateRunningInstance());
+    runEvents(100);
+    EXPECT_EQ(activations, 1);
+    SingleInstance other(QStringLiteral("another program"));
+    EXPECT_FALSE(other.activateRunningInstance());
+}
+
+} // namespace
+} // namespace vkm::test

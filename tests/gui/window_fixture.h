@@ -1,0 +1,66 @@
+#pragma once
+
+#include "device/emulated_mouse.h"
+#include "gui/main_window.h"
+#include "gui/message_dialog.h"
+#include "image/default_image.h"
+#include "shell/language_table.h"
+
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace vkm::test {
+
+// The main window against the emulated mouse, with every wait shortened and the monitor ticked by hand.
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() : mouse(defaultImage())
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        messages::setAnswerer([this](const QString& text) { shownMessages << text; });
+        mouse.setRestartDelay(std::chrono::milliseconds(0));
+        mouse.unplug();
+        timing = Timing{}.scaledDown(1000);
+        timing.monitorInterval = std::chrono::hours(1); // ticks come from the test
+    }
+    ~WindowTest() override { messages::setAnswerer({}); }
+
+    static DeviceImage defaultImage()
+    {
+        QString error;
+        return loadDefaultImage(1, &error).value_or(DeviceImage{});
+    }
+
+    void start(int setNumber = 2)
+    {
+        window = std::make_unique<MainWindow>(mouse, timing, setNumber, false);
+        window->show();
+    }
+
+    // Plugs the mouse in and lets the monitor find, check and read it.
+    void arrive()
+    {
+        mouse.plug();
+        window->monitor().DevTimerTimer();
+    }
+
+    template <typename T = QWidget> T* control(const QString& name) { return window->findChild<T*>(name); }
+    bool overlaysShown() { return control<QLabel>(QStringLiteral("Disable_All_1"))->isVisible(); }
+    QString text(int set, const char* key) { return languageTable(set).text(QLatin1String(key)); }
+
+    std::vector<FeatureReport> sentFrames()
+    {
+        std::vector<FeatureReport> sent;
+        for (const auto& f : mouse.frames())
+            if (f.kind == EmulatedMouse::Frame::Kind::SetFeature)
+                sent.push_back(f.bytes);
+        return sent;
+    }
+
+    EmulatedMouse mouse;
+    Timing timing;
+    QStringList shownMessages;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace vkm::test

@@ -1,0 +1,39 @@
+// Saves a picture of the editor window against the emulated mouse, as the README shows it:
+//   window_shot OUTPUT.png [SET]
+#include "device/emulated_mouse.h"
+#include "gui/main_window.h"
+#include "gui/message_dialog.h"
+#include "image/default_image.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+using namespace vkm;
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: window_shot OUTPUT.png [SET]\n");
+        return 2;
+    }
+    const int set = argc > 2 ? std::atoi(argv[2]) : 1;
+    messages::setAnswerer([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
+    QString error;
+    EmulatedMouse mouse(loadDefaultImage(1, &error).value_or(DeviceImage{}));
+    Timing timing = Timing{}.scaledDown(1000);
+    timing.monitorInterval = std::chrono::hours(1);
+    MainWindow window(mouse, timing, set, false);
+    window.show();
+    window.monitor().DevTimerTimer(); // the mouse arrives and is read
+    QTimer::singleShot(200, &app, &QCoreApplication::quit);
+    app.exec();
+    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
