@@ -13,10 +13,10 @@ build: setup
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Until the editor window lands, "run" shows the emulated mouse and the HID interfaces through vkm-ctl.
+# Starts the editor; EDITOR_ARGS passes options (EDITOR_ARGS=--emulate tries it without a mouse).
 run: build
-	$(BUILD)/src/cli/vkm-ctl --emulate info
-	$(BUILD)/src/cli/vkm-ctl list
+	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
+	$(BUILD)/src/app/vkm-editor $(EDITOR_ARGS)
 
 test: build
 	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
@@ -24,7 +24,7 @@ test: build
 
 # Core tests under AddressSanitizer and UndefinedBehaviorSanitizer, and every fuzz target for a short run (clang).
 sanitize: setup
-	CC=clang-14 CXX=clang++-14 cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVKM_SANITIZE=ON -DVKM_FUZZ=ON
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVKM_SANITIZE=ON -DVKM_FUZZ=ON -DVKM_GUI=OFF -DVKM_BENCH=OFF
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS) -L core
 	bash scripts/run-fuzzers.sh $(SANBUILD)/fuzz
