@@ -35,6 +35,17 @@ MainWindow::MainWindow(HidBackend& backend, const Timing& timing, int setNumber,
     setWindowTitle(DesignCaption);
     monitor_.setNotified(hotplug);
     state_.setNumber = setNumber;
+    // This window's share of RefreshUI: the current DPI level from User byte 166, the current profile from
+    // User byte 164 and its key names on page 1.
+    refreshSteps_.add([this] {
+        if (state_.copies.user[2] < 8)
+            currentDpiLevel_ = state_.copies.user[2];
+        const int profile = state_.copies.user[0] & 0x0F;
+        if (profile <= 2) {
+            checkSelection(profile + 1);
+            refreshKeyLabels(profile);
+        }
+    });
     FormCreate();
 }
 

@@ -29,6 +29,7 @@ class MainWindow : public QWidget, public MonitorHost {
     Q_OBJECT
 public:
     static constexpr int PageCopies = 5;
+    static constexpr int ComboKeyCount = 8;
     static inline const QString DesignCaption = QStringLiteral("VKM4207x Gaming Mouse v1.0");
 
     // `hotplug`: devices are announced (udev), so the monitor counts only when told.
@@ -65,6 +66,7 @@ public:
     void Btn_Lang3_0Click() { switchLanguage(3); }
     void RefreshAPPage();
     void Btn_Web_0Click();
+    void Btn_WebLinkClick();
     void Btn_Exit1_0Click() { close(); }
     void Btn_Exit2_0Click() { close(); }
     void Btn_Minimize_0Click() { showMinimized(); }
@@ -78,6 +80,7 @@ public:
     // The names the page 1 key labels show now.
     QStringList keyLabelCaptions() const;
     int currentPage() const; // 1..7: the page group shown
+    int currentDpiLevel() const { return currentDpiLevel_; } // 0-based, as the mouse last reported it
 
 public slots:
     void activateFromAnotherStart();
@@ -91,6 +94,7 @@ private:
     void createPages();
     void createBar(int copy);
     void createKeyLabels();
+    void placeComboKeys();
     void loadStartImages();
     void ApplyLayoutAndLanguage();
     void applyLanguage();
@@ -129,8 +133,10 @@ private:
     std::array<QRadioButton*, 8> pageSelection_{};
     std::array<QRadioButton*, 3> languageSelection_{};
     std::array<ImagePair, 12> keyLabels_{};
+    std::array<ImagePair, ComboKeyCount> comboKeys_{};
     QLabel* hintLabel_ = nullptr;
     QString languageCaptionMemory_[3];
+    int currentDpiLevel_ = 0;
 };
 
 } // namespace vkm

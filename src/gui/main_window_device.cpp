@@ -65,12 +65,6 @@ void MainWindow::DataBufToUI()
 {
     rebuildKeyCodeTexts(state_);
     RefreshUI();
-    // The page 1 key labels show the names of the current profile's buttons.
-    const int profile = state_.copies.user[0] & 0x0F;
-    if (profile <= 2) {
-        pageSelection_[profile]->setChecked(true);
-        refreshKeyLabels(profile);
-    }
 }
 
 void MainWindow::refreshKeyLabels(int profile)
@@ -127,8 +121,8 @@ void MainWindow::RefreshCurrentDPIStatus()
     statusRefresh_ = true;
     state_.statusRefresh = true;
     std::array<std::uint8_t, 1> level{};
-    if (state_.mouseMemoryType == MemoryType::I2C && memory_.ReadStored(CurrentDpiAddress, level))
-        state_.copies.user[2] = level[0]; // the DPI page shows the level from here once it exists
+    if (state_.mouseMemoryType == MemoryType::I2C && memory_.ReadStored(CurrentDpiAddress, level) && level[0] < 8)
+        currentDpiLevel_ = level[0]; // the level the mouse reports; the DPI page lights it
     state_.statusRefresh = false;
     statusRefresh_ = false;
 }

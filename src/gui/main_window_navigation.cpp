@@ -82,6 +82,7 @@ void MainWindow::profileModeClicked(ProfileMode mode)
 
     showPage(KeyPage);
     refreshKeyLabels(static_cast<int>(mode));
+    placeComboKeys();
     state_.copies.user[0] = change.userByte0;
     setBarImage(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
     findChild<QLabel*>(pagePictureImage(KeyPage))->setPixmap(skinPicture(pagePicture(KeyPage, state_.setNumber)));
@@ -115,6 +116,8 @@ void MainWindow::Btn_Web_0Click()
     if (layout_->org().webEnabled)
         QDesktopServices::openUrl(QUrl(layout_->org().web));
 }
+
+void MainWindow::Btn_WebLinkClick() { QDesktopServices::openUrl(QUrl(layout_->org().web)); }
 
 void MainWindow::handleHover(CaptionLabel* label, bool entered)
 {

@@ -14,6 +14,7 @@ namespace {
 constexpr int ProfilePages = 3;
 constexpr int KeyLabelCount = 12;
 const QPoint Hidden{9000, 9000};
+const QSize WebLinkSize{200, 30};
 
 QString setPicture(const char* stem, int setNumber) { return QStringLiteral("L%1_%2").arg(setNumber).arg(QLatin1String(stem)); }
 } // namespace
@@ -74,6 +75,14 @@ void MainWindow::createKeyLabels()
         pair.caption->installEventFilter(this);
         keyLabels_[key - 1] = pair;
     }
+    // The combo-key check boxes: a check image with its caption label beside it.
+    for (int combo = 1; combo <= ComboKeyCount; ++combo) {
+        comboKeys_[combo - 1] = ImagePair::create(pages_[0], QStringLiteral("Img_ComboKey%1").arg(combo),
+                                                  QStringLiteral("IB_ComboKey%1").arg(combo), QStringLiteral("CbS_D"));
+        comboKeys_[combo - 1].caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    auto* webLink = new CaptionLabel(QStringLiteral("Btn_WebLink"), pages_[4]);
+    connect(webLink, &CaptionLabel::clicked, this, &MainWindow::Btn_WebLinkClick);
 }
 
 void MainWindow::createBar(int copy)
@@ -167,6 +176,10 @@ void MainWindow::ApplyLayoutAndLanguage()
         label.place(at.x(), at.y());
         label.setVisible(section.enabled(name));
     }
+    placeComboKeys();
+    const QPoint webLink = section.position(QStringLiteral("Btn_WebLink"), Hidden);
+    findChild<QLabel*>(QStringLiteral("Btn_WebLink"))->setGeometry(webLink.x(), webLink.y(), WebLinkSize.width(),
+                                                                   WebLinkSize.height());
     hintLabel_->setGeometry(30, height() - 30, 600, 20);
     applyLanguage();
     layout_->flushWarnings();
@@ -192,6 +205,31 @@ void MainWindow::applyLanguage()
             pair.caption->setText(text(key));
     }
     hintLabel_->setFont(layout_->fontFor(fontName, 9));
+    const int comboSize = layout_->section().integer(QStringLiteral("Size_C"), 10) - 1;
+    for (int combo = 1; combo <= ComboKeyCount; ++combo) {
+        // Six blanks leave room for the check image at the label's left.
+        QLabel* caption = comboKeys_[combo - 1].caption;
+        layout_->styleCaption(caption, 'C', fontName);
+        caption->setFont(layout_->fontFor(fontName, comboSize));
+        caption->setText(QStringLiteral("      ") + text(QStringLiteral("Str%1").arg(699 + combo)));
+        caption->adjustSize();
+    }
+}
+
+void MainWindow::placeComboKeys()
+{
+    const LayoutSection& section = layout_->section();
+    const bool gameMode = pageSelection_[1]->isChecked();
+    for (int combo = 1; combo <= ComboKeyCount; ++combo) {
+        const QString name = QStringLiteral("ComboKey%1").arg(combo);
+        const QPoint at = section.position(name, Hidden);
+        const ImagePair& pair = comboKeys_[combo - 1];
+        pair.image->move(at);
+        pair.caption->move(at.x(), at.y() - 2);
+        // Combo 8 belongs to the fire macros, which only game mode offers and only when the layout shows them.
+        const bool shown = section.enabled(name) && (combo < ComboKeyCount || (layout_->org().gunDisplay && gameMode));
+        pair.setVisible(shown);
+    }
 }
 
 void MainWindow::switchLanguage(int setNumber)

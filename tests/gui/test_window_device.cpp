@@ -93,6 +93,21 @@ TEST_F(WindowDevice, UnrelatedDeviceArrivingAndLeaving)
     EXPECT_FALSE(overlaysShown());
 }
 
+TEST_F(WindowDevice, DpiButtonOnTheMouseIsNoticed)
+{
+    start();
+    arrive();
+    const int before = window->currentDpiLevel();
+    mouse.pressDpiButton();
+    const int reported = mouse.storedImage()[166];
+    ASSERT_NE(reported, before);
+    QElapsedTimer clock;
+    clock.start();
+    while (window->currentDpiLevel() != reported && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(window->currentDpiLevel(), reported);
+}
+
 TEST_F(WindowDevice, ProfileButtonOnTheMouseShowsItsProfile)
 {
     start();
