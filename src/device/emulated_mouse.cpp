@@ -451,6 +451,16 @@ std::vector<EmulatedMouse::Frame> EmulatedMouse::frames()
     return frames_;
 }
 
+std::vector<FeatureReport> EmulatedMouse::sentReports()
+{
+    std::lock_guard lock(mutex_);
+    std::vector<FeatureReport> sent;
+    for (const Frame& frame : frames_)
+        if (frame.kind == Frame::Kind::SetFeature)
+            sent.push_back(frame.bytes);
+    return sent;
+}
+
 void EmulatedMouse::clearFrames()
 {
     std::lock_guard lock(mutex_);

@@ -73,6 +73,7 @@ public:
     std::array<std::uint8_t, 256> liveConfiguration();
     std::uint8_t chipByte(std::uint16_t address);
     std::vector<Frame> frames();
+    std::vector<FeatureReport> sentReports(); // the bytes of every accepted or refused SetFeature, in order
     void clearFrames();
     void setFrameLogging(bool enabled); // on by default; long runs (benchmarks) switch it off
     int restartCount();

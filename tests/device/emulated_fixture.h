@@ -47,15 +47,7 @@ protected:
         return found;
     }
 
-    // The frames sent (SetFeature) since the last clear.
-    std::vector<FeatureReport> sentFrames()
-    {
-        std::vector<FeatureReport> sent;
-        for (const auto& f : mouse.frames())
-            if (f.kind == EmulatedMouse::Frame::Kind::SetFeature)
-                sent.push_back(f.bytes);
-        return sent;
-    }
+    std::vector<FeatureReport> sentFrames() { return mouse.sentReports(); }
 
     int fetchCount()
     {

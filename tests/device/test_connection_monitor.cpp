@@ -56,8 +56,8 @@ protected:
     int probesSent()
     {
         int probes = 0;
-        for (const auto& f : mouse.frames())
-            probes += f.kind == EmulatedMouse::Frame::Kind::SetFeature && f.bytes == frame({0x40, 0x0D});
+        for (const FeatureReport& report : mouse.sentReports())
+            probes += report == frame({0x40, 0x0D});
         return probes;
     }
 

@@ -48,14 +48,7 @@ protected:
     bool overlaysShown() { return control<QLabel>(QStringLiteral("Disable_All_1"))->isVisible(); }
     QString text(int set, const char* key) { return languageTable(set).text(QLatin1String(key)); }
 
-    std::vector<FeatureReport> sentFrames()
-    {
-        std::vector<FeatureReport> sent;
-        for (const auto& f : mouse.frames())
-            if (f.kind == EmulatedMouse::Frame::Kind::SetFeature)
-                sent.push_back(f.bytes);
-        return sent;
-    }
+    std::vector<FeatureReport> sentFrames() { return mouse.sentReports(); }
 
     EmulatedMouse mouse;
     Timing timing;
