@@ -109,6 +109,7 @@ private:
     void checkSelection(int radio);
     int checkedSelection() const;
     void applyRoll(const RollEffects& effects);
+    bool deferWhileBusy(const std::function<void()>& refresh);
     void refreshKeyLabels(int profile);
     void handleHover(CaptionLabel* label, bool entered);
     void LabelRunTimer();

@@ -40,9 +40,8 @@ void MainWindow::deviceChecked(const DeviceCheckResult& result)
 
 void MainWindow::Btn_Read()
 {
+    // Part of the exchange that found the mouse (a tick, or the search after a restart).
     WindowExchange::Scope exchange(exchange_);
-    if (!exchange.acquired())
-        return;
     state_.writeSuppressed = true;
     monitor_.stop();
     DisableMainButtonControl();
@@ -105,6 +104,15 @@ void MainWindow::RefreshErrorAP()
         setBarImage(QLatin1String(button), QStringLiteral("SetS_01"));
 }
 
+bool MainWindow::deferWhileBusy(const std::function<void()>& refresh)
+{
+    // A status refresh reads the mouse: never in the middle of another exchange, so try again shortly.
+    if (!exchange_.busy())
+        return false;
+    QTimer::singleShot(timing_.statusDelay, this, refresh);
+    return true;
+}
+
 void MainWindow::deviceLost()
 {
     applyRoll(roller_.stopTimer());
@@ -118,6 +126,8 @@ void MainWindow::deviceLost()
 
 void MainWindow::RefreshCurrentDPIStatus()
 {
+    if (deferWhileBusy([this] { RefreshCurrentDPIStatus(); }))
+        return;
     statusRefresh_ = true;
     state_.statusRefresh = true;
     std::array<std::uint8_t, 1> level{};
@@ -129,6 +139,8 @@ void MainWindow::RefreshCurrentDPIStatus()
 
 void MainWindow::RefreshCurrentProfileStatus()
 {
+    if (deferWhileBusy([this] { RefreshCurrentProfileStatus(); }))
+        return;
     statusRefresh_ = true;
     state_.statusRefresh = true;
     std::array<std::uint8_t, 1> status{0};

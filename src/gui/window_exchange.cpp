@@ -7,22 +7,29 @@ namespace vkm {
 
 WindowExchange::WindowExchange(QWidget* mainWindow) : loading_(mainWindow) {}
 
+void WindowExchange::runMessageLoop()
+{
+    // Whatever the loop dispatches now happens in the middle of an exchange: handlers see busy().
+    Scope inside(*this);
+    QCoreApplication::processEvents();
+}
+
 void WindowExchange::showLoading()
 {
     loading_.showCentred();
-    QCoreApplication::processEvents();
+    runMessageLoop();
 }
 
 void WindowExchange::hideLoading()
 {
     loading_.hide();
-    QCoreApplication::processEvents();
+    runMessageLoop();
 }
 
 void WindowExchange::pause(std::chrono::milliseconds duration)
 {
     QThread::msleep(static_cast<unsigned long>(duration.count()));
-    QCoreApplication::processEvents();
+    runMessageLoop();
 }
 
 } // namespace vkm

@@ -18,27 +18,23 @@ public:
     // True while an exchange runs: device-writing handlers do nothing then.
     bool busy() const { return depth_ > 0; }
 
-    // Marks an exchange for as long as it lives; `acquired()` is false when another was already running,
-    // and the caller must then do nothing.
+    // Marks an exchange for as long as it lives; handlers check busy() before starting one of their own.
     class Scope {
     public:
-        explicit Scope(WindowExchange& exchange) : exchange_(exchange), acquired_(exchange.depth_ == 0)
-        {
-            ++exchange_.depth_;
-        }
+        explicit Scope(WindowExchange& exchange) : exchange_(exchange) { ++exchange_.depth_; }
         ~Scope() { --exchange_.depth_; }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
-        bool acquired() const { return acquired_; }
 
     private:
         WindowExchange& exchange_;
-        bool acquired_;
     };
 
     LoadingWindow& loadingWindow() { return loading_; }
 
 private:
+    void runMessageLoop();
+
     LoadingWindow loading_;
     int depth_ = 0;
 };

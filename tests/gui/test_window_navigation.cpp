@@ -55,6 +55,22 @@ TEST_F(WindowNavigation, ProfileModeButtonsWriteTheLiveBytesAndShowTheirProfile)
     EXPECT_TRUE(showsPicture(QStringLiteral("Img_Main_3"), QStringLiteral("SetS_01")));
 }
 
+TEST_F(WindowNavigation, NoPageButtonStartsAnExchangeWhileAnotherRuns)
+{
+    start();
+    arrive();
+    mouse.clearFrames();
+    {
+        WindowExchange::Scope running(window->exchange()); // as while the message loop runs mid-transfer
+        window->Btn_Switch_0Click();
+        window->Btn_Adv_0Click();
+    }
+    EXPECT_TRUE(mouse.frames().empty());
+    EXPECT_EQ(window->currentPage(), 1);
+    window->Btn_Switch_0Click();
+    EXPECT_FALSE(mouse.frames().empty()) << "once the other exchange is over, the button works";
+}
+
 TEST_F(WindowNavigation, PageButtonsWithoutMouseSayStr022AndChangeNothing)
 {
     start();
