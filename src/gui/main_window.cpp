@@ -5,6 +5,7 @@
 #include "fire/fire_script_file.h"
 #include "image/default_image.h"
 #include "macros/macro_library.h"
+#include "shell/engineering_captions.h"
 #include "shell/language_table.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ void MainWindow::FormCreate()
     const QString fireScripts = fireScriptFilePath();
     if (QFile::exists(fireScripts) && !loadFireScriptFile(state_.fireScripts, fireScripts, &error))
         qWarning("%s", qPrintable(error));
+    engineeringCaptionLanguage_ = engineeringCaptionLanguage(QLocale::system());
     ApplyLayoutAndLanguage();
 
     const std::optional<DefaultHeader> header = loadDefaultHeader(&error);

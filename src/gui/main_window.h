@@ -81,6 +81,8 @@ public:
     QStringList keyLabelCaptions() const;
     int currentPage() const; // 1..7: the page group shown
     int currentDpiLevel() const { return currentDpiLevel_; } // 0-based, as the mouse last reported it
+    // Column of the engineering captions, chosen once at start from the system locale (Chinese in China).
+    int engineeringCaptionColumn() const { return engineeringCaptionLanguage_; }
 
 public slots:
     void activateFromAnotherStart();
@@ -138,6 +140,7 @@ private:
     QLabel* hintLabel_ = nullptr;
     QString languageCaptionMemory_[3];
     int currentDpiLevel_ = 0;
+    int engineeringCaptionLanguage_ = 0;
 };
 
 } // namespace vkm
