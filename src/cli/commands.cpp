@@ -13,6 +13,8 @@ std::span<const CliCommand> cliCommands()
         {{"image", "defaults"}, "image defaults FILE  save the shipped default image to FILE", runImageDefaults},
         {{"buttons"}, "buttons [--set N]    the codes and names of the 36 buttons and the nine combination keys",
          runButtons},
+        {{"button"}, "button PROFILE KEY CODE  give button KEY (1..12) of PROFILE (1..3) the key code CODE",
+         runButton},
         {{"macros"}, "macros               onboard macros with their events, and the ten fire records", runMacros},
     };
     return commands;

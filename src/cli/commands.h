@@ -25,5 +25,6 @@ int runImageCheck(CliContext& context, const QStringList& args);
 int runImageDefaults(CliContext& context, const QStringList& args);
 int runMacros(CliContext& context, const QStringList& args);
 int runButtons(CliContext& context, const QStringList& args);
+int runButton(CliContext& context, const QStringList& args);
 
 } // namespace vkm

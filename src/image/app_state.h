@@ -4,6 +4,7 @@
 #include "fire/fire_macros.h"
 #include "image/image_layout.h"
 #include "image/key_code_settings.h"
+#include "image/patch_file.h"
 #include "macros/macro_library.h"
 #include "macros/onboard_macros.h"
 
@@ -42,6 +43,7 @@ struct AppState {
     FireScripts fireScripts;     // the fire macro script file's codes
 
     KeyCodeSettings keyCodeSettings; // parameters of key function codes (fire keys, AIM step, combo masks, ...)
+    PatchFileState patchFile;        // the patch file loaded on the update page for programming later
 
     int setNumber = 1;                 // selects language table, layout section and skin together
     MemoryType configuredMemoryType = MemoryType::None; // from the default image's marker byte

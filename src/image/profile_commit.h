@@ -1,0 +1,19 @@
+#pragma once
+
+namespace vkm {
+
+struct AppState;
+class MemoryCommands;
+
+// Whether the profile commit also stores the identity block (after fire-key settings) or not.
+enum class IdentityBlockWrite { Without, With };
+
+// The profile commit that follows every change of profile bytes. Nothing happens while the write
+// suppression flag is set. Otherwise the three Profile checksums are recomputed and, for an I2C mouse, the
+// 147 profile bytes are written to the stored image at 192 (then, with the identity block, its 12 bytes at
+// 484); whatever the memory type, the live User section is read back into its working copy and its first
+// byte is written as 0x0F and then as the value read, so the mouse takes up the new profiles.
+// True when every exchange could be sent; false when suppressed or the mouse could not be reached.
+bool commitProfiles(AppState& state, MemoryCommands& memory, IdentityBlockWrite identity = IdentityBlockWrite::Without);
+
+} // namespace vkm

@@ -1,0 +1,60 @@
+#include "image/profile_transfer.h"
+
+#include "image/app_state.h"
+#include "image/profile_file.h"
+#include "image/read_back.h"
+#include "image/whole_image_writes.h"
+
+namespace vkm {
+
+namespace {
+
+const QString NoStoredImage = QStringLiteral(
+    "This mouse keeps no stored image (its memory type is not I2C), so profiles cannot be saved or loaded.");
+
+// Btn_Read without the window's part: the mouse into the editor, then texts and pages, with writes
+// suppressed while the pages are filled.
+bool readMouseAgain(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks) {
+    const bool wasSuppressed = state.writeSuppressed;
+    state.writeSuppressed = true;
+    const bool read = readMouseIntoEditor(state, memory);
+    if (read) {
+        rebuildKeyCodeTexts(state);
+        if (callbacks.refreshPages) callbacks.refreshPages();
+    }
+    state.writeSuppressed = wasSuppressed;
+    return read;
+}
+
+} // namespace
+
+QString profileFileName(const QString& chosenName) {
+    return chosenName + QStringLiteral(".bin");
+}
+
+WriteResult saveProfileFile(AppState& state, MemoryCommands& memory, const QString& chosenName,
+                            const WriteCallbacks& callbacks) {
+    if (!haveDeviceHandles(memory)) return WriteResult::refusedWithKey(NoDeviceMessageKey);
+    if (state.mouseMemoryType != MemoryType::I2C) return WriteResult::refused(NoStoredImage);
+    if (!readMouseAgain(state, memory, callbacks))
+        return WriteResult::refused(QStringLiteral("The mouse could not be read; nothing was saved."));
+    QString error;
+    if (!writeProfileFile(profileFileName(chosenName), state.image, &error)) return WriteResult::refused(error);
+    return WriteResult::ok();
+}
+
+WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QString& path,
+                            const WriteCallbacks& callbacks) {
+    if (!haveDeviceHandles(memory)) return WriteResult::refusedWithKey(NoDeviceMessageKey);
+    if (state.mouseMemoryType != MemoryType::I2C) return WriteResult::refused(NoStoredImage);
+    QString error;
+    const std::optional<DeviceImage> image = readProfileFile(path, &error);
+    if (!image) return WriteResult::refused(error);
+    state.writeSuppressed = true;
+    state.image = *image;
+    const WriteResult result = MemoToDataBuf_OnClick(state, memory, callbacks);
+    state.writeSuppressed = false;
+    return result;
+}
+
+} // namespace vkm

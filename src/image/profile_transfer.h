@@ -1,0 +1,31 @@
+#pragma once
+
+#include "image/write_result.h"
+
+#include <QString>
+
+namespace vkm {
+
+struct AppState;
+class MemoryCommands;
+
+// The file a save writes: the chosen name with ".bin" appended, also when it already ends in ".bin"
+// ("old.bin" becomes "old.bin.bin").
+QString profileFileName(const QString& chosenName);
+
+// Btn_Save_0Click once a name was chosen: reads the mouse again into the editor (key-code texts and pages
+// follow) and writes the freshly read image to profileFileName(chosenName). Refused with Str022 when a
+// device handle is not open, and in plain words when the mouse keeps no stored image (not I2C), cannot be
+// read, or the file cannot be written (an existing file is then left as it was).
+WriteResult saveProfileFile(AppState& state, MemoryCommands& memory, const QString& chosenName,
+                            const WriteCallbacks& callbacks);
+
+// Btn_Load_0Click once a file was chosen: refused with Str022 when a device handle is not open, with
+// "Loading .bin is error!" when the file lacks the I2C marker, and in plain words when the mouse keeps no
+// stored image or the file cannot be read or is too short; a refused file changes neither the editor nor
+// the mouse. Otherwise the file becomes the image buffer and goes through MemoToDataBuf_OnClick, which
+// writes it unchanged and restarts the mouse. The write suppression flag is clear afterwards.
+WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QString& path,
+                            const WriteCallbacks& callbacks);
+
+} // namespace vkm

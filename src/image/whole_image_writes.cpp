@@ -1,0 +1,78 @@
+#include "image/whole_image_writes.h"
+
+#include "device/memory_commands.h"
+#include "fire/fire_area.h"
+#include "image/app_state.h"
+#include "image/default_image.h"
+#include "image/image_copies.h"
+#include "image/read_back.h"
+#include "image/section_repair.h"
+#include "macros/onboard_macro_table.h"
+
+namespace vkm {
+
+namespace {
+
+// DataBufToUI: the key-code texts from the working copies, then the pages.
+void showCopies(AppState& state, const WriteCallbacks& callbacks) {
+    rebuildKeyCodeTexts(state);
+    if (callbacks.refreshPages) callbacks.refreshPages();
+}
+
+WriteResult writeImageAndRestart(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks) {
+    bool sent = true;
+    if (state.mouseMemoryType == MemoryType::I2C) sent = memory.WriteStored(0, state.image);
+    restartMouse(memory, callbacks);
+    return sent ? WriteResult::ok()
+                : WriteResult::failed(QStringLiteral("The mouse could not be reached; its image was not replaced."));
+}
+
+void fillDefaultCopies(AppState& state) {
+    ImageCopies& copies = state.copies;
+    fillVendorDefaults(copies.vendor, state);
+    fillUserDefaults(copies.user, state);
+    for (ProfileSection& profile : copies.profiles)
+        fillProfileDefaults(profile, state);
+    fillIdentityDefaults(copies.identity, state);
+}
+
+} // namespace
+
+WriteResult MemoToDataBuf_OnClick(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks) {
+    if (state.mouseMemoryType == MemoryType::I2C) fillEditorFromImage(state);
+    showCopies(state, callbacks);
+    return writeImageAndRestart(state, memory, callbacks);
+}
+
+WriteResult restoreDefaultImage(AppState& state, MemoryCommands& memory, int number, const WriteCallbacks& callbacks) {
+    if (!haveDeviceHandles(memory)) return WriteResult::refusedWithKey(NoDeviceMessageKey);
+    if (state.mouseMemoryType != MemoryType::I2C) {
+        state.writeSuppressed = true;
+        showCopies(state, callbacks);
+        restartMouse(memory, callbacks);
+        return WriteResult::ok();
+    }
+    QString error;
+    const std::optional<DeviceImage> defaults = loadDefaultImage(number, &error);
+    if (!defaults) return WriteResult::refused(error);
+    state.writeSuppressed = true;
+    state.image = *defaults;
+    return MemoToDataBuf_OnClick(state, memory, callbacks);
+}
+
+WriteResult TLDefaultParameter(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks) {
+    if (!haveDeviceHandles(memory)) return WriteResult::skipped();
+    state.writeSuppressed = true;
+    state.keyCodeTexts.fill(QString());
+    fillDefaultCopies(state);
+    showCopies(state, callbacks);
+    if (state.mouseMemoryType == MemoryType::I2C) {
+        state.copies.macroArea.fill(0);
+        ReadAndRefreshMacroMk7(state);
+        resetFireTables(state.fireMacros);
+        joinImage(state.copies, state.image);
+    }
+    return writeImageAndRestart(state, memory, callbacks);
+}
+
+} // namespace vkm
