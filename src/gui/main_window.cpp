@@ -128,12 +128,16 @@ void MainWindow::activateFromAnotherStart()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // Img_BaseMouseDown: a press on any page background moves the window.
+    // Img_BaseMouseDown: a press on any page background closes the menus and moves the window.
     if (event->type() == QEvent::MouseButtonPress && watched->objectName().startsWith(QLatin1String("Img_Base_"))) {
+        HideAllMenu();
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && windowHandle())
             windowHandle()->startSystemMove();
         return true;
     }
+    // ClearAP: a click on a page picture closes the menus.
+    if (event->type() == QEvent::MouseButtonPress && watched->objectName().startsWith(QLatin1String("Img_P")))
+        HideAllMenu();
     if (auto* label = qobject_cast<CaptionLabel*>(watched)) {
         if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
             handleHover(label, event->type() == QEvent::Enter);

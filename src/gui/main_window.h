@@ -8,6 +8,8 @@
 #include "gui/window_exchange.h"
 #include "image/app_state.h"
 #include "image/read_back.h"
+#include "image/write_result.h"
+#include "shell/menu_placement.h"
 #include "shell/caption_roller.h"
 #include "shell/profile_mode.h"
 
@@ -21,7 +23,9 @@
 
 namespace vkm {
 
+class KeyMenuWidget;
 class WindowLayout;
+struct MenuEntry;
 
 // The one main window (TForm1): a borderless window shaped by its skin, a stack of page groups, the
 // button bar on each of the five ordinary pages, and the life of the mouse connection behind them.
@@ -65,6 +69,18 @@ public:
     void Btn_Lang2_0Click() { switchLanguage(2); }
     void Btn_Lang3_0Click() { switchLanguage(3); }
     void RefreshAPPage();
+    void HideAllMenu();
+    void ShowPnlMain_OnClick(CaptionLabel* label);
+    void KeyStatusOnClick(const MenuEntry& entry);
+    void Key_AssemblyClick();
+    KeyMenuWidget& keyMenu() { return *keyMenu_; }
+    void Btn_Confirm1_0Click() { restoreDefaultImageClicked(1); }
+    void Btn_Confirm2_0Click() { restoreDefaultImageClicked(2); }
+    void Btn_Confirm3_0Click() { restoreDefaultImageClicked(3); }
+    void Btn_Save_0Click();
+    void Btn_Load_0Click();
+    void Btn_LoadBINClick();
+    void Btn_ProgramClick();
     void Btn_Web_0Click();
     void Btn_WebLinkClick();
     void Btn_Exit1_0Click() { close(); }
@@ -111,6 +127,17 @@ private:
     void checkSelection(int radio);
     int checkedSelection() const;
     void applyRoll(const RollEffects& effects);
+    int shownProfile() const;
+    void assignToTarget(const QString& code);
+    void macroChosen(int record);
+    void assemblyKeyConfirmed(const QString& displayText, const QString& code);
+    void showResult(const WriteResult& result);
+    void createUpdatePage();
+    void placeUpdatePage();
+    void restoreDefaultImageClicked(int number);
+    WriteCallbacks wholeImageCallbacks();
+    bool beginWholeImageOperation();
+    void endWholeImageOperation(const WriteResult& result);
     bool deferWhileBusy(const std::function<void()>& refresh);
     void refreshKeyLabels(int profile);
     void handleHover(CaptionLabel* label, bool entered);
@@ -127,6 +154,8 @@ private:
     EventReader reader_;
     RefreshSteps refreshSteps_;
     std::unique_ptr<WindowLayout> layout_;
+    KeyMenuWidget* keyMenu_ = nullptr;
+    MenuTarget menuTarget_;
     QSystemTrayIcon tray_;
     QTimer labelRun_;
     CaptionRoller roller_;

@@ -98,6 +98,10 @@ void MainWindow::otherPageClicked(int radio)
     ButtonTypeB_1IconInit();
     checkSelection(radio);
     showPage(selection.group);
+    if (selection.group == 5) { // the update page forgets a patch file chosen before
+        findChild<QLabel*>(QStringLiteral("lbl_LoadBIN"))->clear();
+        state_.patchFile.loaded = false;
+    }
     setBarImage(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
     if (const QString picture = pagePicture(selection.group, state_.setNumber); !picture.isEmpty())
         findChild<QLabel*>(pagePictureImage(selection.group))->setPixmap(skinPicture(picture));

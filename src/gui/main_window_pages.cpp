@@ -1,6 +1,7 @@
 // The main window's controls: page groups, the button bar of each ordinary page, the key labels of page 1,
 // and the skin, layout and language applied to them.
 #include "gui/bar_buttons.h"
+#include "gui/key_menu_widget.h"
 #include "gui/main_window.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
@@ -38,6 +39,7 @@ void MainWindow::createPages()
         picture->installEventFilter(this);
     }
     createKeyLabels();
+    createUpdatePage();
     for (int copy = 1; copy <= PageCopies; ++copy)
         createBar(copy);
     for (int copy = 1; copy <= PageCopies; ++copy) {
@@ -62,6 +64,10 @@ void MainWindow::createPages()
     }
     pageSelection_[0]->setChecked(true);
 
+    keyMenu_ = new KeyMenuWidget(this);
+    connect(keyMenu_, &KeyMenuWidget::entryChosen, this, &MainWindow::KeyStatusOnClick);
+    connect(keyMenu_, &KeyMenuWidget::macroChosen, this, &MainWindow::macroChosen);
+
     hintLabel_ = new QLabel(this);
     hintLabel_->setObjectName(QStringLiteral("lbl_Content"));
     hintLabel_->setStyleSheet(QStringLiteral("color: rgb(200,200,200);"));
@@ -73,6 +79,7 @@ void MainWindow::createKeyLabels()
         ImagePair pair = ImagePair::create(pages_[0], QStringLiteral("Img_Key%1").arg(key),
                                            QStringLiteral("Key%1").arg(key), QStringLiteral("KeyS_01"));
         pair.caption->installEventFilter(this);
+        connect(pair.caption, &CaptionLabel::clicked, this, [this, caption = pair.caption] { ShowPnlMain_OnClick(caption); });
         keyLabels_[key - 1] = pair;
     }
     // The combo-key check boxes: a check image with its caption label beside it.
@@ -103,6 +110,11 @@ void MainWindow::createBar(int copy)
     connectBarButton(QStringLiteral("Lang1"), &MainWindow::Btn_Lang1_0Click);
     connectBarButton(QStringLiteral("Lang2"), &MainWindow::Btn_Lang2_0Click);
     connectBarButton(QStringLiteral("Lang3"), &MainWindow::Btn_Lang3_0Click);
+    connectBarButton(QStringLiteral("Confirm1"), &MainWindow::Btn_Confirm1_0Click);
+    connectBarButton(QStringLiteral("Confirm2"), &MainWindow::Btn_Confirm2_0Click);
+    connectBarButton(QStringLiteral("Confirm3"), &MainWindow::Btn_Confirm3_0Click);
+    connectBarButton(QStringLiteral("Save"), &MainWindow::Btn_Save_0Click);
+    connectBarButton(QStringLiteral("Load"), &MainWindow::Btn_Load_0Click);
     connectBarButton(QStringLiteral("Web"), &MainWindow::Btn_Web_0Click);
     connectBarButton(QStringLiteral("Exit1"), &MainWindow::Btn_Exit1_0Click);
     connectBarButton(QStringLiteral("Exit2"), &MainWindow::Btn_Exit2_0Click);
@@ -177,6 +189,8 @@ void MainWindow::ApplyLayoutAndLanguage()
         label.setVisible(section.enabled(name));
     }
     placeComboKeys();
+    keyMenu_->applyLook(languageTable(set), readKeyMenuLook(section));
+    placeUpdatePage();
     const QPoint webLink = section.position(QStringLiteral("Btn_WebLink"), Hidden);
     findChild<QLabel*>(QStringLiteral("Btn_WebLink"))->setGeometry(webLink.x(), webLink.y(), WebLinkSize.width(),
                                                                    WebLinkSize.height());

@@ -1,0 +1,151 @@
+#include "gui/assembly_key_dialog.h"
+
+#include "gui/skin.h"
+#include "platform/virtual_keys.h"
+#include "shell/language_table.h"
+#include "shell/layout_ini.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace vkm {
+
+namespace {
+
+const QRgb Maroon = qRgb(128, 0, 0);
+const char* const BoxNames[AssemblyModifierCount] = {"CB_Ctrl", "CB_Shift", "CB_Alt", "CB_Win"};
+const char* const BoxTexts[AssemblyModifierCount] = {"Ctrl", "Shift", "Alt", "Win"};
+const char* const BoxKeys[AssemblyModifierCount] = {"MK_C", "MK_S", "MK_A", "MK_W"};
+
+QString colourStyle(const RgbColor& c) { return QStringLiteral("color: rgb(%1,%2,%3);").arg(c.red).arg(c.green).arg(c.blue); }
+
+} // namespace
+
+AssemblyKeyDialog::AssemblyKeyDialog(QWidget* mainWindow, const LanguageTable& table, const LayoutSection& layout)
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QPixmap background = skinPicture(QStringLiteral("Msg"));
+    auto* base = new QLabel(this);
+    base->setPixmap(background);
+    resize(background.isNull() ? QSize(420, 220) : background.size());
+    base->resize(size());
+    if (!background.isNull())
+        setMask(background.createMaskFromColor(QColor(Maroon), Qt::MaskInColor));
+
+    const QString fontName = table.text(QStringLiteral("FontName"));
+    const int size = layout.integer(QStringLiteral("Size_K"), 10);
+    const QString textColour = colourStyle(layout.color(QStringLiteral("Color_K"), {255, 255, 255}));
+    auto font = [&fontName](int points) {
+        QFont f(fontName);
+        f.setPointSize(points);
+        return f;
+    };
+
+    auto* title = new QLabel(table.text(QStringLiteral("Str500")), this);
+    title->setObjectName(QStringLiteral("lbl_AssemblyTitle"));
+    title->setFont(font(size + 5));
+    title->setStyleSheet(textColour);
+    title->adjustSize();
+    title->move(layout.position(QStringLiteral("AKT")));
+
+    field_ = new QLineEdit(this);
+    field_->setObjectName(QStringLiteral("Edt_Assembly"));
+    field_->setReadOnly(true);
+    field_->setAlignment(Qt::AlignCenter);
+    field_->setFont(font(size + 3));
+    const RgbColor fieldColour = layout.color(QStringLiteral("Color_K_AK"), {255, 255, 255});
+    field_->setStyleSheet(QStringLiteral("QLineEdit { %1 background: rgb(24,24,24); border: 1px solid rgb(70,70,70); }")
+                              .arg(colourStyle(fieldColour)));
+    const QPoint fieldAt = layout.position(QStringLiteral("AKC"));
+    field_->setGeometry(fieldAt.x(), fieldAt.y(), layout.integer(QStringLiteral("AKC_W"), 300), field_->sizeHint().height());
+    field_->installEventFilter(this);
+
+    for (int i = 0; i < AssemblyModifierCount; ++i) {
+        auto* box = new QCheckBox(QLatin1String(BoxTexts[i]), this);
+        box->setObjectName(QLatin1String(BoxNames[i]));
+        box->setFont(font(size));
+        box->setStyleSheet(textColour);
+        box->adjustSize();
+        box->move(layout.position(QLatin1String(BoxKeys[i])));
+        box->setFocusPolicy(Qt::NoFocus);
+        connect(box, &QCheckBox::toggled, this, [this, i](bool checked) {
+            key_.setModifier(static_cast<AssemblyModifier>(i), checked);
+            showKey();
+        });
+        boxes_[i] = box;
+    }
+
+    const ImagePair confirm = addButton(QStringLiteral("Confirm"), QStringLiteral("BtnS_01"), table.text(QStringLiteral("Str501")));
+    confirm.place(layout.position(QStringLiteral("AK_Cfm")).x(), layout.position(QStringLiteral("AK_Cfm")).y());
+    const ImagePair clear = addButton(QStringLiteral("Cancel"), QStringLiteral("BtnS_01"), table.text(QStringLiteral("Str502")));
+    clear.place(layout.position(QStringLiteral("AK_Clear")).x(), layout.position(QStringLiteral("AK_Clear")).y());
+    const ImagePair closeBox = addButton(QStringLiteral("Close"), QStringLiteral("ExitS_01"), QString());
+    closeBox.place(layout.position(QStringLiteral("AK_Close")).x(), layout.position(QStringLiteral("AK_Close")).y());
+    for (const ImagePair& pair : {confirm, clear}) {
+        pair.caption->setFont(font(size + 1));
+        pair.caption->setStyleSheet(textColour);
+    }
+
+    connect(confirm.caption, &CaptionLabel::clicked, this, [this] {
+        emit confirmed(key_.text(), key_.confirmCode());
+        close();
+    });
+    connect(clear.caption, &CaptionLabel::clicked, this, [this] {
+        key_.clear();
+        for (QCheckBox* box : boxes_) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(false);
+        }
+        showKey();
+    });
+    connect(closeBox.caption, &CaptionLabel::clicked, this, &QWidget::close);
+
+    const QRect main = mainWindow->geometry();
+    move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
+    field_->setFocus();
+}
+
+ImagePair AssemblyKeyDialog::addButton(const QString& stem, const QString& picture, const QString& caption)
+{
+    const ImagePair pair = ImagePair::create(this, QStringLiteral("Img_") + stem, QStringLiteral("IB_") + stem, picture);
+    pair.caption->setText(caption);
+    const QString base = picture.left(picture.size() - 2);
+    connect(pair.caption, &CaptionLabel::entered, this, [pair, base] { pair.setPicture(base + QStringLiteral("02")); });
+    connect(pair.caption, &CaptionLabel::left, this, [pair, base] { pair.setPicture(base + QStringLiteral("01")); });
+    return pair;
+}
+
+void AssemblyKeyDialog::pressKey(int virtualKey, HeldModifiers held)
+{
+    if (key_.pressKey(virtualKey, held))
+        showKey();
+}
+
+void AssemblyKeyDialog::showKey()
+{
+    field_->setText(key_.text());
+    field_->setCursorPosition(int(key_.text().size()));
+}
+
+void AssemblyKeyDialog::closeEvent(QCloseEvent* event)
+{
+    emit closed();
+    QWidget::closeEvent(event);
+}
+
+bool AssemblyKeyDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == field_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        pressKey(virtualKeyOfX11Keycode(key->nativeScanCode()),
+                 {mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::AltModifier)});
+        return true; // every key is the field's: none types text or moves the focus
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace vkm

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace vkm::fileDialogs {
+
+enum class Purpose { Open, Save };
+
+// Asks for a file with the system's dialog; empty when the user cancels. `filter` is a Qt name filter
+// such as "LoadFile (*.bin)". Save dialogs ask before overwriting.
+QString ask(QWidget* parent, Purpose purpose, const QString& filter);
+
+// While set, questions go to `answerer` instead of the screen (tests).
+void setAnswerer(std::function<QString(Purpose purpose, const QString& filter)> answerer);
+
+} // namespace vkm::fileDialogs

@@ -1,0 +1,173 @@
+#include "gui/key_menu_widget.h"
+
+#include "gui/image_pair.h"
+#include "shell/language_table.h"
+
+#include <QFrame>
+#include <QListWidget>
+
+namespace vkm {
+
+namespace {
+
+QString colour(const RgbColor& c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.red).arg(c.green).arg(c.blue); }
+
+} // namespace
+
+KeyMenuWidget::KeyMenuWidget(QWidget* window) : QObject(window), window_(window)
+{
+    for (const QString& name : keyMenuPanels()) {
+        auto* panel = new QFrame(window);
+        panel->setObjectName(name);
+        panel->hide();
+        panels_.insert(name, panel);
+    }
+    for (const MenuEntry& entry : keyMenuEntries()) {
+        auto* label = new CaptionLabel(entry.name, panels_.value(entry.panel));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        entries_.insert(entry.name, label);
+        if (const QString marker = groupMarkerName(entry); !marker.isEmpty()) {
+            auto* markerLabel = new QLabel(GroupMarkerText, label);
+            markerLabel->setObjectName(marker);
+            markerLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+            markers_.insert(entry.name, markerLabel);
+        }
+        const MenuEntry* item = &entry;
+        connect(label, &CaptionLabel::entered, this, [this, item] { hover(*item, true); });
+        connect(label, &CaptionLabel::left, this, [this, item] { hover(*item, false); });
+        connect(label, &CaptionLabel::clicked, this, [this, item] {
+            if (item->role != EntryRole::SubPanel && item->role != EntryRole::MacroList &&
+                item->role != EntryRole::ScriptList)
+                emit entryChosen(*item);
+        });
+    }
+    macroList_ = new QListWidget(window);
+    macroList_->setObjectName(MacroChooserName);
+    macroList_->hide();
+    connect(macroList_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit macroChosen(macroList_->row(item)); });
+}
+
+void KeyMenuWidget::applyLook(const LanguageTable& table, const KeyMenuLook& look)
+{
+    look_ = look;
+    for (const MenuEntry& entry : keyMenuEntries()) {
+        CaptionLabel* label = entries_.value(entry.name);
+        label->setText(menuEntryCaption(entry, table));
+        QFont font = label->font();
+        font.setFamily(table.text(QStringLiteral("FontName")));
+        font.setPointSize(look.fontSize);
+        label->setFont(font);
+        styleEntry(label, false);
+    }
+    const QString panelStyle = QStringLiteral("QFrame { background: %1; border: %2px solid %3; }")
+                                   .arg(colour(look.background))
+                                   .arg(MenuBorderWidth)
+                                   .arg(colour(look.border));
+    for (QFrame* panel : panels_)
+        panel->setStyleSheet(panelStyle);
+    macroList_->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid %3; }"
+                                             "QListWidget::item:hover { background: %4; color: %5; }")
+                                  .arg(colour(look.background), colour(look.text), colour(look.border),
+                                       colour(look.hoverBackground), colour(look.hoverText)));
+    layoutPanels();
+}
+
+void KeyMenuWidget::styleEntry(CaptionLabel* label, bool highlighted) const
+{
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: none; }")
+                             .arg(colour(highlighted ? look_.hoverText : look_.text),
+                                  colour(highlighted ? look_.hoverBackground : look_.background)));
+}
+
+void KeyMenuWidget::setForm(const MenuForm& form)
+{
+    form_ = form;
+    layoutPanels();
+}
+
+void KeyMenuWidget::setMacroNames(const QStringList& names)
+{
+    macroList_->clear();
+    macroList_->addItems(names);
+    macroList_->resize(panelWidth(MacroChooserName, look_), std::max(1, int(names.size())) * MenuEntryHeight + 4);
+}
+
+void KeyMenuWidget::layoutPanels()
+{
+    for (auto it = panels_.begin(); it != panels_.end(); ++it) {
+        it.value()->resize(panelSize(it.key(), form_, look_));
+        for (const MenuEntry& entry : keyMenuEntries())
+            if (entry.panel == it.key())
+                entries_.value(entry.name)->hide();
+        for (const PlacedEntry& placed : panelLayout(it.key(), form_, look_)) {
+            CaptionLabel* label = entries_.value(placed.entry->name);
+            label->setGeometry(placed.rect);
+            label->show();
+            if (QLabel* marker = markers_.value(placed.entry->name)) {
+                marker->adjustSize();
+                marker->move(placed.rect.width() - marker->width() - 4, (placed.rect.height() - marker->height()) / 2);
+            }
+        }
+    }
+}
+
+void KeyMenuWidget::openAt(QPoint position)
+{
+    hideAll();
+    QFrame* main = panels_.value(MainPanelName);
+    main->move(position);
+    main->show();
+    main->raise();
+}
+
+QSize KeyMenuWidget::mainPanelSize() const { return panels_.value(MainPanelName)->size(); }
+
+void KeyMenuWidget::hideAll()
+{
+    for (QFrame* panel : panels_)
+        panel->hide();
+    macroList_->hide();
+    for (CaptionLabel* label : entries_)
+        styleEntry(label, false);
+}
+
+bool KeyMenuWidget::isOpen() const { return panels_.value(MainPanelName)->isVisible(); }
+
+QWidget* KeyMenuWidget::popup(const QString& name) const
+{
+    if (name == MacroChooserName)
+        return macroList_;
+    return panels_.value(name);
+}
+
+void KeyMenuWidget::hover(const MenuEntry& entry, bool entered)
+{
+    styleEntry(entries_.value(entry.name), entered);
+    if (!entered)
+        return;
+    const QStringList open = popupsAfterHover(entry, {macroList_->count() > 0, false});
+    for (const QString& name : keyMenuPopups())
+        if (!open.contains(name))
+            if (QWidget* widget = popup(name))
+                widget->hide();
+    if (!entry.opens.isEmpty() && open.contains(entry.opens))
+        showPopup(entry.opens, entry);
+}
+
+void KeyMenuWidget::showPopup(const QString& name, const MenuEntry& from)
+{
+    QWidget* widget = popup(name);
+    QFrame* parent = panels_.value(from.panel);
+    if (!widget || !parent)
+        return;
+    const QRect parentRect = parent->geometry();
+    const QRect entryRect = entries_.value(from.name)->geometry().translated(parentRect.topLeft());
+    const QRect mainRect = panels_.value(MainPanelName)->geometry();
+    const OpenSide side = subPanelSide(mainRect, look_, window_->width());
+    widget->move(subPanelPosition(parentRect, entryRect, widget->size(), side, window_->size()));
+    widget->show();
+    widget->raise();
+}
+
+} // namespace vkm

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "shell/key_menu.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QWidget;
+
+namespace vkm {
+
+class CaptionLabel;
+class LanguageTable;
+
+// The cascading key menu as widgets: one frame per panel of the menu table, an entry label per entry, the
+// ">>" markers of group entries, and the onboard macro chooser LB_Name. Hovering a group opens what it
+// opens; clicking an item or the chooser reports the choice. Which entries exist and where they go comes
+// from the menu table; this class only shows it.
+class KeyMenuWidget : public QObject {
+    Q_OBJECT
+public:
+    explicit KeyMenuWidget(QWidget* window);
+
+    // Captions, fonts, colours and sizes for a language set and layout.
+    void applyLook(const LanguageTable& table, const KeyMenuLook& look);
+    // The entries shown for a view and mode (fire macro entries, profile switches).
+    void setForm(const MenuForm& form);
+    // The onboard macro names offered by Key_Macro.
+    void setMacroNames(const QStringList& names);
+
+    // Shows Pnl_Main with its top-left at `position` (window coordinates).
+    void openAt(QPoint position);
+    QSize mainPanelSize() const;
+    // HideAllMenu: every panel and list.
+    void hideAll();
+    bool isOpen() const;
+
+signals:
+    void entryChosen(const MenuEntry& entry);
+    void macroChosen(int index); // 0-based row of the chooser list
+
+private:
+    void layoutPanels();
+    void hover(const MenuEntry& entry, bool entered);
+    void showPopup(const QString& name, const MenuEntry& from);
+    QWidget* popup(const QString& name) const;
+    void styleEntry(CaptionLabel* label, bool highlighted) const;
+
+    QWidget* window_;
+    QHash<QString, QFrame*> panels_;
+    QHash<QString, CaptionLabel*> entries_;
+    QHash<QString, QLabel*> markers_;
+    QListWidget* macroList_ = nullptr;
+    KeyMenuLook look_;
+    MenuForm form_;
+};
+
+} // namespace vkm

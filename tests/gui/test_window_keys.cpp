@@ -1,0 +1,227 @@
+#include "window_fixture.h"
+
+#include "gui/assembly_key_dialog.h"
+#include "gui/file_dialogs.h"
+#include "gui/key_menu_widget.h"
+#include "image/image_copies.h"
+#include "image/key_codes.h"
+#include "image/section_checksum.h"
+#include "macros/macro_name.h"
+#include "macros/onboard_macro_edit.h"
+#include "macros/onboard_macro_table.h"
+#include "shell/key_menu.h"
+#include "support/temp_dir.h"
+
+#include <QCheckBox>
+
+namespace vkm::test {
+namespace {
+
+class WindowKeys : public WindowTest {
+protected:
+    ~WindowKeys() override { fileDialogs::setAnswerer({}); }
+
+    void choose(int key, const char* entry)
+    {
+        window->ShowPnlMain_OnClick(control<CaptionLabel>(QStringLiteral("Key%1").arg(key)));
+        const MenuEntry* menuEntry = findMenuEntry(QLatin1String(entry));
+        ASSERT_NE(menuEntry, nullptr) << entry;
+        window->KeyStatusOnClick(*menuEntry);
+    }
+
+    // The profile commit: 147 bytes to the stored image at 192, the live User section read back, and its
+    // first byte written as 0x0F and then as read.
+    void expectProfileCommit(std::uint8_t userByte0)
+    {
+        const std::vector<FeatureReport> sent = sentFrames();
+        ASSERT_EQ(sent.size(), 1u + 21u + 1u + 2u);
+        EXPECT_EQ(sent[0], (FeatureReport{0x40, 0x07, 0x00, 0xC0, 0x00, 0x93, 0x00, 0x00}));
+        for (int i = 1; i <= 21; ++i)
+            EXPECT_EQ(sent[i][0], 0x41) << i;
+        EXPECT_EQ(sent[22], (FeatureReport{0x40, 0x06, 0x00, 0xA4, 0x00, 0x1C, 0x00, 0x00}));
+        EXPECT_EQ(sent[23], (FeatureReport{0x40, 0x05, 0x00, 0xA4, 0x0F, 0x00, 0x00, 0x01}));
+        EXPECT_EQ(sent[24], (FeatureReport{0x40, 0x05, 0x00, 0xA4, userByte0, 0x00, 0x00, 0x01}));
+    }
+
+    QString storedCode(int profile, int key)
+    {
+        const auto image = mouse.storedImage();
+        const std::size_t at = image::Profiles[std::size_t(profile)].offset + 4 * std::size_t(key - 1);
+        return keyCodeText({image[at], image[at + 1], image[at + 2], image[at + 3]});
+    }
+
+    bool storedProfilesValid()
+    {
+        const DeviceImage image = mouse.storedImage();
+        for (const ImageArea& area : image::Profiles)
+            if (!isSectionValid(areaBytes(image, area)))
+                return false;
+        return true;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(WindowKeys, MenuChoiceOnEachProfileReachesTheMouse)
+{
+    start();
+    arrive();
+    const QString middle = MenuTagToKeyCode(902, window->state());
+    struct Case {
+        void (MainWindow::*modeButton)();
+        int profile;
+        std::uint8_t liveUserByte0;
+    };
+    const Case cases[] = {{&MainWindow::Btn_Main_0Click, 0, 0x00},
+                          {&MainWindow::Btn_Switch_0Click, 1, 0x01},
+                          {&MainWindow::Btn_Fixed_0Click, 2, 0x02}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        (window.get()->*c.modeButton)();
+        mouse.clearFrames();
+        choose(5, "Key_Middle");
+        expectProfileCommit(c.liveUserByte0);
+        EXPECT_EQ(storedCode(c.profile, 5), middle);
+        EXPECT_EQ(window->keyLabelCaptions().at(4), text(2, "Str212"));
+        EXPECT_TRUE(storedProfilesValid());
+        EXPECT_FALSE(window->keyMenu().isOpen());
+    }
+    EXPECT_TRUE(shownMessages.isEmpty());
+}
+
+TEST_F(WindowKeys, TheLastLeftButtonIsKept)
+{
+    start();
+    arrive();
+    mouse.clearFrames();
+    choose(1, "Key_Right"); // office mode has one left button, on key 1
+    EXPECT_EQ(shownMessages, QStringList{text(2, "Str108")});
+    EXPECT_TRUE(mouse.frames().empty());
+    EXPECT_EQ(storedCode(0, 1), "01010000");
+    EXPECT_EQ(window->keyLabelCaptions().at(0), text(2, "Str210"));
+
+    shownMessages.clear();
+    window->Btn_Switch_0Click(); // game mode has no left button at all: it accepts changes
+    mouse.clearFrames();
+    choose(1, "Key_Right");
+    EXPECT_TRUE(shownMessages.isEmpty());
+    EXPECT_EQ(storedCode(1, 1), MenuTagToKeyCode(901, window->state()));
+}
+
+TEST_F(WindowKeys, AssemblyKeyCombinationIsStored)
+{
+    start();
+    arrive();
+    window->ShowPnlMain_OnClick(control<CaptionLabel>(QStringLiteral("Key3")));
+    window->Key_AssemblyClick();
+    auto* dialog = window->findChild<AssemblyKeyDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(overlaysShown()) << "the key page is covered while the dialog is open";
+    dialog->findChild<QCheckBox*>(QStringLiteral("CB_Ctrl"))->setChecked(true);
+    dialog->pressKey(0x41, {}); // A
+    mouse.clearFrames();
+    emit dialog->findChild<CaptionLabel*>(QStringLiteral("IB_Confirm"))->clicked();
+    EXPECT_EQ(storedCode(0, 3), "02010400");
+    EXPECT_EQ(window->keyLabelCaptions().at(2), "Ctrl+A");
+    EXPECT_FALSE(sentFrames().empty());
+}
+
+TEST_F(WindowKeys, OnboardMacroIsBoundToAButton)
+{
+    AppState helper;
+    helper.mouseMemoryType = MemoryType::I2C;
+    const std::uint8_t stream[] = {0x84, 0x04, 0x04, 0x00}; // any short stream ending with the end code
+    ASSERT_EQ(addOnboardMacro(helper, encodeName(QStringLiteral("Combo")), stream), AddMacroOutcome::Added);
+    auto image = defaultImage();
+    std::copy(helper.copies.macroArea.begin(), helper.copies.macroArea.end(), image.begin() + 496);
+    mouse.setStoredImage(image);
+    start();
+    arrive();
+    ASSERT_EQ(macroNames(window->state().onboardMacros), QStringList{"Combo"});
+    window->ShowPnlMain_OnClick(control<CaptionLabel>(QStringLiteral("Key4")));
+    emit window->keyMenu().macroChosen(0);
+    EXPECT_EQ(storedCode(0, 4).left(2), "10");
+    EXPECT_EQ(window->keyLabelCaptions().at(3), "Combo");
+}
+
+TEST_F(WindowKeys, RestoringADefaultImageRestartsAndReadsBack)
+{
+    auto changed = defaultImage();
+    changed[1000] = 0x55;
+    mouse.setStoredImage(changed);
+    start();
+    arrive();
+    window->Btn_Confirm1_0Click();
+    EXPECT_EQ(mouse.storedImage(), defaultImage());
+    EXPECT_EQ(mouse.restartCount(), 1);
+    EXPECT_FALSE(overlaysShown());
+    EXPECT_FALSE(window->state().writeSuppressed);
+    EXPECT_TRUE(window->monitor().isRunning());
+    EXPECT_EQ(window->state().image, defaultImage()) << "read back from the restarted mouse";
+}
+
+TEST_F(WindowKeys, SaveThenLoadAProfileFile)
+{
+    auto mine = defaultImage();
+    mine[900] = 0x42;
+    mouse.setStoredImage(mine);
+    start();
+    arrive();
+    fileDialogs::setAnswerer([this](fileDialogs::Purpose, const QString&) { return dir.path("mine"); });
+    window->Btn_Save_0Click();
+    EXPECT_EQ(dir.read("mine.bin"), QByteArray(reinterpret_cast<const char*>(mine.data()), 2048));
+
+    mouse.setStoredImage(defaultImage());
+    fileDialogs::setAnswerer([this](fileDialogs::Purpose, const QString&) { return dir.path("mine.bin"); });
+    window->Btn_Load_0Click();
+    EXPECT_EQ(mouse.storedImage(), mine);
+    EXPECT_EQ(mouse.restartCount(), 1);
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join('|').toStdString();
+}
+
+TEST_F(WindowKeys, FileWithAWrongMarkerIsRefused)
+{
+    start();
+    arrive();
+    auto unmarked = defaultImage();
+    unmarked[495] = 0x00;
+    const QString file = dir.write("bad.bin", QByteArray(reinterpret_cast<const char*>(unmarked.data()), 2048));
+    fileDialogs::setAnswerer([file](fileDialogs::Purpose, const QString&) { return file; });
+    mouse.clearFrames();
+    window->Btn_Load_0Click();
+    EXPECT_EQ(shownMessages, QStringList{"Loading .bin is error!"});
+    EXPECT_TRUE(mouse.frames().empty());
+    EXPECT_EQ(mouse.restartCount(), 0);
+    EXPECT_FALSE(overlaysShown());
+}
+
+TEST_F(WindowKeys, PatchCodeIsProgrammedWithARebuiltHeader)
+{
+    start();
+    arrive();
+    QByteArray patch(16 + 512, char(0xFF));
+    patch[0] = 0x77; // a header byte that is rebuilt
+    patch[8] = 0x12; // one that is carried
+    for (int i = 0; i < 100; ++i)
+        patch[16 + i] = char(i);
+    const QString file = dir.write("patch.bin", patch);
+    fileDialogs::setAnswerer([file](fileDialogs::Purpose, const QString&) { return file; });
+    window->Btn_Update_0Click();
+    window->Btn_LoadBINClick();
+    EXPECT_EQ(control<QLabel>(QStringLiteral("lbl_LoadBIN"))->text(), file);
+    window->Btn_ProgramClick();
+    const auto stored = mouse.storedImage();
+    unsigned sum = 0;
+    for (int i = 0; i < 512; ++i)
+        sum += std::uint8_t(patch[16 + i]);
+    const unsigned checksum = (sum & 0xFFFF) ^ 0x015A;
+    const std::uint8_t header[] = {0x04, 0x00, 0x02, 0x00, 0x00, 0x1A, std::uint8_t(checksum >> 8),
+                                   std::uint8_t(checksum & 0xFF), 0x12};
+    EXPECT_TRUE(std::equal(std::begin(header), std::end(header), stored.begin() + 1008));
+    EXPECT_TRUE(std::equal(patch.begin() + 16, patch.end(), stored.begin() + 1024,
+                           [](char a, std::uint8_t b) { return std::uint8_t(a) == b; }));
+    EXPECT_EQ(mouse.restartCount(), 1);
+}
+
+} // namespace
+} // namespace vkm::test
