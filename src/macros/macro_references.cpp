@@ -1,6 +1,7 @@
 #include "macros/macro_references.h"
 
 #include "image/app_state.h"
+#include "image/left_key_rule.h"
 #include "macros/macro_key_code.h"
 #include "macros/onboard_macro_table.h"
 
@@ -9,19 +10,11 @@ namespace vkm {
 namespace {
 
 constexpr int ButtonCount = static_cast<int>(image::ButtonsPerProfile);
-const QString LeftButtonCode = QStringLiteral("01010000");
 const QString NoFunctionCode = QStringLiteral("00000000");
 
 std::optional<int> referencedMacro(const AppState& state, const QString& code) {
     const auto address = macroCodeAddress(code);
     return address ? macroAtAddress(state.onboardMacros, *address) : std::nullopt;
-}
-
-bool isOnlyLeftButton(const AppState& state, int profile, int button) {
-    if (buttonCode(state, profile, button) != LeftButtonCode) return false;
-    for (int other = 0; other < ButtonCount; ++other)
-        if (other != button && buttonCode(state, profile, other) == LeftButtonCode) return false;
-    return true;
 }
 
 } // namespace
@@ -70,11 +63,12 @@ void RefreshKeysParameters(AppState& state, const MacroReferences& references) {
 }
 
 bool bindMacroToButton(AppState& state, int profile, int button, int record) {
-    if (state.mouseMemoryType != MemoryType::I2C || record < 0 || record >= macroCount(state.onboardMacros) ||
-        isOnlyLeftButton(state, profile, button))
+    if (state.mouseMemoryType != MemoryType::I2C || record < 0 || record >= macroCount(state.onboardMacros))
         return false;
-    setButtonCode(state, profile, button,
-                  macroKeyCode(state.onboardMacros.entries[static_cast<std::size_t>(record)].streamAddress));
+    const QString code = macroKeyCode(state.onboardMacros.entries[static_cast<std::size_t>(record)].streamAddress);
+    if (removesLastLeftButton(state, profile, button, code))
+        return false;
+    setButtonCode(state, profile, button, code);
     return true;
 }
 
