@@ -25,11 +25,16 @@ KeyMenuWidget::KeyMenuWidget(QWidget* window) : QObject(window), window_(window)
     for (const MenuEntry& entry : keyMenuEntries()) {
         auto* label = new CaptionLabel(entry.name, panels_.value(entry.panel));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // Entries paint their background: the highlight under the pointer.
+        label->setAttribute(Qt::WA_TranslucentBackground, false);
+        label->setAttribute(Qt::WA_NoSystemBackground, false);
+        label->setAttribute(Qt::WA_StyledBackground, true);
         entries_.insert(entry.name, label);
         if (const QString marker = groupMarkerName(entry); !marker.isEmpty()) {
             auto* markerLabel = new QLabel(GroupMarkerText, label);
             markerLabel->setObjectName(marker);
             markerLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+            markerLabel->setStyleSheet(QStringLiteral("QLabel { background: transparent; border: none; }"));
             markers_.insert(entry.name, markerLabel);
         }
         const MenuEntry* item = &entry;
@@ -60,12 +65,11 @@ void KeyMenuWidget::applyLook(const LanguageTable& table, const KeyMenuLook& loo
         label->setFont(font);
         styleEntry(label, false);
     }
-    const QString panelStyle = QStringLiteral("QFrame { background: %1; border: %2px solid %3; }")
-                                   .arg(colour(look.background))
-                                   .arg(MenuBorderWidth)
-                                   .arg(colour(look.border));
     for (QFrame* panel : panels_)
-        panel->setStyleSheet(panelStyle);
+        panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: %3px solid %4; }")
+                                 .arg(panel->objectName(), colour(look.background))
+                                 .arg(MenuBorderWidth)
+                                 .arg(colour(look.border)));
     macroList_->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid %3; }"
                                              "QListWidget::item:hover { background: %4; color: %5; }")
                                   .arg(colour(look.background), colour(look.text), colour(look.border),
