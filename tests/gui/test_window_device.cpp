@@ -4,8 +4,6 @@
 #include "image/section_checksum.h"
 #include "image/key_name_sources.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 namespace vkm::test {
 namespace {
@@ -101,11 +99,7 @@ TEST_F(WindowDevice, DpiButtonOnTheMouseIsNoticed)
     mouse.pressDpiButton();
     const int reported = mouse.storedImage()[166];
     ASSERT_NE(reported, before);
-    QElapsedTimer clock;
-    clock.start();
-    while (window->currentDpiLevel() != reported && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_EQ(window->currentDpiLevel(), reported);
+    EXPECT_TRUE(runUntil([&] { return window->currentDpiLevel() == reported; }));
 }
 
 TEST_F(WindowDevice, ProfileButtonOnTheMouseShowsItsProfile)
@@ -113,11 +107,7 @@ TEST_F(WindowDevice, ProfileButtonOnTheMouseShowsItsProfile)
     start();
     arrive();
     mouse.pressProfileButton(); // office -> game
-    QElapsedTimer clock;
-    clock.start();
-    while (!control<QRadioButton>(QStringLiteral("rb_2"))->isChecked() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_2"))->isChecked());
+    EXPECT_TRUE(runUntil([&] { return control<QRadioButton>(QStringLiteral("rb_2"))->isChecked(); }));
     AppState& state = window->state();
     const KeyNameSourceLists sources(state);
     EXPECT_EQ(window->keyLabelCaptions().at(1), KeyCodeToName(state.keyCodeTexts[13], state, sources.view()))

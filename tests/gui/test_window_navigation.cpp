@@ -4,7 +4,6 @@
 #include "gui/skin.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEnterEvent>
 
 namespace vkm::test {
@@ -27,13 +26,6 @@ protected:
     bool showsPicture(const QString& image, const QString& picture)
     {
         return control<QLabel>(image)->pixmap().toImage() == skinPicture(picture).toImage();
-    }
-    void runEvents(int ms)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 };
 
@@ -104,7 +96,7 @@ TEST_F(WindowNavigation, HoverChangesImagesInAllFiveCopiesAndRollsTheCaption)
     auto* caption = control<QLabel>(QStringLiteral("Btn_Confirm1_2"));
     const QString original = caption->text();
     ASSERT_FALSE(original.isEmpty());
-    runEvents(10); // the shortened caption timer ticks at least once
+    runFor(10); // the shortened caption timer ticks at least once
     EXPECT_NE(caption->text(), original);
     const QString loop = original + QStringLiteral("    ");
     EXPECT_TRUE((loop + loop).contains(caption->text())) << "a rotation of the caption and its gap: "
@@ -141,7 +133,7 @@ TEST_F(WindowNavigation, SecondStartActivatesTheFirst)
     QObject::connect(&first, &SingleInstance::activateRequested, [&] { ++activations; });
     SingleInstance second(QStringLiteral("window test instance"));
     EXPECT_TRUE(second.activateRunningInstance());
-    runEvents(100);
+    runFor(100);
     EXPECT_EQ(activations, 1);
     SingleInstance other(QStringLiteral("another program"));
     EXPECT_FALSE(other.activateRunningInstance());

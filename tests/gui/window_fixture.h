@@ -6,7 +6,10 @@
 #include "image/default_image.h"
 #include "shell/language_table.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QStandardPaths>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vkm::test {
@@ -42,6 +45,22 @@ protected:
     {
         mouse.plug();
         window->monitor().DevTimerTimer();
+    }
+
+    // Runs the event loop until `done` holds or five seconds pass; whether it holds.
+    static bool runUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return done();
+    }
+    static void runFor(int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        runUntil([&clock, ms] { return clock.elapsed() >= ms; });
     }
 
     template <typename T = QWidget> T* control(const QString& name) { return window->findChild<T*>(name); }
