@@ -1,16 +1,44 @@
 #include "gui/key_menu_widget.h"
 
 #include "gui/image_pair.h"
+#include "shell/caption_roller.h"
 #include "shell/language_table.h"
 
 #include <QFrame>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace vkm {
 
 namespace {
 
 QString colour(const RgbColor& c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.red).arg(c.green).arg(c.blue); }
+QColor qcolour(const RgbColor& c) { return QColor(c.red, c.green, c.blue); }
+
+// LB_NameDrawItem: every item's text 4 pixels in from its corner; the hovered item in the highlight colours
+// with the rolling text.
+class RollingItemDelegate : public QStyledItemDelegate {
+public:
+    RollingItemDelegate(const CaptionRoller*& roller, const KeyMenuLook& look, QObject* parent)
+        : QStyledItemDelegate(parent), roller_(roller), look_(look)
+    {
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool hovered = roller_ && roller_->isHoveredListRow(index.row());
+        painter->fillRect(option.rect, qcolour(hovered ? look_.hoverBackground : look_.background));
+        painter->setPen(qcolour(hovered ? look_.hoverText : look_.text));
+        painter->setFont(option.font);
+        const QString text = hovered ? roller_->rollingText() : index.data().toString();
+        painter->drawText(option.rect.adjusted(4, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    }
+
+private:
+    const CaptionRoller*& roller_;
+    const KeyMenuLook& look_;
+};
 
 } // namespace
 
@@ -48,9 +76,39 @@ KeyMenuWidget::KeyMenuWidget(QWidget* window) : QObject(window), window_(window)
     }
     macroList_ = new QListWidget(window);
     macroList_->setObjectName(MacroChooserName);
+    macroList_->setMouseTracking(true);
+    macroList_->viewport()->installEventFilter(this);
+    macroList_->setItemDelegate(new RollingItemDelegate(roller_, look_, macroList_));
     macroList_->hide();
     connect(macroList_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit macroChosen(macroList_->row(item)); });
+}
+
+void KeyMenuWidget::setListRoller(const CaptionRoller* roller,
+                                  std::function<RollEffects(int, int, const QString&)> moved,
+                                  std::function<void(const RollEffects&)> apply)
+{
+    roller_ = roller;
+    listPointerMoved_ = std::move(moved);
+    applyRoll_ = std::move(apply);
+}
+
+void KeyMenuWidget::repaintList() { macroList_->viewport()->update(); }
+
+bool KeyMenuWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // LB_NameMouseMove: the item under the pointer rolls; leaving the list ends the roll.
+    if (watched == macroList_->viewport() && listPointerMoved_ && applyRoll_ &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave)) {
+        int item = 0;
+        if (event->type() == QEvent::MouseMove) {
+            const QModelIndex index = macroList_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            item = index.isValid() ? index.row() + 1 : 0;
+        }
+        const QString text = item > 0 ? macroList_->item(item - 1)->text() : QString();
+        applyRoll_(listPointerMoved_(item, macroList_->count(), text));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void KeyMenuWidget::applyLook(const LanguageTable& table, const KeyMenuLook& look)
@@ -70,10 +128,8 @@ void KeyMenuWidget::applyLook(const LanguageTable& table, const KeyMenuLook& loo
                                  .arg(panel->objectName(), colour(look.background))
                                  .arg(MenuBorderWidth)
                                  .arg(colour(look.border)));
-    macroList_->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid %3; }"
-                                             "QListWidget::item:hover { background: %4; color: %5; }")
-                                  .arg(colour(look.background), colour(look.text), colour(look.border),
-                                       colour(look.hoverBackground), colour(look.hoverText)));
+    macroList_->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid %3; }")
+                                  .arg(colour(look.background), colour(look.text), colour(look.border)));
     layoutPanels();
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -14,7 +15,9 @@ class QWidget;
 namespace vkm {
 
 class CaptionLabel;
+class CaptionRoller;
 class LanguageTable;
+struct RollEffects;
 
 // The cascading key menu as widgets: one frame per panel of the menu table, an entry label per entry, the
 // ">>" markers of group entries, and the onboard macro chooser LB_Name. Hovering a group opens what it
@@ -38,10 +41,18 @@ public:
     // HideAllMenu: every panel and list.
     void hideAll();
     bool isOpen() const;
+    // The chooser list rolls the name of the item under the pointer through the window's caption roller;
+    // `apply` carries out what the roller asks for.
+    void setListRoller(const CaptionRoller* roller, std::function<RollEffects(int item, int count, const QString& text)> moved,
+                       std::function<void(const RollEffects&)> apply);
+    void repaintList();
 
 signals:
     void entryChosen(const MenuEntry& entry);
     void macroChosen(int index); // 0-based row of the chooser list
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutPanels();
@@ -57,6 +68,9 @@ private:
     QListWidget* macroList_ = nullptr;
     KeyMenuLook look_;
     MenuForm form_;
+    const CaptionRoller* roller_ = nullptr;
+    std::function<RollEffects(int, int, const QString&)> listPointerMoved_;
+    std::function<void(const RollEffects&)> applyRoll_;
 };
 
 } // namespace vkm

@@ -43,7 +43,11 @@ void MainWindow::ShowPnlMain_OnClick(CaptionLabel* label)
     keyMenu_->openAt(pictureViewMenuPosition(labelRect, keyMenu_->mainPanelSize(), size()));
 }
 
-void MainWindow::HideAllMenu() { keyMenu_->hideAll(); }
+void MainWindow::HideAllMenu()
+{
+    applyRoll(roller_.listHidden());
+    keyMenu_->hideAll();
+}
 
 void MainWindow::KeyStatusOnClick(const MenuEntry& entry)
 {

@@ -1,5 +1,6 @@
 // Page buttons, the page selection and the image buttons' reactions to the pointer.
 #include "gui/main_window.h"
+#include "gui/key_menu_widget.h"
 #include "gui/message_dialog.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
@@ -159,6 +160,8 @@ void MainWindow::applyRoll(const RollEffects& effects)
     for (const CaptionWrite& write : effects.captions)
         if (auto* caption = findChild<QLabel*>(write.control))
             caption->setText(write.text);
+    if (effects.repaintList)
+        keyMenu_->repaintList();
     if (effects.timer == RollTimer::Start)
         labelRun_.start(timing_.captionRoll);
     else if (effects.timer == RollTimer::Stop)

@@ -67,6 +67,12 @@ void MainWindow::createPages()
     keyMenu_ = new KeyMenuWidget(this);
     connect(keyMenu_, &KeyMenuWidget::entryChosen, this, &MainWindow::KeyStatusOnClick);
     connect(keyMenu_, &KeyMenuWidget::macroChosen, this, &MainWindow::macroChosen);
+    keyMenu_->setListRoller(
+        &roller_,
+        [this](int item, int count, const QString& itemText) {
+            return roller_.listPointerMoved(item, count, itemText, true);
+        },
+        [this](const RollEffects& effects) { applyRoll(effects); });
 
     hintLabel_ = new QLabel(this);
     hintLabel_->setObjectName(QStringLiteral("lbl_Content"));
