@@ -132,6 +132,10 @@ private:
     void macroChosen(int record);
     void assemblyKeyConfirmed(const QString& displayText, const QString& code);
     void showResult(const WriteResult& result);
+    // Every page and file button in its unchosen look, and `stem`'s (if any) in the chosen look.
+    void showChosenPageButton(const QString& stem);
+    // Shows Str022 and says so when the mouse's command or data handle is not open.
+    bool refusedWithoutMouse();
     void createUpdatePage();
     void placeUpdatePage();
     void restoreDefaultImageClicked(int number);

@@ -2,7 +2,6 @@
 // no-device page, and the status refreshes the event reader asks for.
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
-#include "gui/skin.h"
 #include "image/default_image.h"
 #include "image/key_codes.h"
 #include "image/key_name_sources.h"
@@ -98,10 +97,7 @@ void MainWindow::RefreshErrorAP()
     pageSelection_[0]->setChecked(true);
     showPage(1);
     refreshKeyLabels(0);
-    for (int copy = 1; copy <= PageCopies; ++copy)
-        findChild<QLabel*>(QStringLiteral("Img_Main_%1").arg(copy))->setPixmap(skinPicture(QStringLiteral("SetS_03")));
-    for (const char* button : {"Switch", "Fixed", "Adv", "Breath", "Macro", "Update"})
-        setBarImage(QLatin1String(button), QStringLiteral("SetS_01"));
+    showChosenPageButton(QStringLiteral("Main"));
 }
 
 bool MainWindow::deferWhileBusy(const std::function<void()>& refresh)
@@ -149,9 +145,7 @@ void MainWindow::RefreshCurrentProfileStatus()
     const int profile = status[0] & 0x0F;
     if (profile <= 2) {
         const char* buttons[] = {"Main", "Switch", "Fixed"};
-        for (const char* button : {"Main", "Switch", "Fixed", "Adv", "Breath", "Macro", "Update", "Save", "Load"})
-            setBarImage(QLatin1String(button), QStringLiteral("SetS_01"));
-        setBarImage(QLatin1String(buttons[profile]), QStringLiteral("SetS_03"));
+        showChosenPageButton(QLatin1String(buttons[profile]));
         pageSelection_[profile]->setChecked(true);
         showPage(1);
         refreshKeyLabels(profile);

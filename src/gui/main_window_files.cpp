@@ -91,10 +91,8 @@ void MainWindow::endWholeImageOperation(const WriteResult& result)
 
 void MainWindow::restoreDefaultImageClicked(int number)
 {
-    if (!link_.hasCommandHandle() || !link_.hasDataHandle()) {
-        showResult(WriteResult::refusedWithKey(QStringLiteral("Str022")));
+    if (refusedWithoutMouse())
         return;
-    }
     if (!beginWholeImageOperation())
         return;
     WindowExchange::Scope exchange(exchange_);
@@ -104,10 +102,8 @@ void MainWindow::restoreDefaultImageClicked(int number)
 
 void MainWindow::Btn_Save_0Click()
 {
-    if (!link_.hasCommandHandle() || !link_.hasDataHandle()) {
-        showResult(WriteResult::refusedWithKey(QStringLiteral("Str022")));
+    if (refusedWithoutMouse())
         return;
-    }
     HideAllMenu();
     const QString chosen = fileDialogs::ask(this, fileDialogs::Purpose::Save, SaveFilter);
     if (chosen.isEmpty() || exchange_.busy())
@@ -119,10 +115,8 @@ void MainWindow::Btn_Save_0Click()
 
 void MainWindow::Btn_Load_0Click()
 {
-    if (!link_.hasCommandHandle() || !link_.hasDataHandle()) {
-        showResult(WriteResult::refusedWithKey(QStringLiteral("Str022")));
+    if (refusedWithoutMouse())
         return;
-    }
     HideAllMenu();
     const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Open, LoadFilter);
     if (path.isEmpty() || !beginWholeImageOperation())
@@ -143,7 +137,7 @@ void MainWindow::Btn_LoadBINClick()
 
 void MainWindow::Btn_ProgramClick()
 {
-    if (!state_.patchFile.loaded || !link_.hasCommandHandle() || !link_.hasDataHandle())
+    if (!state_.patchFile.loaded || !haveDeviceHandles(memory_))
         return;
     if (!beginWholeImageOperation())
         return;

@@ -1,7 +1,6 @@
 // Page buttons, the page selection and the image buttons' reactions to the pointer.
 #include "gui/main_window.h"
 #include "gui/key_menu_widget.h"
-#include "gui/message_dialog.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
 #include "image/key_code_settings.h"
@@ -25,11 +24,26 @@ QString stemOf(const char* pageButton)
 }
 } // namespace
 
-void MainWindow::ButtonTypeB_1IconInit()
+void MainWindow::showChosenPageButton(const QString& stem)
 {
     for (const char* button : PageButtons)
         setBarImage(QLatin1String(button), QStringLiteral("SetS_01"));
+    if (!stem.isEmpty())
+        setBarImage(stem, QStringLiteral("SetS_03"));
+}
+
+void MainWindow::ButtonTypeB_1IconInit()
+{
+    showChosenPageButton({});
     state_.noDevice = false;
+}
+
+bool MainWindow::refusedWithoutMouse()
+{
+    if (haveDeviceHandles(memory_))
+        return false;
+    showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
+    return true;
 }
 
 void MainWindow::Btn_Main_0Click() { profileModeClicked(ProfileMode::Office); }
@@ -43,10 +57,10 @@ void MainWindow::Btn_Update_0Click() { otherPageClicked(7); }
 bool MainWindow::pageButtonProceeds(bool profileModeButton)
 {
     const PagePress press = pageButtonPress(
-        {link_.hasCommandHandle() && link_.hasDataHandle(), state_.noDevice, state_.writeSuppressed},
+        {haveDeviceHandles(memory_), state_.noDevice, state_.writeSuppressed},
         profileModeButton);
     if (press == PagePress::ShowDeviceMissing)
-        messages::show(this, text(QStringLiteral("Str022")), tableFont());
+        showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
     return press == PagePress::Proceed && !exchange_.busy();
 }
 
