@@ -6,8 +6,6 @@
 #include "image/key_codes.h"
 #include "image/key_name_sources.h"
 
-#include <QApplication>
-
 namespace vkm {
 
 namespace {
