@@ -6,6 +6,8 @@
 #include "image/key_codes.h"
 #include "image/key_name_sources.h"
 
+#include <QCoreApplication>
+
 namespace vkm {
 
 namespace {
