@@ -1,6 +1,6 @@
 // Naming every key function code of an image, as a page refresh does: the 36 button codes and the nine
 // combination-key codes of default image 1, in each language set.
-#include "image/app_state.h"
+#include "editor/app_state.h"
 #include "image/default_image.h"
 #include "image/image_key_codes.h"
 #include "image/key_codes.h"

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the language table parser and looks texts up in the result: no input may crash,
 // hang or read out of bounds.
-#include "shell/language_table.h"
+#include "base/language_table.h"
 
 #include <cstddef>
 #include <cstdint>

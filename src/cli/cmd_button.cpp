@@ -1,12 +1,12 @@
 #include "cli/commands.h"
 
-#include "image/button_assignment.h"
+#include "editor/button_assignment.h"
 #include "image/image_key_codes.h"
 #include "image/key_codes.h"
-#include "image/key_name_sources.h"
-#include "image/read_back.h"
+#include "editor/key_name_sources.h"
+#include "editor/read_back.h"
 #include "macros/macro_references.h"
-#include "shell/language_table.h"
+#include "base/language_table.h"
 #include "shell/layout_ini.h"
 
 namespace vkm {
@@ -53,7 +53,7 @@ int runButton(CliContext& context, const QStringList& args) {
                       << "\n";
         return 1;
     }
-    const QString code = buttonCode(state, parsed.profile - 1, parsed.key - 1);
+    const QString code = buttonCode(state.keyCodeTexts, parsed.profile - 1, parsed.key - 1);
     const KeyNameSourceLists lists(state);
     context.out() << "Profile " << parsed.profile << ", key " << parsed.key << ": " << code << "  "
                   << KeyCodeToName(code, state, lists.view()) << "\n";

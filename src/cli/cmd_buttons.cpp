@@ -3,9 +3,9 @@
 #include "image/image_copies.h"
 #include "image/image_key_codes.h"
 #include "image/key_codes.h"
-#include "image/key_name_sources.h"
+#include "editor/key_name_sources.h"
 #include "macros/onboard_macro_table.h"
-#include "shell/language_table.h"
+#include "base/language_table.h"
 
 
 namespace vkm {

@@ -3,7 +3,7 @@
 #include "image/image_copies.h"
 #include "image/profile_file.h"
 #include "image/section_check.h"
-#include "shell/file_store.h"
+#include "base/file_store.h"
 
 namespace vkm {
 
@@ -42,7 +42,7 @@ int runImageCheck(CliContext& context, const QStringList& args)
     }
     // Repairs as the editor makes them when it reads a mouse: I2C, LED type not yet known, and the LED package
     // the default image selects.
-    AppState state;
+    ImageState state;
     state.mouseMemoryType = MemoryType::I2C;
     if (const std::optional<DeviceImage> defaults = loadDefaultImage(1, &error))
         state.packageEntry = (*defaults)[5] >> 7;

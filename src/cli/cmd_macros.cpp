@@ -2,7 +2,7 @@
 
 #include "fire/fire_area.h"
 #include "fire/fire_record.h"
-#include "image/image_copies.h"
+#include "editor/app_state.h"
 #include "macros/event_lines.h"
 #include "macros/onboard_macro_table.h"
 
@@ -44,7 +44,7 @@ int runMacros(CliContext& context, const QStringList& args) {
     if (!context.readImage(image)) return 1;
     AppState state;
     splitImage(image, state.copies);
-    ReadAndRefreshMacroMk7(state);
+    reparseMacroArea(state.onboardMacros, state.copies.macroArea);
     splitFireArea(state.fireMacros, state.copies.fireArea);
     printOnboardMacros(state.onboardMacros, context.out());
     printFireMacros(state.fireMacros, context.out());

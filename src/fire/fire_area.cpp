@@ -1,8 +1,8 @@
 #include "fire/fire_area.h"
 
 #include "device/memory_commands.h"
-#include "image/app_state.h"
-#include "shell/file_store.h"
+#include "image/image_state.h"
+#include "base/file_store.h"
 
 #include <algorithm>
 
@@ -116,17 +116,17 @@ void readGunMacroBytes(FireMacros& fire, const QByteArray& bytes) {
     splitFireArea(fire, area);
 }
 
-bool writeFireArea(AppState& state, MemoryCommands& commands) {
-    joinFireArea(state.fireMacros, state.copies.fireArea);
+bool writeFireArea(ImageState& state, FireMacros& fire, MemoryCommands& commands) {
+    joinFireArea(fire, state.copies.fireArea);
     return state.mouseMemoryType == MemoryType::I2C &&
            commands.WriteStored(image::FireArea.offset, state.copies.fireArea);
 }
 
-bool importGunMacroFile(AppState& state, const QString& path, MemoryCommands& commands, QString* error) {
+bool importGunMacroFile(ImageState& state, FireMacros& fire, const QString& path, MemoryCommands& commands, QString* error) {
     const auto bytes = readWholeFile(path, error);
     if (!bytes) return false;
-    readGunMacroBytes(state.fireMacros, *bytes);
-    return writeFireArea(state, commands);
+    readGunMacroBytes(fire, *bytes);
+    return writeFireArea(state, fire, commands);
 }
 
 } // namespace vkm

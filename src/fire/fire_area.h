@@ -7,7 +7,7 @@
 
 namespace vkm {
 
-struct AppState;
+struct ImageState;
 class MemoryCommands;
 
 // Split: the area copy into the name and record tables. Join: the tables back into area bytes 0..479;
@@ -40,10 +40,10 @@ void resetFireTables(FireMacros& fire);
 void readGunMacroBytes(FireMacros& fire, const QByteArray& bytes);
 
 // Join, then (memory type I2C only) the whole area to the mouse. False when not I2C or not sent.
-bool writeFireArea(AppState& state, MemoryCommands& commands);
+bool writeFireArea(ImageState& state, FireMacros& fire, MemoryCommands& commands);
 
 // Gun macro import: reads the file, then writes the area as above. False with `error` in plain words
 // when the file cannot be read.
-bool importGunMacroFile(AppState& state, const QString& path, MemoryCommands& commands, QString* error);
+bool importGunMacroFile(ImageState& state, FireMacros& fire, const QString& path, MemoryCommands& commands, QString* error);
 
 } // namespace vkm

@@ -2,7 +2,7 @@
 
 #include "gui/skin.h"
 #include "platform/virtual_keys.h"
-#include "shell/language_table.h"
+#include "base/language_table.h"
 #include "shell/layout_ini.h"
 
 #include <QCheckBox>

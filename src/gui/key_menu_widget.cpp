@@ -2,7 +2,7 @@
 
 #include "gui/image_pair.h"
 #include "shell/caption_roller.h"
-#include "shell/language_table.h"
+#include "base/language_table.h"
 
 #include <QFrame>
 #include <QListWidget>

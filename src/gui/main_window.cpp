@@ -6,7 +6,7 @@
 #include "image/default_image.h"
 #include "macros/macro_library.h"
 #include "shell/engineering_captions.h"
-#include "shell/language_table.h"
+#include "base/language_table.h"
 
 #include <QApplication>
 #include <QBitmap>

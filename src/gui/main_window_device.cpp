@@ -4,7 +4,7 @@
 #include "gui/message_dialog.h"
 #include "image/default_image.h"
 #include "image/key_codes.h"
-#include "image/key_name_sources.h"
+#include "editor/key_name_sources.h"
 
 #include <QCoreApplication>
 
@@ -125,11 +125,9 @@ void MainWindow::RefreshCurrentDPIStatus()
     if (deferWhileBusy([this] { RefreshCurrentDPIStatus(); }))
         return;
     statusRefresh_ = true;
-    state_.statusRefresh = true;
     std::array<std::uint8_t, 1> level{};
     if (state_.mouseMemoryType == MemoryType::I2C && memory_.ReadStored(CurrentDpiAddress, level) && level[0] < 8)
         currentDpiLevel_ = level[0]; // the level the mouse reports; the DPI page lights it
-    state_.statusRefresh = false;
     statusRefresh_ = false;
 }
 
@@ -138,7 +136,6 @@ void MainWindow::RefreshCurrentProfileStatus()
     if (deferWhileBusy([this] { RefreshCurrentProfileStatus(); }))
         return;
     statusRefresh_ = true;
-    state_.statusRefresh = true;
     std::array<std::uint8_t, 1> status{0};
     if (state_.mouseMemoryType == MemoryType::I2C)
         memory_.ReadStored(CurrentProfileAddress, status);
@@ -150,7 +147,6 @@ void MainWindow::RefreshCurrentProfileStatus()
         showPage(1);
         refreshKeyLabels(profile);
     }
-    state_.statusRefresh = false;
     statusRefresh_ = false;
 }
 

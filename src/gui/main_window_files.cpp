@@ -4,9 +4,9 @@
 #include "gui/main_window.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
-#include "image/patch_code.h"
-#include "image/profile_transfer.h"
-#include "image/whole_image_writes.h"
+#include "editor/patch_code.h"
+#include "editor/profile_transfer.h"
+#include "editor/whole_image_writes.h"
 
 namespace vkm {
 

@@ -6,12 +6,12 @@
 #include "gui/message_dialog.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
-#include "image/button_assignment.h"
+#include "editor/button_assignment.h"
 #include "image/left_key_rule.h"
 #include "image/profile_commit.h"
 #include "macros/macro_references.h"
 #include "macros/onboard_macro_table.h"
-#include "shell/language_table.h"
+#include "base/language_table.h"
 #include "shell/menu_placement.h"
 
 namespace vkm {
@@ -94,7 +94,7 @@ void MainWindow::macroChosen(int record)
     WindowExchange::Scope exchange(exchange_);
     const int profile = shownProfile();
     // The last left button is kept silently, as the chooser has no message of its own.
-    if (bindMacroToButton(state_, profile, menuTarget_.number - 1, record))
+    if (bindMacroToButton(state_, state_.onboardMacros, profile, menuTarget_.number - 1, record))
         commitProfiles(state_, memory_);
     refreshKeyLabels(profile);
 }
@@ -106,7 +106,7 @@ void MainWindow::Key_AssemblyClick()
     const int button = menuTarget_.number - 1;
     const AssemblyTarget target{profile + 1, menuTarget_.number, state_.keyCodeSettings.editingComboSlot,
                                 button >= 0 && button < 12 &&
-                                    removesLastLeftButton(state_, profile, button, QStringLiteral("00000000"))};
+                                    removesLastLeftButton(state_.keyCodeTexts, profile, button, QStringLiteral("00000000"))};
     if (!assemblyKeyOpens(target))
         return;
     overlays_[0]->show();

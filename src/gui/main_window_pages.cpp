@@ -5,7 +5,7 @@
 #include "gui/main_window.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
-#include "shell/language_table.h"
+#include "base/language_table.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "gui/skin.h"
 
-#include "shell/resources.h"
+#include "base/resources.h"
 
 #include <QHash>
 

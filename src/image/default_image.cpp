@@ -1,6 +1,6 @@
 #include "image/default_image.h"
 
-#include "shell/resources.h"
+#include "base/resources.h"
 
 #include <algorithm>
 

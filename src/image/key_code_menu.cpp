@@ -1,4 +1,4 @@
-#include "image/app_state.h"
+#include "image/image_state.h"
 #include "image/key_code_table.h"
 #include "image/key_codes.h"
 
@@ -38,7 +38,7 @@ QString fireKeyCode(const FireKeySetting& fireKey)
 
 // Colour nibble (in bits 4-7) of a profile: colours 1..10 are 0x00..0x90, the assigned colour 0xF0; every
 // profile uses the assigned colour with sync LEDs, which have no colour of their own.
-int colourNibble(const AppState& state, int profileIndex)
+int colourNibble(const ImageState& state, int profileIndex)
 {
     const int item = state.keyCodeSettings.profileColourItems[static_cast<std::size_t>(profileIndex)];
     if (state.ledType == QLatin1String("Sync") || item < 0 || item >= AssignedColourItem)
@@ -46,7 +46,7 @@ int colourNibble(const AppState& state, int profileIndex)
     return item << 4;
 }
 
-QString profileSwitchCode(const AppState& state, int profileIndex)
+QString profileSwitchCode(const ImageState& state, int profileIndex)
 {
     const KeyCodeSettings& settings = state.keyCodeSettings;
     if (!settings.editingComboSlot)
@@ -62,7 +62,7 @@ QString profileSwitchCode(const AppState& state, int profileIndex)
 
 } // namespace
 
-QString MenuTagToKeyCode(int tag, const AppState& state)
+QString MenuTagToKeyCode(int tag, const ImageState& state)
 {
     const KeyCodeSettings& settings = state.keyCodeSettings;
     if (tag == 0)

@@ -1,7 +1,7 @@
-#include "image/app_state.h"
+#include "image/image_state.h"
 #include "image/key_code_table.h"
 #include "image/key_codes.h"
-#include "shell/language_table.h"
+#include "base/language_table.h"
 
 namespace vkm {
 
@@ -35,7 +35,7 @@ const char* dpiKeyNameKey(std::uint8_t sub)
 
 // The first fire key whose repeat count and delay the code carries names it; the code's continue bit then
 // becomes that key's continue flag.
-QString fireKeyName(const KeyCodeBytes& code, AppState& state, const LanguageTable& table)
+QString fireKeyName(const KeyCodeBytes& code, ImageState& state, const LanguageTable& table)
 {
     constexpr const char* Keys[] = {"Str231", "Str232", "Str233"};
     const int repeat = (code[1] & 0x0F) + 1;
@@ -53,7 +53,7 @@ QString fireKeyName(const KeyCodeBytes& code, AppState& state, const LanguageTab
 
 // Byte 2 masked with 0x87 selects the profile (the flags in bits 4-6 do not matter); the profile's colour
 // item follows the colour nibble of byte 3. Sub 00 steps to the next profile.
-QString profileSwitchName(const KeyCodeBytes& code, AppState& state, const LanguageTable& table)
+QString profileSwitchName(const KeyCodeBytes& code, ImageState& state, const LanguageTable& table)
 {
     constexpr const char* Keys[] = {"Str251", "Str252", "Str253"};
     if (code[1] == 0x00)
@@ -70,7 +70,7 @@ QString profileSwitchName(const KeyCodeBytes& code, AppState& state, const Langu
 
 } // namespace
 
-QString KeyCodeToName(const QString& code, AppState& state, const KeyNameSources& sources)
+QString KeyCodeToName(const QString& code, ImageState& state, const KeyNameSources& sources)
 {
     const std::optional<KeyCodeBytes> bytes = parseKeyCode(code);
     if (!bytes)

@@ -1,7 +1,7 @@
-#include "image/app_state.h"
+#include "image/image_state.h"
 #include "image/key_codes.h"
 #include "image/key_tables.h"
-#include "shell/language_table.h"
+#include "base/language_table.h"
 
 namespace vkm {
 
@@ -13,7 +13,7 @@ constexpr std::uint8_t OnboardMacroClass = 0x10;
 
 // Modifiers and up to two keys joined by "+" ("Ctrl+Shift+A"); a key without a name still adds its "+".
 // A code that holds nothing is the user-defined entry.
-QString keyboardText(const KeyCodeBytes& code, const AppState& state)
+QString keyboardText(const KeyCodeBytes& code, const ImageState& state)
 {
     constexpr const char* Modifiers[] = {"Ctrl", "Shift", "Alt", "Win"};
     QString text;
@@ -35,7 +35,7 @@ QString keyboardText(const KeyCodeBytes& code, const AppState& state)
 // The gun preset a fire macro code was made from, by start record and record count (byte 2 bit 4, the
 // left-button option, does not matter): presets 1..5 use one record from 0..4, preset 6 one or two from 5,
 // preset 7 one to three from 7.
-QString presetText(const KeyCodeBytes& code, const AppState& state)
+QString presetText(const KeyCodeBytes& code, const ImageState& state)
 {
     if (code[1] & 0xE0)
         return {};
@@ -78,7 +78,7 @@ QString onboardMacroText(const KeyCodeBytes& code, const KeyNameSources& sources
 
 } // namespace
 
-QString KeyCodeToText(const QString& code, const AppState& state, const KeyNameSources& sources)
+QString KeyCodeToText(const QString& code, const ImageState& state, const KeyNameSources& sources)
 {
     const std::optional<KeyCodeBytes> bytes = parseKeyCode(code);
     if (!bytes)

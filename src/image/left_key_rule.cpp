@@ -1,7 +1,7 @@
 #include "image/left_key_rule.h"
 
+#include "image/button_codes.h"
 #include "image/image_layout.h"
-#include "macros/macro_references.h"
 
 namespace vkm {
 
@@ -10,10 +10,10 @@ constexpr int OfficeMode = 0;
 constexpr int GameMode = 1;
 } // namespace
 
-bool removesLastLeftButton(const AppState& state, int profile, int button, const QString& code) {
-    if (code == LeftButtonCode || buttonCode(state, profile, button) != LeftButtonCode) return false;
+bool removesLastLeftButton(const KeyCodeTexts& texts, int profile, int button, const QString& code) {
+    if (code == LeftButtonCode || buttonCode(texts, profile, button) != LeftButtonCode) return false;
     for (int other = 0; other < static_cast<int>(image::ButtonsPerProfile); ++other)
-        if (other != button && buttonCode(state, profile, other) == LeftButtonCode) return false;
+        if (other != button && buttonCode(texts, profile, other) == LeftButtonCode) return false;
     return true;
 }
 

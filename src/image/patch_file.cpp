@@ -1,6 +1,6 @@
 #include "image/patch_file.h"
 
-#include "shell/file_store.h"
+#include "base/file_store.h"
 
 #include <QDir>
 #include <algorithm>

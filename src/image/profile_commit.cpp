@@ -1,7 +1,7 @@
 #include "image/profile_commit.h"
 
 #include "device/memory_commands.h"
-#include "image/app_state.h"
+#include "image/image_state.h"
 #include "image/section_checksum.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::uint8_t ProfileReloadValue = 0x0F; // written to the profile byte before its real value
 
-Bytes<image::Profile1.length * 3> joinedProfiles(AppState& state) {
+Bytes<image::Profile1.length * 3> joinedProfiles(ImageState& state) {
     Bytes<image::Profile1.length * 3> profiles{};
     auto out = profiles.begin();
     for (auto& section : state.copies.profiles) {
@@ -24,7 +24,7 @@ Bytes<image::Profile1.length * 3> joinedProfiles(AppState& state) {
 
 } // namespace
 
-bool commitProfiles(AppState& state, MemoryCommands& memory, IdentityBlockWrite identity) {
+bool commitProfiles(ImageState& state, MemoryCommands& memory, IdentityBlockWrite identity) {
     if (state.writeSuppressed) return false;
     const auto profiles = joinedProfiles(state);
     bool sent = true;

@@ -2,7 +2,7 @@
 
 namespace vkm {
 
-struct AppState;
+struct ImageState;
 class MemoryCommands;
 
 // Whether the profile commit also stores the identity block (after fire-key settings) or not.
@@ -14,6 +14,6 @@ enum class IdentityBlockWrite { Without, With };
 // 484); whatever the memory type, the live User section is read back into its working copy and its first
 // byte is written as 0x0F and then as the value read, so the mouse takes up the new profiles.
 // True when every exchange could be sent; false when suppressed or the mouse could not be reached.
-bool commitProfiles(AppState& state, MemoryCommands& memory, IdentityBlockWrite identity = IdentityBlockWrite::Without);
+bool commitProfiles(ImageState& state, MemoryCommands& memory, IdentityBlockWrite identity = IdentityBlockWrite::Without);
 
 } // namespace vkm

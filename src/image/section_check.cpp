@@ -7,7 +7,7 @@ namespace vkm {
 
 namespace {
 
-bool checkProfileSection(AppState& state, std::size_t index)
+bool checkProfileSection(ImageState& state, std::size_t index)
 {
     ProfileSection& profile = state.copies.profiles[index];
     if (isSectionValid(profile))
@@ -18,7 +18,7 @@ bool checkProfileSection(AppState& state, std::size_t index)
 
 } // namespace
 
-bool CheckVendorSection(AppState& state)
+bool CheckVendorSection(ImageState& state)
 {
     if (isSectionValid(state.copies.vendor))
         return true;
@@ -26,7 +26,7 @@ bool CheckVendorSection(AppState& state)
     return false;
 }
 
-bool CheckUserSection(AppState& state)
+bool CheckUserSection(ImageState& state)
 {
     if (isSectionValid(state.copies.user))
         return true;
@@ -34,17 +34,17 @@ bool CheckUserSection(AppState& state)
     return false;
 }
 
-bool CheckProfile1Section(AppState& state)
+bool CheckProfile1Section(ImageState& state)
 {
     return checkProfileSection(state, 0);
 }
 
-bool CheckProfile2Section(AppState& state)
+bool CheckProfile2Section(ImageState& state)
 {
     return checkProfileSection(state, 1);
 }
 
-bool CheckProfile3Section(AppState& state)
+bool CheckProfile3Section(ImageState& state)
 {
     return checkProfileSection(state, 2);
 }
@@ -66,7 +66,7 @@ const char* sectionName(Section section)
     return "";
 }
 
-std::array<SectionCheck, 5> checkAllSections(AppState& state)
+std::array<SectionCheck, 5> checkAllSections(ImageState& state)
 {
     return {{
         {Section::Vendor, CheckVendorSection(state)},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image/app_state.h"
+#include "image/image_state.h"
 
 #include <array>
 
@@ -9,11 +9,11 @@ namespace vkm {
 // Checks of the editor's working copies of the checksummed sections. A section whose checksum is wrong is
 // rebuilt from its repair defaults (which depend on the state's LED type, package entry and the mouse's
 // memory type) with a fresh checksum. Each returns true when the copy was valid and left untouched.
-bool CheckVendorSection(AppState& state);
-bool CheckUserSection(AppState& state);
-bool CheckProfile1Section(AppState& state);
-bool CheckProfile2Section(AppState& state);
-bool CheckProfile3Section(AppState& state);
+bool CheckVendorSection(ImageState& state);
+bool CheckUserSection(ImageState& state);
+bool CheckProfile1Section(ImageState& state);
+bool CheckProfile2Section(ImageState& state);
+bool CheckProfile3Section(ImageState& state);
 
 enum class Section { Vendor, User, Profile1, Profile2, Profile3 };
 
@@ -26,6 +26,6 @@ struct SectionCheck {
 };
 
 // Runs the five checks in image order (Vendor, User, Profile1..3) and tells for each whether it was valid.
-std::array<SectionCheck, 5> checkAllSections(AppState& state);
+std::array<SectionCheck, 5> checkAllSections(ImageState& state);
 
 } // namespace vkm

@@ -19,7 +19,7 @@ LedKind ledKind(const QString& ledType)
     return LedKind::Other;
 }
 
-bool packageSelected(const AppState& state)
+bool packageSelected(const ImageState& state)
 {
     return state.packageEntry == 0 || state.packageEntry == 1;
 }
@@ -76,7 +76,7 @@ constexpr Bytes<11> IdentityDefaults{0xFF, 0xFF, 0x01, 0x00, 0x3C, 0x03, 0x00, 0
 
 } // namespace
 
-void fillVendorDefaults(VendorSection& vendor, const AppState& state)
+void fillVendorDefaults(VendorSection& vendor, const ImageState& state)
 {
     const LedKind kind = ledKind(state.ledType);
     place<0>(vendor, UsbIds);
@@ -100,7 +100,7 @@ void fillVendorDefaults(VendorSection& vendor, const AppState& state)
     writeSectionChecksum(vendor);
 }
 
-void fillUserDefaults(UserSection& user, const AppState& state)
+void fillUserDefaults(UserSection& user, const ImageState& state)
 {
     user.fill(0x00);
     user[1] = byLedKind<std::uint8_t>(ledKind(state.ledType), 0x41, 0xF5, 0x05); // LED mode, count and effect
@@ -109,14 +109,14 @@ void fillUserDefaults(UserSection& user, const AppState& state)
     writeSectionChecksum(user);
 }
 
-void fillProfileDefaults(ProfileSection& profile, const AppState& state)
+void fillProfileDefaults(ProfileSection& profile, const ImageState& state)
 {
     if (packageSelected(state))
         place<0>(profile, ProfileCodes);
     writeSectionChecksum(profile);
 }
 
-void fillIdentityDefaults(IdentityBlock& identity, const AppState& state)
+void fillIdentityDefaults(IdentityBlock& identity, const ImageState& state)
 {
     place<0>(identity, IdentityDefaults);
     if (state.mouseMemoryType == MemoryType::I2C)

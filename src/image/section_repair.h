@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image/app_state.h"
+#include "image/image_state.h"
 #include "image/image_layout.h"
 
 namespace vkm {
@@ -10,9 +10,9 @@ namespace vkm {
 // LED type ("RGB", "Sync", "NT" or other), LED package entry (0, 1 or none) and the mouse's memory type;
 // fields a rule leaves alone keep what the buffer held. The section builders end with a fresh checksum.
 
-void fillVendorDefaults(VendorSection& vendor, const AppState& state);
-void fillUserDefaults(UserSection& user, const AppState& state);
-void fillProfileDefaults(ProfileSection& profile, const AppState& state);
-void fillIdentityDefaults(IdentityBlock& identity, const AppState& state);
+void fillVendorDefaults(VendorSection& vendor, const ImageState& state);
+void fillUserDefaults(UserSection& user, const ImageState& state);
+void fillProfileDefaults(ProfileSection& profile, const ImageState& state);
+void fillIdentityDefaults(IdentityBlock& identity, const ImageState& state);
 
 } // namespace vkm

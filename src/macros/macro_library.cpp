@@ -1,7 +1,7 @@
 #include "macros/macro_library.h"
 
-#include "shell/file_store.h"
-#include "shell/resources.h"
+#include "base/file_store.h"
+#include "base/resources.h"
 
 #include <QDir>
 #include <QFileInfo>

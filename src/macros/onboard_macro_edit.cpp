@@ -1,6 +1,6 @@
 #include "macros/onboard_macro_edit.h"
 
-#include "image/app_state.h"
+#include "image/image_state.h"
 #include "macros/macro_references.h"
 #include "macros/onboard_macro_table.h"
 
@@ -10,19 +10,19 @@ namespace vkm {
 
 namespace {
 
-bool mouseHoldsMacros(const AppState& state) {
+bool mouseHoldsMacros(const ImageState& state) {
     return state.mouseMemoryType == MemoryType::I2C;
 }
 
 } // namespace
 
-bool deleteOnboardMacro(AppState& state, int index) {
-    if (!mouseHoldsMacros(state) || index < 0 || index >= macroCount(state.onboardMacros)) return false;
-    const MacroReferences references = InitKeysParameters(state);
-    state.onboardMacros.entries[static_cast<std::size_t>(index)] = OnboardMacroEntry{};
-    RefreshMacroMk7(state);
-    ReadAndRefreshMacroMk7(state);
-    RefreshKeysParameters(state, references);
+bool deleteOnboardMacro(ImageState& state, OnboardMacros& macros, int index) {
+    if (!mouseHoldsMacros(state) || index < 0 || index >= macroCount(macros)) return false;
+    const MacroReferences references = InitKeysParameters(state.keyCodeTexts, macros);
+    macros.entries[static_cast<std::size_t>(index)] = OnboardMacroEntry{};
+    buildMacroArea(macros, state.copies.macroArea);
+    reparseMacroArea(macros, state.copies.macroArea);
+    RefreshKeysParameters(state, macros, references);
     return true;
 }
 
@@ -40,8 +40,8 @@ QString messageKey(AddMacroOutcome outcome) {
     return {};
 }
 
-AddMacroOutcome addOnboardMacro(AppState& state, const NameField& name, std::span<const std::uint8_t> stream) {
-    OnboardMacros& macros = state.onboardMacros;
+AddMacroOutcome addOnboardMacro(ImageState& state, OnboardMacros& macros, const NameField& name,
+                                std::span<const std::uint8_t> stream) {
     if (macroNamed(macros, name)) return AddMacroOutcome::AlreadyExists;
     if (!mouseHoldsMacros(state)) return AddMacroOutcome::Unavailable;
     const int count = macroCount(macros);
@@ -51,19 +51,19 @@ AddMacroOutcome addOnboardMacro(AppState& state, const NameField& name, std::spa
     fillMacroEntry(macros.entries[static_cast<std::size_t>(count)], name, stream);
     if (CheckMacroLenMk7(macros) > image::MacroArea.length) {
         state.copies.macroArea = macros.backupArea;
-        ReadAndRefreshMacroMk7(state);
+        reparseMacroArea(macros, state.copies.macroArea);
         return AddMacroOutcome::TooLong;
     }
-    RefreshMacroMk7(state);
-    ReadAndRefreshMacroMk7(state);
+    buildMacroArea(macros, state.copies.macroArea);
+    reparseMacroArea(macros, state.copies.macroArea);
     return AddMacroOutcome::Added;
 }
 
-bool importRawMacroArea(AppState& state, const QByteArray& bytes) {
+bool importRawMacroArea(ImageState& state, OnboardMacros& macros, const QByteArray& bytes) {
     if (!mouseHoldsMacros(state)) return false;
     const auto count = std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), state.copies.macroArea.size());
     std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.constData()), count, state.copies.macroArea.begin());
-    ReadAndRefreshMacroMk7(state);
+    reparseMacroArea(macros, state.copies.macroArea);
     return true;
 }
 

@@ -8,7 +8,7 @@
 
 namespace vkm {
 
-struct AppState;
+struct ImageState;
 class MemoryCommands;
 
 // Changes of the onboard macro table. Each acts only when the mouse's memory type is I2C, goes through
@@ -18,7 +18,7 @@ class MemoryCommands;
 // Deletes record `index` of the mouse macro list; buttons of all three profiles that referred to the
 // remaining records follow them, those that referred to the deleted one are turned off. False when
 // nothing was deleted.
-bool deleteOnboardMacro(AppState& state, int index);
+bool deleteOnboardMacro(ImageState& state, OnboardMacros& macros, int index);
 
 enum class AddMacroOutcome {
     Added,
@@ -32,10 +32,10 @@ enum class AddMacroOutcome {
 QString messageKey(AddMacroOutcome outcome);
 
 // Appends a record with this name and stream (a library slot) after the last one.
-AddMacroOutcome addOnboardMacro(AppState& state, const NameField& name, std::span<const std::uint8_t> stream);
+AddMacroOutcome addOnboardMacro(ImageState& state, OnboardMacros& macros, const NameField& name, std::span<const std::uint8_t> stream);
 
 // Replaces the leading bytes of the area copy with `bytes` (at most 512; a shorter run keeps the rest of
 // the area) and parses it. False when the memory type is not I2C.
-bool importRawMacroArea(AppState& state, const QByteArray& bytes);
+bool importRawMacroArea(ImageState& state, OnboardMacros& macros, const QByteArray& bytes);
 
 } // namespace vkm

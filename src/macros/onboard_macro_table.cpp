@@ -1,6 +1,5 @@
 #include "macros/onboard_macro_table.h"
 
-#include "image/app_state.h"
 
 #include <algorithm>
 
@@ -67,13 +66,9 @@ void buildMacroArea(OnboardMacros& macros, MacroArea& area) {
     macros.totalLength = static_cast<std::uint16_t>(total);
 }
 
-void ReadAndRefreshMacroMk7(AppState& state) {
-    parseMacroArea(state.onboardMacros, state.copies.macroArea);
-    RefreshMacroMk7(state);
-}
-
-void RefreshMacroMk7(AppState& state) {
-    buildMacroArea(state.onboardMacros, state.copies.macroArea);
+void reparseMacroArea(OnboardMacros& macros, MacroArea& area) {
+    parseMacroArea(macros, area);
+    buildMacroArea(macros, area);
 }
 
 std::size_t CheckMacroLenMk7(const OnboardMacros& macros) {

@@ -7,23 +7,19 @@
 
 namespace vkm {
 
-struct AppState;
-
 // Parses the macro area copy into the table, then rebuilds the area from it (which zeroes the tail).
 // A record starts where the previous ended; a name field starting 00 00 or holding an FF in its first two
 // bytes ends the list. A stream ends at its end code or at the first byte that is not an event code
 // (stored as the end code); a stream with no end within 256 bytes or the area keeps its name with an
 // empty stream, and the records after it are not read.
-void ReadAndRefreshMacroMk7(AppState& state);
-
-// Builds the area copy from the table, closing the gaps of free entries, and recomputes the stream
-// addresses and the total length.
-void RefreshMacroMk7(AppState& state);
+void reparseMacroArea(OnboardMacros& macros, MacroArea& area);
 
 // Sum of the 15 record lengths.
 std::size_t CheckMacroLenMk7(const OnboardMacros& macros);
 
 void parseMacroArea(OnboardMacros& macros, const MacroArea& area);
+// Builds the area from the table, closing the gaps of free entries, and recomputes the stream addresses and
+// the total length.
 void buildMacroArea(OnboardMacros& macros, MacroArea& area);
 
 // The number of records in use and their names, in record order (the mouse macro list).

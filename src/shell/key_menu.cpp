@@ -1,7 +1,7 @@
 #include "shell/key_menu.h"
 
 #include "image/key_codes.h"
-#include "shell/language_table.h"
+#include "base/language_table.h"
 
 #include <algorithm>
 
@@ -247,7 +247,7 @@ QStringList popupsAfterHover(const MenuEntry& entry, MenuListContents lists) {
     return open;
 }
 
-MenuChoice chooseMenuEntry(const MenuEntry& entry, const AppState& state, const LanguageTable& table) {
+MenuChoice chooseMenuEntry(const MenuEntry& entry, const ImageState& state, const LanguageTable& table) {
     switch (entry.role) {
     case R::Item: {
         const QString code = MenuTagToKeyCode(entry.tag, state);

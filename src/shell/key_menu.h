@@ -15,7 +15,7 @@
 
 namespace vkm {
 
-struct AppState;
+struct ImageState;
 class LanguageTable;
 
 // The cascading key menu that opens over a button: its panels, their entries in order, and what each entry
@@ -149,6 +149,6 @@ struct MenuChoice {
 };
 // Group entries do nothing on a click; an item whose tag yields no code (the fire macro key without a
 // stored image) assigns nothing.
-MenuChoice chooseMenuEntry(const MenuEntry& entry, const AppState& state, const LanguageTable& table);
+MenuChoice chooseMenuEntry(const MenuEntry& entry, const ImageState& state, const LanguageTable& table);
 
 } // namespace vkm

@@ -1,6 +1,6 @@
 #include "shell/layout_ini.h"
 
-#include "shell/resources.h"
+#include "base/resources.h"
 
 #include <QTextStream>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ini_text.h"
+#include "base/ini_text.h"
 
 #include <QByteArray>
 #include <QPoint>

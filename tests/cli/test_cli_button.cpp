@@ -1,6 +1,6 @@
 #include "cli_fixture.h"
 
-#include "shell/language_table.h"
+#include "base/language_table.h"
 
 namespace vkm::test {
 namespace {

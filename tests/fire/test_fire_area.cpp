@@ -1,7 +1,7 @@
 #include "device/emulated_fixture.h"
 #include "fire/fire_area.h"
-#include "image/app_state.h"
-#include "shell/resources.h"
+#include "editor/app_state.h"
+#include "base/resources.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +101,7 @@ protected:
 TEST_F(FireAreaWrite, GunImportJoinsAndWritesTheWholeArea) {
     TempDir dir;
     QString error;
-    ASSERT_TRUE(importGunMacroFile(state, dir.write("gun.bin", QByteArray(480, '\x33')), memory, &error));
+    ASSERT_TRUE(importGunMacroFile(state, state.fireMacros, dir.write("gun.bin", QByteArray(480, '\x33')), memory, &error));
     const auto sent = sentFrames();
     ASSERT_EQ(sent.size(), 1u + 74u);
     EXPECT_EQ(sent[0], frame({0x40, 0x07, 0x06, 0x00, 0x02, 0x00}));
@@ -110,9 +110,9 @@ TEST_F(FireAreaWrite, GunImportJoinsAndWritesTheWholeArea) {
     EXPECT_TRUE(std::equal(stored.begin() + 2016, stored.end(), patternArea().begin() + 480));
 
     mouse.clearFrames();
-    EXPECT_FALSE(importGunMacroFile(state, dir.path("none.bin"), memory, &error));
+    EXPECT_FALSE(importGunMacroFile(state, state.fireMacros, dir.path("none.bin"), memory, &error));
     state.mouseMemoryType = MemoryType::Flash;
-    EXPECT_FALSE(writeFireArea(state, memory));
+    EXPECT_FALSE(writeFireArea(state, state.fireMacros, memory));
     EXPECT_TRUE(sentFrames().empty());
 }
 

@@ -2,7 +2,7 @@
 
 #include "image/key_codes.h"
 #include "image/section_checksum.h"
-#include "image/key_name_sources.h"
+#include "editor/key_name_sources.h"
 
 
 namespace vkm::test {

@@ -131,7 +131,7 @@ TEST_F(WindowKeys, OnboardMacroIsBoundToAButton)
     AppState helper;
     helper.mouseMemoryType = MemoryType::I2C;
     const std::uint8_t stream[] = {0x84, 0x04, 0x04, 0x00}; // any short stream ending with the end code
-    ASSERT_EQ(addOnboardMacro(helper, encodeName(QStringLiteral("Combo")), stream), AddMacroOutcome::Added);
+    ASSERT_EQ(addOnboardMacro(helper, helper.onboardMacros, encodeName(QStringLiteral("Combo")), stream), AddMacroOutcome::Added);
     auto image = defaultImage();
     std::copy(helper.copies.macroArea.begin(), helper.copies.macroArea.end(), image.begin() + 496);
     mouse.setStoredImage(image);

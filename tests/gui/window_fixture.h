@@ -4,7 +4,7 @@
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
 #include "image/default_image.h"
-#include "shell/language_table.h"
+#include "base/language_table.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -75,7 +75,7 @@ TEST(DefaultImage, PassesAllFiveChecksUnchanged)
 {
     const DeviceImage image = loadShipped(1);
     for (const char* ledType : {"RGB", "Sync", "NT", ""}) {
-        AppState state;
+        ImageState state;
         state.ledType = QString::fromLatin1(ledType);
         state.packageEntry = 0;
         state.mouseMemoryType = MemoryType::I2C;

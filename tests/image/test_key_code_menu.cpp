@@ -1,6 +1,6 @@
-#include "image/app_state.h"
+#include "image/image_state.h"
 #include "image/key_codes.h"
-#include "shell/language_table.h"
+#include "base/language_table.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ const FixedRow FixedRows[] = {
 
 TEST(MenuTagToKeyCode, FixedEntriesGiveTheirCodesAndTheCodesTheirNamesInEverySet)
 {
-    AppState state;
+    ImageState state;
     for (int set = 1; set <= LanguageSetCount; ++set) {
         state.setNumber = set;
         for (const FixedRow& row : FixedRows) {
@@ -47,41 +47,41 @@ TEST(MenuTagToKeyCode, FixedEntriesGiveTheirCodesAndTheCodesTheirNamesInEverySet
 struct MenuCase {
     const char* name;
     int tag;
-    std::function<void(AppState&)> setUp;
+    std::function<void(ImageState&)> setUp;
     const char* code;
 };
 
-void none(AppState&) {}
+void none(ImageState&) {}
 
 TEST(MenuTagToKeyCode, BuildsCodesFromTheCurrentSettings)
 {
     const MenuCase cases[] = {
         {"tag 0 turns the key off", 0, none, "00000000"},
         {"fire key 1 with continue", 2100,
-         [](AppState& s) { s.keyCodeSettings.fireKeys[0] = {2, 60, true}; }, "0691003C"},
+         [](ImageState& s) { s.keyCodeSettings.fireKeys[0] = {2, 60, true}; }, "0691003C"},
         {"fire key 2 without continue", 2101,
-         [](AppState& s) { s.keyCodeSettings.fireKeys[1] = {4, 120, false}; }, "06130078"},
+         [](ImageState& s) { s.keyCodeSettings.fireKeys[1] = {4, 120, false}; }, "06130078"},
         {"fire key 3 at its limits", 2102,
-         [](AppState& s) { s.keyCodeSettings.fireKeys[2] = {15, 4094, true}; }, "069E0FFE"},
+         [](ImageState& s) { s.keyCodeSettings.fireKeys[2] = {15, 4094, true}; }, "069E0FFE"},
         {"AIM step 1", 1000, none, "05000000"},
-        {"AIM step 12", 1000, [](AppState& s) { s.keyCodeSettings.aimDpiStep = 12; }, "050B0000"},
+        {"AIM step 12", 1000, [](ImageState& s) { s.keyCodeSettings.aimDpiStep = 12; }, "050B0000"},
         {"middle with its mask", 902,
-         [](AppState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::Middle) = 0x08; }, "01040008"},
+         [](ImageState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::Middle) = 0x08; }, "01040008"},
         {"backward with its mask", 903,
-         [](AppState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::Backward) = 0x02; }, "01080002"},
+         [](ImageState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::Backward) = 0x02; }, "01080002"},
         {"forward with its mask", 904,
-         [](AppState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::Forward) = 0x80; }, "01100080"},
+         [](ImageState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::Forward) = 0x80; }, "01100080"},
         {"DPI loop with its mask", 2000,
-         [](AppState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::DpiLoop) = 0x01; }, "09000001"},
+         [](ImageState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::DpiLoop) = 0x01; }, "09000001"},
         {"DPI up with its mask", 2001,
-         [](AppState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::DpiUp) = 0x20; }, "09010020"},
+         [](ImageState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::DpiUp) = 0x20; }, "09010020"},
         {"DPI down with its mask", 2002,
-         [](AppState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::DpiDown) = 0x40; }, "09020040"},
+         [](ImageState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::DpiDown) = 0x40; }, "09020040"},
         {"a mask belongs to its own button only", 902,
-         [](AppState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::DpiDown) = 0x40; }, "01040000"},
-        {"fire macro key on an I2C mouse", 1005, [](AppState& s) { s.mouseMemoryType = MemoryType::I2C; },
+         [](ImageState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::DpiDown) = 0x40; }, "01040000"},
+        {"fire macro key on an I2C mouse", 1005, [](ImageState& s) { s.mouseMemoryType = MemoryType::I2C; },
          "1006A0FF"},
-        {"no fire macro key on a Flash mouse", 1005, [](AppState& s) { s.mouseMemoryType = MemoryType::Flash; },
+        {"no fire macro key on a Flash mouse", 1005, [](ImageState& s) { s.mouseMemoryType = MemoryType::Flash; },
          ""},
         {"no fire macro key without a mouse", 1005, none, ""},
         {"unknown tag", 999, none, ""},
@@ -89,7 +89,7 @@ TEST(MenuTagToKeyCode, BuildsCodesFromTheCurrentSettings)
         {"tag after the profile keys", 2304, none, ""},
     };
     for (const MenuCase& c : cases) {
-        AppState state;
+        ImageState state;
         c.setUp(state);
         EXPECT_EQ(MenuTagToKeyCode(c.tag, state), c.code) << c.name;
     }
@@ -97,7 +97,7 @@ TEST(MenuTagToKeyCode, BuildsCodesFromTheCurrentSettings)
 
 // Profile Setting values: return to zero and change colour on, offset 0x20; colours: profile 1 colour 1,
 // profile 2 colour 10, profile 3 the assigned colour.
-void comboSlotProfileSettings(AppState& s)
+void comboSlotProfileSettings(ImageState& s)
 {
     s.keyCodeSettings.profileSwitch = {true, false, true, 0x20};
     s.keyCodeSettings.profileColourItems = {0, 9, AssignedColourItem};
@@ -110,20 +110,20 @@ TEST(MenuTagToKeyCode, ProfileKeysCarryTheProfileSettingsOnlyForComboSlots)
         {"outside a combo slot, profile 1", 2300, comboSlotProfileSettings, "07800000"},
         {"outside a combo slot, profile 3", 2302, comboSlotProfileSettings, "07820000"},
         {"combo slot, profile 1", 2300,
-         [](AppState& s) { comboSlotProfileSettings(s), s.keyCodeSettings.editingComboSlot = true; }, "07D00020"},
+         [](ImageState& s) { comboSlotProfileSettings(s), s.keyCodeSettings.editingComboSlot = true; }, "07D00020"},
         {"combo slot, profile 2", 2301,
-         [](AppState& s) { comboSlotProfileSettings(s), s.keyCodeSettings.editingComboSlot = true; }, "07D19020"},
+         [](ImageState& s) { comboSlotProfileSettings(s), s.keyCodeSettings.editingComboSlot = true; }, "07D19020"},
         {"combo slot, profile 3 assigned colour", 2302,
-         [](AppState& s) { comboSlotProfileSettings(s), s.keyCodeSettings.editingComboSlot = true; }, "07D2F020"},
+         [](ImageState& s) { comboSlotProfileSettings(s), s.keyCodeSettings.editingComboSlot = true; }, "07D2F020"},
         {"sync LEDs use the assigned colour", 2301,
-         [](AppState& s) {
+         [](ImageState& s) {
              comboSlotProfileSettings(s);
              s.keyCodeSettings.editingComboSlot = true;
              s.ledType = "Sync";
          },
          "07D1F020"},
         {"adjust XY and another offset", 2301,
-         [](AppState& s) {
+         [](ImageState& s) {
              comboSlotProfileSettings(s);
              s.keyCodeSettings.editingComboSlot = true;
              s.keyCodeSettings.profileSwitch = {false, true, false, 0x7F};
@@ -131,7 +131,7 @@ TEST(MenuTagToKeyCode, ProfileKeysCarryTheProfileSettingsOnlyForComboSlots)
          "07A1907F"},
     };
     for (const MenuCase& c : cases) {
-        AppState state;
+        ImageState state;
         c.setUp(state);
         EXPECT_EQ(MenuTagToKeyCode(c.tag, state), c.code) << c.name;
     }

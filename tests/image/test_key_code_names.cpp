@@ -1,4 +1,4 @@
-#include "image/app_state.h"
+#include "image/image_state.h"
 #include "image/key_codes.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@ struct NameCase {
 };
 
 // Language set 2, default fire keys (2 x 60 ms, 4 x 120 ms, 8 x 200 ms).
-AppState englishState()
+ImageState englishState()
 {
-    AppState state;
+    ImageState state;
     state.setNumber = 2;
     return state;
 }
@@ -69,7 +69,7 @@ TEST(KeyCodeToName, AppliesTheRulesInTheirOrder)
         {"+1010000", ""},
         {"010100000", ""},
     };
-    AppState state = englishState();
+    ImageState state = englishState();
     for (const NameCase& c : cases)
         EXPECT_EQ(KeyCodeToName(c.code, state, {}), c.name) << c.code;
 }
@@ -87,7 +87,7 @@ TEST(KeyCodeToText, NamesKeyboardCodesFromModifiersAndUsages)
         {"0200E3E7", "Win+Win"},
         {"02082C00", "Win+Space bar"},
     };
-    AppState state = englishState();
+    ImageState state = englishState();
     for (const NameCase& c : cases) {
         EXPECT_EQ(KeyCodeToText(c.code, state, {}), c.name) << c.code;
         EXPECT_EQ(KeyCodeToName(c.code, state, {}), c.name) << c.code;
@@ -104,7 +104,7 @@ TEST(KeyCodeToText, NamesFireMacroCodesByGunPreset)
         {"0B070400", ""},            {"0B000200", ""},            {"0B200100", ""},
         {"0B800100", ""},            {"0B080100", ""},
     };
-    AppState state = englishState();
+    ImageState state = englishState();
     for (const NameCase& c : cases)
         EXPECT_EQ(KeyCodeToName(c.code, state, {}), c.name) << c.code;
 
@@ -126,7 +126,7 @@ TEST(KeyCodeToText, NamesFireMacroCodesByTheLastMatchingScriptWhenAScriptFileIsL
         {"0B040100", ""}, // a preset code no script matches has no name
         {"0B8F0000", "Fire Macro Off"},
     };
-    AppState state = englishState();
+    ImageState state = englishState();
     for (const NameCase& c : cases)
         EXPECT_EQ(KeyCodeToName(c.code, state, loaded), c.name) << c.code;
 }
@@ -135,7 +135,7 @@ TEST(KeyCodeToText, NamesOnboardMacrosByStreamAddressOnlyOnI2CMice)
 {
     const OnboardMacroName macros[] = {{0x0200, "Alpha"}, {0x0250, "Beta"}, {0x0200, "Gamma"}, {0x06A0, "Delta"}};
     const KeyNameSources sources{macros, false, {}};
-    AppState state = englishState();
+    ImageState state = englishState();
     state.mouseMemoryType = MemoryType::I2C;
     const NameCase cases[] = {
         {"10020000", "Gamma"}, // the last entry with the address wins
@@ -155,7 +155,7 @@ TEST(KeyCodeToText, NamesOnboardMacrosByStreamAddressOnlyOnI2CMice)
 
 TEST(KeyCodeToName, FireKeyCodesSetTheContinueFlagOfTheFirstMatchingFireKey)
 {
-    AppState state = englishState();
+    ImageState state = englishState();
     state.keyCodeSettings.fireKeys = {{{2, 60, false}, {2, 60, false}, {8, 200, true}}};
 
     EXPECT_EQ(KeyCodeToName("0691003C", state, {}), "Fire Key1"); // fire keys 1 and 2 are equal
@@ -191,7 +191,7 @@ TEST(KeyCodeToName, ProfileSwitchCodesSetTheProfileColourItem)
         {"07000000", {5, 5, 5}},
     };
     for (const ColourCase& c : cases) {
-        AppState state = englishState();
+        ImageState state = englishState();
         state.keyCodeSettings.profileColourItems = {5, 5, 5};
         KeyCodeToName(c.code, state, {});
         EXPECT_EQ(state.keyCodeSettings.profileColourItems, c.items) << c.code;
@@ -205,7 +205,7 @@ TEST(KeyCodeToName, ProfileSwitchCodesSetTheProfileColourItem)
 
 TEST(KeyCodeToName, NamesInTheLanguageOfTheCurrentSet)
 {
-    AppState state;
+    ImageState state;
     const char* codes[] = {"0300E900", "02000000", "07810000"};
     const char* expected[3][3] = {{"音量+", "自定义组合键", "游戏模式"},
                                   {"Volume +", "User-defined", "Game Mode"},

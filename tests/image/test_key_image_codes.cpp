@@ -1,4 +1,4 @@
-#include "image/app_state.h"
+#include "image/image_state.h"
 #include "image/default_image.h"
 #include "image/image_key_codes.h"
 #include "image/key_codes.h"
@@ -53,7 +53,7 @@ TEST(ImageKeyCodeTexts, EveryCodeOfTheDefaultImagesIsNamedInEverySet)
         const std::optional<DeviceImage> image = loadDefaultImage(number, &error);
         ASSERT_TRUE(image) << error.toStdString();
         for (int set = 1; set <= 3; ++set) {
-            AppState state;
+            ImageState state;
             state.setNumber = set;
             for (const QString& code : imageKeyCodeTexts(*image))
                 EXPECT_FALSE(KeyCodeToName(code, state, {}).isEmpty())

@@ -13,9 +13,9 @@ namespace {
 using test::slice;
 
 // The editor state after a read of `image`, with an RGB mouse, package entry 0 and an I2C stored image.
-AppState stateAfterReading(const DeviceImage& image)
+ImageState stateAfterReading(const DeviceImage& image)
 {
-    AppState state;
+    ImageState state;
     state.ledType = QStringLiteral("RGB");
     state.packageEntry = 0;
     state.mouseMemoryType = MemoryType::I2C;
@@ -41,7 +41,7 @@ std::array<bool, 5> validity(const std::array<SectionCheck, 5>& checks)
 
 TEST(SectionCheck, ReportsSectionsInImageOrder)
 {
-    AppState state = stateAfterReading(shippedImage());
+    ImageState state = stateAfterReading(shippedImage());
     const auto checks = checkAllSections(state);
     const Section order[] = {Section::Vendor, Section::User, Section::Profile1, Section::Profile2, Section::Profile3};
     const char* names[] = {"Vendor", "User", "Profile1", "Profile2", "Profile3"};
@@ -55,7 +55,7 @@ TEST(SectionCheck, AlteredProfile2IsRebuiltWhileOtherProfilesStay)
 {
     DeviceImage image = shippedImage();
     image[image::Profile2.offset + 5] ^= 0x10; // one code byte changed, old checksum kept
-    AppState state = stateAfterReading(image);
+    ImageState state = stateAfterReading(image);
 
     EXPECT_EQ(validity(checkAllSections(state)), (std::array<bool, 5>{true, true, true, false, true}));
 
@@ -71,7 +71,7 @@ TEST(SectionCheck, ValidSectionsAreLeftAloneWhateverTheyHold)
     DeviceImage image{}; // zeros are not the defaults, but each section gets a valid checksum
     for (ImageArea area : {image::Vendor, image::User, image::Profile1, image::Profile2, image::Profile3})
         writeSectionChecksum(areaBytes(image, area));
-    AppState state = stateAfterReading(image);
+    ImageState state = stateAfterReading(image);
 
     EXPECT_EQ(validity(checkAllSections(state)), (std::array<bool, 5>{true, true, true, true, true}));
     DeviceImage joined{};
@@ -83,7 +83,7 @@ TEST(SectionCheck, AllFFImageFailsAllFiveAndOtherAreasKeepTheirBytes)
 {
     DeviceImage image;
     image.fill(0xFF);
-    AppState state = stateAfterReading(image);
+    ImageState state = stateAfterReading(image);
 
     EXPECT_EQ(validity(checkAllSections(state)), (std::array<bool, 5>{false, false, false, false, false}));
 
@@ -109,7 +109,7 @@ TEST(SectionCheck, SyncVendorRepairKeepsColoursAndChecksumsThem)
 {
     DeviceImage image = shippedImage();
     image[image::Vendor.offset + 20] ^= 0x01;
-    AppState state = stateAfterReading(image);
+    ImageState state = stateAfterReading(image);
     state.ledType = QStringLiteral("Sync");
 
     EXPECT_FALSE(CheckVendorSection(state));
@@ -123,7 +123,7 @@ TEST(SectionCheck, NoPackageEntryKeepsLedInitAndProfileCodesButChecksumsThem)
     DeviceImage image = shippedImage();
     image[image::Vendor.offset + 20] ^= 0x01;
     image[image::Profile3.offset + 2] ^= 0x01;
-    AppState state = stateAfterReading(image);
+    ImageState state = stateAfterReading(image);
     state.packageEntry = -1;
 
     EXPECT_EQ(validity(checkAllSections(state)), (std::array<bool, 5>{false, true, true, true, false}));

@@ -12,9 +12,9 @@ using test::slice;
 
 constexpr std::uint8_t Sentinel = 0xEE; // marks bytes a rule must leave as they were
 
-AppState stateWith(const char* ledType, int packageEntry, MemoryType mouseMemoryType)
+ImageState stateWith(const char* ledType, int packageEntry, MemoryType mouseMemoryType)
 {
-    AppState state;
+    ImageState state;
     state.ledType = QString::fromLatin1(ledType);
     state.packageEntry = packageEntry;
     state.mouseMemoryType = mouseMemoryType;

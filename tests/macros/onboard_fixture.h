@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image/app_state.h"
+#include "editor/app_state.h"
 #include "macros/macro_name.h"
 #include "macros/onboard_macro_table.h"
 
@@ -30,7 +30,7 @@ inline AppState stateWithMacros(std::initializer_list<std::size_t> lengths) {
     }
     for (QString& code : state.keyCodeTexts)
         code = QStringLiteral("01020000");
-    ReadAndRefreshMacroMk7(state);
+    reparseMacroArea(state.onboardMacros, state.copies.macroArea);
     return state;
 }
 

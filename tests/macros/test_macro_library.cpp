@@ -1,5 +1,5 @@
 #include "macros/macro_library.h"
-#include "shell/resources.h"
+#include "base/resources.h"
 #include "support/temp_dir.h"
 
 #include <QDir>

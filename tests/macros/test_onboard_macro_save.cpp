@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(OnboardMacroSave, WritesProfilesThenTheAreaInTwoRuns) {
-    ASSERT_TRUE(saveOnboardMacros(state, memory));
+    ASSERT_TRUE(saveOnboardMacros(state, state.onboardMacros, memory));
     EXPECT_EQ(commandFrames(),
               (std::vector{frame({0x40, 0x07, 0x00, 0xC0, 0x00, 147}), frame({0x40, 0x07, 0x01, 0xF0, 0x01, 0x00}),
                            frame({0x40, 0x07, 0x02, 0xF0, 0x01, 0x00})}));
@@ -51,16 +51,16 @@ TEST_F(OnboardMacroSave, WritesProfilesThenTheAreaInTwoRuns) {
 TEST_F(OnboardMacroSave, AddToMouseSavesOnlyWhenAdded) {
     MacroStream stream{};
     stream[0] = 0xA1;
-    EXPECT_EQ(addMacroToMouse(state, encodeName("M0"), stream, memory), AddMacroOutcome::AlreadyExists);
+    EXPECT_EQ(addMacroToMouse(state, state.onboardMacros, encodeName("M0"), stream, memory), AddMacroOutcome::AlreadyExists);
     EXPECT_TRUE(sentFrames().empty());
-    ASSERT_EQ(addMacroToMouse(state, encodeName("New"), stream, memory), AddMacroOutcome::Added);
+    ASSERT_EQ(addMacroToMouse(state, state.onboardMacros, encodeName("New"), stream, memory), AddMacroOutcome::Added);
     EXPECT_EQ(commandFrames().size(), 3u);
     EXPECT_EQ(stored(496 + 150, 18), macroRecord("New", 18));
 }
 
 TEST_F(OnboardMacroSave, FlashMouseReceivesNothing) {
     state.mouseMemoryType = MemoryType::Flash;
-    EXPECT_FALSE(saveOnboardMacros(state, memory));
+    EXPECT_FALSE(saveOnboardMacros(state, state.onboardMacros, memory));
     EXPECT_TRUE(sentFrames().empty());
 }
 
@@ -69,15 +69,15 @@ TEST_F(OnboardMacroSave, RawImportWritesTheAreaOnly) {
     const auto record = macroRecord("Raw", 17);
     const QString file = dir.write("area.bin", QByteArray(reinterpret_cast<const char*>(record.data()), 17));
     QString error;
-    ASSERT_TRUE(importRawMacroAreaFile(state, file, memory, &error)) << error.toStdString();
+    ASSERT_TRUE(importRawMacroAreaFile(state, state.onboardMacros, file, memory, &error)) << error.toStdString();
     EXPECT_EQ(commandFrames(),
               (std::vector{frame({0x40, 0x07, 0x01, 0xF0, 0x01, 0x00}), frame({0x40, 0x07, 0x02, 0xF0, 0x01, 0x00})}));
     EXPECT_EQ(macroNames(state.onboardMacros).front(), "Raw");
     EXPECT_EQ(stored(496, 17), record);
-    EXPECT_EQ(buttonCode(state, 1, 0), "10026400"); // references untouched
+    EXPECT_EQ(buttonCode(state.keyCodeTexts, 1, 0), "10026400"); // references untouched
 
     mouse.clearFrames();
-    EXPECT_FALSE(importRawMacroAreaFile(state, dir.path("missing.bin"), memory, &error));
+    EXPECT_FALSE(importRawMacroAreaFile(state, state.onboardMacros, dir.path("missing.bin"), memory, &error));
     EXPECT_TRUE(error.contains("missing.bin")) << error.toStdString();
     EXPECT_TRUE(sentFrames().empty());
 }

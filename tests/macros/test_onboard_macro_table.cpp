@@ -19,7 +19,7 @@ TEST(OnboardMacroParse, EmptyErasedAndGarbageAreasHoldNoMacros) {
     for (std::uint8_t fill : {0x00, 0xFF}) {
         AppState state;
         state.copies.macroArea.fill(fill);
-        ReadAndRefreshMacroMk7(state);
+        reparseMacroArea(state.onboardMacros, state.copies.macroArea);
         EXPECT_EQ(macroCount(state.onboardMacros), 0);
         EXPECT_EQ(state.onboardMacros.entries[0].streamAddress, FirstStreamAddress);
         EXPECT_EQ(state.copies.macroArea, MacroArea{}); // rebuilt: all zero
@@ -27,7 +27,7 @@ TEST(OnboardMacroParse, EmptyErasedAndGarbageAreasHoldNoMacros) {
     AppState halfErased;
     halfErased.copies.macroArea[0] = 'A';
     halfErased.copies.macroArea[1] = 0xFF;
-    ReadAndRefreshMacroMk7(halfErased);
+    reparseMacroArea(halfErased.onboardMacros, halfErased.copies.macroArea);
     EXPECT_EQ(macroCount(halfErased.onboardMacros), 0);
 }
 
@@ -49,7 +49,7 @@ TEST(OnboardMacroParse, UnknownCodeEndsTheStreamAndIsStoredAsTheEnd) {
     record[17] = 0x99;
     record[18] = 0x00;
     std::copy(record.begin(), record.end(), state.copies.macroArea.begin());
-    ReadAndRefreshMacroMk7(state);
+    reparseMacroArea(state.onboardMacros, state.copies.macroArea);
     ASSERT_EQ(macroCount(state.onboardMacros), 1);
     EXPECT_EQ(state.onboardMacros.entries[0].length, 18);
     EXPECT_EQ(state.copies.macroArea[16], 0xA1);
@@ -62,7 +62,7 @@ TEST(OnboardMacroParse, StreamWithoutEndKeepsItsNameWithAnEmptyStream) {
     const NameField name = encodeName("Loop");
     std::copy(name.begin(), name.end(), state.copies.macroArea.begin());
     std::fill(state.copies.macroArea.begin() + 16, state.copies.macroArea.end(), 0xA1);
-    ReadAndRefreshMacroMk7(state);
+    reparseMacroArea(state.onboardMacros, state.copies.macroArea);
     ASSERT_EQ(macroCount(state.onboardMacros), 1);
     EXPECT_EQ(state.onboardMacros.entries[0].length, 17);
     EXPECT_EQ(state.copies.macroArea[16], 0x00);
@@ -77,7 +77,7 @@ TEST(OnboardMacroParse, RecordsNeverReachPastTheArea) {
     const NameField name = encodeName("Tail");
     std::copy(name.begin(), name.end(), state.copies.macroArea.begin() + 472);
     std::fill(state.copies.macroArea.begin() + 488, state.copies.macroArea.end(), 0xA1);
-    ReadAndRefreshMacroMk7(state);
+    reparseMacroArea(state.onboardMacros, state.copies.macroArea);
     EXPECT_EQ(macroCount(state.onboardMacros), 3);
     EXPECT_LE(CheckMacroLenMk7(state.onboardMacros), 512u);
 }
@@ -97,51 +97,51 @@ protected:
 };
 
 TEST_F(OnboardMacroReferences, DeleteRepointsButtonsOfAllThreeProfiles) {
-    ASSERT_TRUE(deleteOnboardMacro(state, 0));
+    ASSERT_TRUE(deleteOnboardMacro(state, state.onboardMacros, 0));
     EXPECT_EQ(macroNames(state.onboardMacros), (QStringList{"M1", "M2"}));
     EXPECT_EQ(addresses(state), (std::vector<std::uint16_t>{0x0200, 0x0200 + 30}));
-    EXPECT_EQ(buttonCode(state, 0, 0), "00000000");
-    EXPECT_EQ(buttonCode(state, 2, 11), "00000000");
-    EXPECT_EQ(buttonCode(state, 1, 4), "10021E00");
+    EXPECT_EQ(buttonCode(state.keyCodeTexts, 0, 0), "00000000");
+    EXPECT_EQ(buttonCode(state.keyCodeTexts, 2, 11), "00000000");
+    EXPECT_EQ(buttonCode(state.keyCodeTexts, 1, 4), "10021E00");
     const auto& profile2 = state.copies.profiles[1];
     EXPECT_EQ(std::vector<std::uint8_t>(profile2.begin() + 16, profile2.begin() + 20),
               (std::vector<std::uint8_t>{0x10, 0x02, 0x1E, 0x00}));
-    EXPECT_EQ(buttonCode(state, 0, 1), "01010000");
+    EXPECT_EQ(buttonCode(state.keyCodeTexts, 0, 1), "01010000");
     EXPECT_EQ(state.copies.macroArea[50], 0x00); // the area closed up: 30 + 20 bytes, then zeros
     EXPECT_EQ(decodeName(nameFieldAt(state.copies.macroArea.data() + 30)), "M2");
 }
 
 TEST_F(OnboardMacroReferences, DeleteAndBindNeedAnI2CMouse) {
     state.mouseMemoryType = MemoryType::Flash;
-    EXPECT_FALSE(deleteOnboardMacro(state, 0));
-    EXPECT_FALSE(bindMacroToButton(state, 0, 5, 1));
+    EXPECT_FALSE(deleteOnboardMacro(state, state.onboardMacros, 0));
+    EXPECT_FALSE(bindMacroToButton(state, state.onboardMacros, 0, 5, 1));
     EXPECT_EQ(macroCount(state.onboardMacros), 3);
     state.mouseMemoryType = MemoryType::I2C;
-    EXPECT_FALSE(deleteOnboardMacro(state, 3));
+    EXPECT_FALSE(deleteOnboardMacro(state, state.onboardMacros, 3));
 }
 
 TEST_F(OnboardMacroReferences, KeyNamedLikeAMacroKeepsItsFunction) {
     // A macro named like a key's own name must not capture that key.
     state.onboardMacros.entries[1].name = encodeName("Forward");
-    RefreshMacroMk7(state);
+    buildMacroArea(state.onboardMacros, state.copies.macroArea);
     setButtonCode(state, 0, 3, "01100000");
-    RefreshMacroAddr(state);
-    EXPECT_EQ(buttonCode(state, 0, 3), "01100000");
-    EXPECT_EQ(buttonCode(state, 2, 11), "10020000");
+    RefreshMacroAddr(state, state.onboardMacros);
+    EXPECT_EQ(buttonCode(state.keyCodeTexts, 0, 3), "01100000");
+    EXPECT_EQ(buttonCode(state.keyCodeTexts, 2, 11), "10020000");
 }
 
 TEST_F(OnboardMacroReferences, BindKeepsTheLastLeftButton) {
-    EXPECT_FALSE(bindMacroToButton(state, 0, 1, 2));
-    EXPECT_EQ(buttonCode(state, 0, 1), "01010000");
+    EXPECT_FALSE(bindMacroToButton(state, state.onboardMacros, 0, 1, 2));
+    EXPECT_EQ(buttonCode(state.keyCodeTexts, 0, 1), "01010000");
     setButtonCode(state, 0, 11, "01010000");
-    ASSERT_TRUE(bindMacroToButton(state, 0, 1, 2));
-    EXPECT_EQ(buttonCode(state, 0, 1), "10024600");
+    ASSERT_TRUE(bindMacroToButton(state, state.onboardMacros, 0, 1, 2));
+    EXPECT_EQ(buttonCode(state.keyCodeTexts, 0, 1), "10024600");
     EXPECT_EQ(state.copies.profiles[0][6], 0x46);
-    const auto names = onboardMacroNames(state);
+    const auto names = onboardMacroNames(state.onboardMacros);
     ASSERT_EQ(names.size(), 3u);
     EXPECT_EQ(names[2].streamAddress, 0x0246);
     EXPECT_EQ(names[2].name, "M2");
-    EXPECT_FALSE(bindMacroToButton(state, 0, 3, 3)); // no fourth record
+    EXPECT_FALSE(bindMacroToButton(state, state.onboardMacros, 0, 3, 3)); // no fourth record
 }
 
 TEST(OnboardMacroAdd, SizeAndNameRules) {
@@ -155,15 +155,15 @@ TEST(OnboardMacroAdd, SizeAndNameRules) {
     AppState state = stateWithMacros({272, 200}); // 472 bytes used
 
     const MacroArea before = state.copies.macroArea;
-    EXPECT_EQ(addOnboardMacro(state, encodeName("Big"), streamOf(25)), AddMacroOutcome::TooLong); // 513
+    EXPECT_EQ(addOnboardMacro(state, state.onboardMacros, encodeName("Big"), streamOf(25)), AddMacroOutcome::TooLong); // 513
     EXPECT_EQ(messageKey(AddMacroOutcome::TooLong), "Str103");
     EXPECT_EQ(state.copies.macroArea, before);
     EXPECT_EQ(macroCount(state.onboardMacros), 2);
 
-    EXPECT_EQ(addOnboardMacro(state, encodeName("M1"), streamOf(5)), AddMacroOutcome::AlreadyExists);
+    EXPECT_EQ(addOnboardMacro(state, state.onboardMacros, encodeName("M1"), streamOf(5)), AddMacroOutcome::AlreadyExists);
     EXPECT_EQ(messageKey(AddMacroOutcome::AlreadyExists), "Str106");
 
-    EXPECT_EQ(addOnboardMacro(state, encodeName("Fits"), streamOf(24)), AddMacroOutcome::Added); // exactly 512
+    EXPECT_EQ(addOnboardMacro(state, state.onboardMacros, encodeName("Fits"), streamOf(24)), AddMacroOutcome::Added); // exactly 512
     EXPECT_EQ(macroNames(state.onboardMacros), (QStringList{"M0", "M1", "Fits"}));
     EXPECT_EQ(state.onboardMacros.entries[2].streamAddress, 0x0200 + 472);
     EXPECT_EQ(state.copies.macroArea[511], 0x00);
@@ -174,25 +174,25 @@ TEST(OnboardMacroAdd, SixteenthMacroAndFlashMouseDoNothing) {
     AppState full = stateWithMacros({17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17});
     ASSERT_EQ(macroCount(full.onboardMacros), 15);
     MacroStream empty{};
-    EXPECT_EQ(addOnboardMacro(full, encodeName("New"), empty), AddMacroOutcome::Full);
+    EXPECT_EQ(addOnboardMacro(full, full.onboardMacros, encodeName("New"), empty), AddMacroOutcome::Full);
     EXPECT_EQ(messageKey(AddMacroOutcome::Full), "");
     EXPECT_EQ(macroCount(full.onboardMacros), 15);
 
     AppState flash = stateWithMacros({});
     flash.mouseMemoryType = MemoryType::None;
-    EXPECT_EQ(addOnboardMacro(flash, encodeName("New"), empty), AddMacroOutcome::Unavailable);
+    EXPECT_EQ(addOnboardMacro(flash, flash.onboardMacros, encodeName("New"), empty), AddMacroOutcome::Unavailable);
     EXPECT_EQ(macroCount(flash.onboardMacros), 0);
 }
 
 TEST(OnboardMacroRawImport, ShortFileReplacesOnlyItsLeadingBytes) {
     AppState state = stateWithMacros({100, 50});
     const auto replacement = macroRecord("New", 100);
-    ASSERT_TRUE(importRawMacroArea(state, QByteArray(reinterpret_cast<const char*>(replacement.data()), 100)));
+    ASSERT_TRUE(importRawMacroArea(state, state.onboardMacros, QByteArray(reinterpret_cast<const char*>(replacement.data()), 100)));
     EXPECT_EQ(macroNames(state.onboardMacros), (QStringList{"New", "M1"}));
     EXPECT_EQ(state.onboardMacros.entries[1].length, 50);
 
     QByteArray large(600, '\0');
-    ASSERT_TRUE(importRawMacroArea(state, large));
+    ASSERT_TRUE(importRawMacroArea(state, state.onboardMacros, large));
     EXPECT_EQ(macroCount(state.onboardMacros), 0);
 }
 

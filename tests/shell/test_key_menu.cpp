@@ -1,9 +1,9 @@
 #include "shell/key_menu.h"
 
 #include "device/memory_type.h"
-#include "image/app_state.h"
+#include "image/image_state.h"
 #include "image/key_codes.h"
-#include "shell/language_table.h"
+#include "base/language_table.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +90,8 @@ QStringList namesOf(const QList<PlacedEntry>& placed) {
     return names;
 }
 
-AppState i2cState() {
-    AppState state;
+ImageState i2cState() {
+    ImageState state;
     state.mouseMemoryType = MemoryType::I2C;
     return state;
 }
@@ -114,7 +114,7 @@ TEST(KeyMenu, TableHoldsEveryPanelAndEntryInOrder) {
 }
 
 TEST(KeyMenu, EveryEntryHasItsCodeItsPanelAndItsTexts) {
-    const AppState state = i2cState();
+    const ImageState state = i2cState();
     for (const MenuEntry& entry : keyMenuEntries()) {
         if (entry.role == EntryRole::Item) {
             EXPECT_EQ(MenuTagToKeyCode(entry.tag, state).size(), 8) << entry.name.data();
@@ -377,7 +377,7 @@ TEST(KeyMenu, ClickingAnEntry) {
         {"Key_Macro", MemoryType::I2C, MenuAction::None, "", ""},
     };
     for (const Case& c : cases) {
-        AppState state;
+        ImageState state;
         state.mouseMemoryType = c.memory;
         const MenuChoice choice = chooseMenuEntry(*findMenuEntry(QLatin1String(c.entry)), state, languageTable(2));
         EXPECT_EQ(choice.action, c.action) << c.entry;

@@ -1,6 +1,6 @@
 // Validates the shipped layout resources ORG and ORG1..ORG3 against the key list of tools/layout.
 #include "shell/layout_ini.h"
-#include "shell/resources.h"
+#include "base/resources.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 // Every skin picture the window loads exists as a resource with its size; the see-through edge of the
 // window and dialog pictures is exact maroon.
-#include "shell/resources.h"
+#include "base/resources.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

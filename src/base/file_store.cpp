@@ -1,4 +1,4 @@
-#include "shell/file_store.h"
+#include "base/file_store.h"
 
 #include <QDir>
 #include <QFile>

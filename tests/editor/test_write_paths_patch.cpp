@@ -1,7 +1,7 @@
 #include "write_fixture.h"
 
 #include "image/image_bytes.h"
-#include "image/patch_code.h"
+#include "editor/patch_code.h"
 
 namespace vkm::test {
 namespace {

@@ -1,9 +1,9 @@
-#include "image/profile_transfer.h"
+#include "editor/profile_transfer.h"
 
-#include "image/app_state.h"
+#include "editor/app_state.h"
 #include "image/profile_file.h"
-#include "image/read_back.h"
-#include "image/whole_image_writes.h"
+#include "editor/read_back.h"
+#include "editor/whole_image_writes.h"
 
 namespace vkm {
 

@@ -2,9 +2,9 @@
 
 #include "fire/fire_area.h"
 #include "image/image_bytes.h"
-#include "image/patch_code.h"
-#include "image/profile_transfer.h"
-#include "image/whole_image_writes.h"
+#include "editor/patch_code.h"
+#include "editor/profile_transfer.h"
+#include "editor/whole_image_writes.h"
 #include "macros/onboard_macro_table.h"
 
 namespace vkm::test {
@@ -55,7 +55,7 @@ TEST_F(WholeImageWrite, BuiltInDefaultsRebuildTheSectionsAndKeepTheCarriedAreas)
     // An onboard macro "Go" in the editor, fire lists and fire area changed since the read.
     const std::vector<std::uint8_t> macro = hexBytes("0047006F 00000000 00000000 00000000 2100");
     std::copy(macro.begin(), macro.end(), state.copies.macroArea.begin());
-    ReadAndRefreshMacroMk7(state);
+    reparseMacroArea(state.onboardMacros, state.copies.macroArea);
     ASSERT_EQ(macroCount(state.onboardMacros), 1);
     state.fireMacros.names[0] = {};
     state.copies.fireArea[0] = 0x12;

@@ -1,6 +1,6 @@
 #include "write_fixture.h"
 
-#include "image/button_assignment.h"
+#include "editor/button_assignment.h"
 #include "image/image_bytes.h"
 #include "macros/macro_references.h"
 
@@ -49,7 +49,7 @@ TEST_F(ButtonAssignment, KeepsTheLastLeftButtonOnlyWhereTheRuleCoversTheProfile)
         const std::size_t codeAt = image::Profiles[std::size_t(c.profile)].offset + 4 * std::size_t(c.button);
         if (c.accepted) {
             EXPECT_TRUE(result.done());
-            EXPECT_EQ(buttonCode(state, c.profile, c.button), c.code);
+            EXPECT_EQ(buttonCode(state.keyCodeTexts, c.profile, c.button), c.code);
             EXPECT_EQ(slice(mouse.storedImage(), codeAt, 4), hexBytes(c.code));
             EXPECT_FALSE(mouse.sentReports().empty());
         } else {
@@ -65,7 +65,7 @@ TEST_F(ButtonAssignment, KeepsTheLastLeftButtonOnlyWhereTheRuleCoversTheProfile)
 
 TEST_F(ButtonAssignment, StoresTheCodeInUpperCaseAndRefusesWhatIsNoCodeOrNoButton) {
     ASSERT_TRUE(assignPictureViewButton(state, memory, 2, 5, "0b120108", 1).done());
-    EXPECT_EQ(buttonCode(state, 2, 5), "0B120108");
+    EXPECT_EQ(buttonCode(state.keyCodeTexts, 2, 5), "0B120108");
     EXPECT_EQ(slice(mouse.storedImage(), 290 + 20, 4), hexBytes("0B120108"));
 
     mouse.clearFrames();
@@ -89,7 +89,7 @@ TEST_F(ButtonAssignment, AMouseThatCannotBeReachedKeepsTheChangeInTheEditorAndSa
     link.disconnect();
     const WriteResult result = assignPictureViewButton(state, memory, 2, 3, "01020000", 1);
     EXPECT_EQ(result.outcome, WriteResult::Outcome::Failed);
-    EXPECT_EQ(buttonCode(state, 2, 3), "01020000");
+    EXPECT_EQ(buttonCode(state.keyCodeTexts, 2, 3), "01020000");
 }
 
 TEST_F(ButtonAssignment, AComboSlotGoesToTheVendorCopyAndTheLiveQuadThenTheProfileCommit) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/memory_commands.h"
-#include "image/app_state.h"
+#include "editor/app_state.h"
 
 #include <QString>
 #include <functional>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/app_state.h"
 #include "image/key_codes.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
-#include "image/patch_code.h"
+#include "editor/patch_code.h"
 
 #include "device/memory_commands.h"
-#include "image/app_state.h"
+#include "editor/app_state.h"
 #include "image/patch_header.h"
 
 namespace vkm {

@@ -1,5 +1,5 @@
-#include "shell/language_table.h"
-#include "shell/resources.h"
+#include "base/language_table.h"
+#include "base/resources.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "image/image_bytes.h"
 #include "image/profile_file.h"
-#include "image/profile_transfer.h"
+#include "editor/profile_transfer.h"
 #include "image/section_checksum.h"
 
 namespace vkm::test {

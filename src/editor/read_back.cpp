@@ -1,4 +1,4 @@
-#include "image/read_back.h"
+#include "editor/read_back.h"
 
 #include "fire/fire_area.h"
 #include "image/image_copies.h"
@@ -12,7 +12,7 @@ void fillEditorFromImage(AppState& state)
 {
     splitImage(state.image, state.copies);
     checkAllSections(state); // the repairs use the LED type and package the pages showed before this fill
-    ReadAndRefreshMacroMk7(state);
+    reparseMacroArea(state.onboardMacros, state.copies.macroArea);
     splitFireArea(state.fireMacros, state.copies.fireArea);
 }
 

@@ -1,11 +1,11 @@
-#include "image/whole_image_writes.h"
+#include "editor/whole_image_writes.h"
 
 #include "device/memory_commands.h"
 #include "fire/fire_area.h"
-#include "image/app_state.h"
+#include "editor/app_state.h"
 #include "image/default_image.h"
 #include "image/image_copies.h"
-#include "image/read_back.h"
+#include "editor/read_back.h"
 #include "image/section_repair.h"
 #include "macros/onboard_macro_table.h"
 
@@ -68,7 +68,7 @@ WriteResult TLDefaultParameter(AppState& state, MemoryCommands& memory, const Wr
     showCopies(state, callbacks);
     if (state.mouseMemoryType == MemoryType::I2C) {
         state.copies.macroArea.fill(0);
-        ReadAndRefreshMacroMk7(state);
+        reparseMacroArea(state.onboardMacros, state.copies.macroArea);
         resetFireTables(state.fireMacros);
         joinImage(state.copies, state.image);
     }

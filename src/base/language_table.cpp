@@ -1,6 +1,6 @@
-#include "shell/language_table.h"
+#include "base/language_table.h"
 
-#include "shell/resources.h"
+#include "base/resources.h"
 
 namespace vkm {
 

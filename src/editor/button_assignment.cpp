@@ -1,6 +1,6 @@
-#include "image/button_assignment.h"
+#include "editor/button_assignment.h"
 
-#include "image/app_state.h"
+#include "editor/app_state.h"
 #include "image/key_codes.h"
 #include "image/left_key_rule.h"
 #include "image/profile_commit.h"
@@ -41,7 +41,7 @@ WriteResult assignButton(AppState& state, MemoryCommands& memory, int profile, i
     const std::optional<KeyCodeBytes> bytes = checkedCode(code, refusal);
     if (!bytes) return refusal;
     const QString text = keyCodeText(*bytes);
-    if (keepLeftButton && removesLastLeftButton(state, profile, button, text))
+    if (keepLeftButton && removesLastLeftButton(state.keyCodeTexts, profile, button, text))
         return WriteResult::refusedWithKey(KeepLeftKeyMessageKey);
     setButtonCode(state, profile, button, text);
     return commitResult(state, memory);

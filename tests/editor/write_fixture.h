@@ -2,7 +2,7 @@
 
 #include "device/emulated_fixture.h"
 #include "image/default_image.h"
-#include "image/read_back.h"
+#include "editor/read_back.h"
 #include "image/write_result.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "image/read_back.h"
+#include "editor/read_back.h"
 
 #include "device/emulated_mouse.h"
 #include "image/default_image.h"
