@@ -15,14 +15,12 @@ const QString NoStoredImage = QStringLiteral(
 // Btn_Read without the window's part: the mouse into the editor, then texts and pages, with writes
 // suppressed while the pages are filled.
 bool readMouseAgain(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks) {
-    const bool wasSuppressed = state.writeSuppressed;
-    state.writeSuppressed = true;
+    const FlagScope suppressed(state.writeSuppressed);
     const bool read = readMouseIntoEditor(state, memory);
     if (read) {
         rebuildKeyCodeTexts(state);
         if (callbacks.refreshPages) callbacks.refreshPages();
     }
-    state.writeSuppressed = wasSuppressed;
     return read;
 }
 
@@ -50,11 +48,9 @@ WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QStri
     QString error;
     const std::optional<DeviceImage> image = readProfileFile(path, &error);
     if (!image) return WriteResult::refused(error);
-    state.writeSuppressed = true;
+    const FlagScope suppressed(state.writeSuppressed);
     state.image = *image;
-    const WriteResult result = MemoToDataBuf_OnClick(state, memory, callbacks);
-    state.writeSuppressed = false;
-    return result;
+    return MemoToDataBuf_OnClick(state, memory, callbacks);
 }
 
 } // namespace vkm

@@ -46,8 +46,8 @@ WriteResult MemoToDataBuf_OnClick(AppState& state, MemoryCommands& memory, const
 
 WriteResult restoreDefaultImage(AppState& state, MemoryCommands& memory, int number, const WriteCallbacks& callbacks) {
     if (!haveDeviceHandles(memory)) return WriteResult::refusedWithKey(NoDeviceMessageKey);
+    const FlagScope suppressed(state.writeSuppressed);
     if (state.mouseMemoryType != MemoryType::I2C) {
-        state.writeSuppressed = true;
         showCopies(state, callbacks);
         restartMouse(memory, callbacks);
         return WriteResult::ok();
@@ -55,14 +55,13 @@ WriteResult restoreDefaultImage(AppState& state, MemoryCommands& memory, int num
     QString error;
     const std::optional<DeviceImage> defaults = loadDefaultImage(number, &error);
     if (!defaults) return WriteResult::refused(error);
-    state.writeSuppressed = true;
     state.image = *defaults;
     return MemoToDataBuf_OnClick(state, memory, callbacks);
 }
 
 WriteResult TLDefaultParameter(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks) {
     if (!haveDeviceHandles(memory)) return WriteResult::skipped();
-    state.writeSuppressed = true;
+    const FlagScope suppressed(state.writeSuppressed);
     state.keyCodeTexts.fill(QString());
     fillDefaultCopies(state);
     showCopies(state, callbacks);

@@ -1,15 +1,19 @@
 #include "gui/main_window.h"
 
+#include "base/language_table.h"
+#include "fire/fire_script_file.h"
+#include "gui/button_bar.h"
+#include "gui/key_menu_widget.h"
+#include "gui/pages/button_page.h"
+#include "gui/pages/update_page.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
-#include "fire/fire_script_file.h"
 #include "image/default_image.h"
 #include "macros/macro_library.h"
 #include "shell/engineering_captions.h"
-#include "base/language_table.h"
+#include "shell/page_navigation.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QFile>
 #include <QMouseEvent>
@@ -21,84 +25,133 @@ namespace vkm {
 namespace {
 const QRgb Maroon = qRgb(128, 0, 0);
 const QSize EngineeringPageSize{1256, 680};
+const QSize FallbackSize{1030, 662};
 } // namespace
 
 MainWindow::MainWindow(HidBackend& backend, const Timing& timing, int setNumber, bool hotplug)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), timing_(timing), exchange_(this), link_(backend),
       memory_(link_, exchange_, timing_), monitor_(link_, memory_, exchange_, timing_, *this, this),
-      reader_(link_, timing_, this, {[this] { RefreshCurrentDPIStatus(); }, [this] { RefreshCurrentProfileStatus(); }},
+      reader_(link_, timing_, this, {[this] { readCurrentDpiLevel(); }, [this] { showProfileReportedByMouse(); }},
               statusRefresh_),
-      layout_(std::make_unique<WindowLayout>())
+      layout_(std::make_unique<WindowLayout>()),
+      context_(std::make_unique<PageContext>(PageContext{state_, memory_, exchange_, *layout_}))
 {
     setObjectName(QStringLiteral("Form1"));
     labelRun_.setObjectName(QStringLiteral("LabelRun"));
-    connect(&labelRun_, &QTimer::timeout, this, &MainWindow::LabelRunTimer);
-    setWindowTitle(DesignCaption);
+    connect(&labelRun_, &QTimer::timeout, this, [this] { applyRoll(roller_.tick(layout_->org().rollCaptions)); });
     monitor_.setNotified(hotplug);
     state_.setNumber = setNumber;
-    // This window's share of RefreshUI: the current DPI level from User byte 166, the current profile from
-    // User byte 164 and its key names on page 1.
-    refreshSteps_.add([this] {
-        if (state_.copies.user[2] < 8)
-            currentDpiLevel_ = state_.copies.user[2];
-        const int profile = state_.copies.user[0] & 0x0F;
-        if (profile <= 2) {
-            checkSelection(profile + 1);
-            refreshKeyLabels(profile);
-        }
-    });
-    FormCreate();
+    createWindow();
 }
 
 MainWindow::~MainWindow() { reader_.stop(); }
 
-void MainWindow::FormCreate()
+void MainWindow::createWindow()
 {
+    setWindowTitle(DesignCaption);
+    createKeyMenu();
     createPages();
-    setOverlaysVisible(true);
+    createSelections();
+    setPagesBlocked(true);
     tray_.setIcon(QApplication::windowIcon());
     if (QSystemTrayIcon::isSystemTrayAvailable())
         tray_.show();
     shapeWindow();
-    loadStartImages();
     layout_->loadOrg();
-    QString error;
-    if (!CheckPCMacro(state_.macroLibrary, layout_->org().path, &error))
-        qWarning("%s", qPrintable(error));
-    const QString fireScripts = fireScriptFilePath();
-    if (QFile::exists(fireScripts) && !loadFireScriptFile(state_.fireScripts, fireScripts, &error))
-        qWarning("%s", qPrintable(error));
+    loadConfiguration();
     engineeringCaptionLanguage_ = engineeringCaptionLanguage(QLocale::system());
-    ApplyLayoutAndLanguage();
-
-    const std::optional<DefaultHeader> header = loadDefaultHeader(&error);
-    if (header) {
-        state_.configuredMemoryType = header->configuredMemoryType;
-        monitor_.setDeviceTable({DeviceId{header->vendorId, header->productId}, DeviceId{}});
-        monitor_.setCheckParameters(header->configuredMemoryType,
-                                    {header->pairA, CodePair{static_cast<std::uint8_t>(layout_->org().revManuId),
-                                                             static_cast<std::uint8_t>(layout_->org().revProId)}});
-    } else {
-        qWarning("%s", qPrintable(error));
-    }
-    RefreshErrorAP();
-    setWindowTitle(DesignCaption);
+    showNoDevicePage();
     QApplication::setApplicationDisplayName(text(QStringLiteral("Title")));
-    showPage(1);
     switchLanguage(state_.setNumber);
     monitor_.start();
+}
+
+void MainWindow::createKeyMenu()
+{
+    keyMenu_ = new KeyMenuWidget(this);
+    keyMenu_->setListRoller(
+        &roller_,
+        [this](int item, int count, const QString& itemText) {
+            return roller_.listPointerMoved(item, count, itemText, true);
+        },
+        [this](const RollEffects& effects) { applyRoll(effects); });
+}
+
+void MainWindow::createPages()
+{
+    // The pages in group order; a page not built yet shows its background and picture only.
+    buttonPage_ = new ButtonPage(*context_, *keyMenu_, this);
+    pages_ = {buttonPage_,
+              new Page(2, *context_, this),
+              new Page(3, *context_, this),
+              new Page(4, *context_, this),
+              new UpdatePage(*context_, this),
+              new Page(FirePage, *context_, this),
+              new Page(EngineeringPage, *context_, this)};
+    connect(buttonPage_, &ButtonPage::keyMenuAboutToOpen, this, [this] {
+        applyRoll(roller_.stopTimer());
+        applyRoll(roller_.restoreSavedCaption());
+    });
+    for (Page* page : pages_) {
+        connect(page, &Page::resultReady, this, &MainWindow::showResult);
+        connect(page, &Page::wholeImageOperationRequested, this, &MainWindow::runWholeImageOperation);
+        connect(page, &Page::menusHideRequested, this, &MainWindow::hideMenus);
+    }
+    for (int copy = 1; copy <= PageCopies; ++copy) {
+        bars_[copy - 1] = new ButtonBar(pages_[copy - 1], copy);
+        connect(bars_[copy - 1], &ButtonBar::clicked, this, &MainWindow::barButtonClicked);
+    }
+    barActions_ = {
+        {QStringLiteral("Main"), [this] { profileModeClicked(ProfileMode::Office); }},
+        {QStringLiteral("Switch"), [this] { profileModeClicked(ProfileMode::Game); }},
+        {QStringLiteral("Fixed"), [this] { profileModeClicked(ProfileMode::Third); }},
+        {QStringLiteral("Adv"), [this] { otherPageClicked(4); }},
+        {QStringLiteral("Breath"), [this] { otherPageClicked(5); }},
+        {QStringLiteral("Macro"), [this] { otherPageClicked(6); }},
+        {QStringLiteral("Update"), [this] { otherPageClicked(7); }},
+        {QStringLiteral("Lang1"), [this] { switchLanguage(1); }},
+        {QStringLiteral("Lang2"), [this] { switchLanguage(2); }},
+        {QStringLiteral("Lang3"), [this] { switchLanguage(3); }},
+        {QStringLiteral("Confirm1"), [this] { restoreDefaultImageClicked(1); }},
+        {QStringLiteral("Confirm2"), [this] { restoreDefaultImageClicked(2); }},
+        {QStringLiteral("Confirm3"), [this] { restoreDefaultImageClicked(3); }},
+        {QStringLiteral("Save"), [this] { saveProfileClicked(); }},
+        {QStringLiteral("Load"), [this] { loadProfileClicked(); }},
+        {QStringLiteral("Web"), [this] { openWebPage(); }},
+        {QStringLiteral("Exit1"), [this] { close(); }},
+        {QStringLiteral("Exit2"), [this] { close(); }},
+        {QStringLiteral("Mini"), [this] { showMinimized(); }},
+    };
+    // Backgrounds move the window, pictures close the menus, captions react to the pointer, and every
+    // control's hint reaches the hint line: all through this window's event filter.
+    for (Page* page : pages_)
+        for (QWidget* control : page->findChildren<QWidget*>())
+            control->installEventFilter(this);
+
+    hintLabel_ = new QLabel(this);
+    hintLabel_->setObjectName(QStringLiteral("lbl_Content"));
+    hintLabel_->setStyleSheet(QStringLiteral("color: rgb(200,200,200);"));
+}
+
+void MainWindow::createSelections()
+{
+    auto* pageControl = new QWidget(this);
+    pageControl->setObjectName(QStringLiteral("gbPageCtl"));
+    pageControl->hide();
+    for (int i = 0; i < 8; ++i) {
+        pageSelection_[i] = new QRadioButton(pageControl);
+        pageSelection_[i]->setObjectName(radioButtonName(i + 1));
+    }
+    pageSelection_[0]->setChecked(true);
 }
 
 void MainWindow::shapeWindow()
 {
     const QPixmap background = skinPicture(QStringLiteral("L1_BackGround"));
-    const QSize size = background.isNull() ? QSize(1030, 662) : background.size();
+    const QSize size = background.isNull() ? FallbackSize : background.size();
     setFixedSize(size);
-    for (int page = 0; page < 6; ++page)
-        pages_[page]->resize(size);
-    pages_[6]->resize(EngineeringPageSize);
-    for (QLabel* overlay : overlays_)
-        overlay->resize(size);
+    for (Page* page : pages_)
+        page->resize(page->group() == EngineeringPage ? EngineeringPageSize : size);
     if (!background.isNull())
         setMask(background.createMaskFromColor(QColor(Maroon), Qt::MaskInColor)); // maroon pixels see-through
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -107,17 +160,58 @@ void MainWindow::shapeWindow()
     }
 }
 
-void MainWindow::setOverlaysVisible(bool visible)
+// The macro library, the fire macro scripts and what the default image tells of the mouse to look for.
+void MainWindow::loadConfiguration()
 {
-    for (QLabel* overlay : overlays_) {
-        overlay->setVisible(visible);
-        overlay->raise();
+    QString error;
+    if (!CheckPCMacro(state_.macroLibrary, layout_->org().path, &error))
+        qWarning("%s", qPrintable(error));
+    const QString fireScripts = fireScriptFilePath();
+    if (QFile::exists(fireScripts) && !loadFireScriptFile(state_.fireScripts, fireScripts, &error))
+        qWarning("%s", qPrintable(error));
+    const std::optional<DefaultHeader> header = loadDefaultHeader(&error);
+    if (!header) {
+        qWarning("%s", qPrintable(error));
+        return;
     }
+    state_.configuredMemoryType = header->configuredMemoryType;
+    monitor_.setDeviceTable({DeviceId{header->vendorId, header->productId}, DeviceId{}});
+    monitor_.setCheckParameters(header->configuredMemoryType,
+                                {header->pairA, CodePair{static_cast<std::uint8_t>(layout_->org().revManuId),
+                                                         static_cast<std::uint8_t>(layout_->org().revProId)}});
 }
 
-QString MainWindow::text(const QString& key) const { return languageTable(state_.setNumber).text(key); }
+void MainWindow::applyLayoutAndLanguage()
+{
+    layout_->loadSet(state_.setNumber);
+    for (Page* page : pages_)
+        page->applyLayoutAndLanguage();
+    for (ButtonBar* bar : bars_)
+        bar->applyLayoutAndLanguage(*layout_, languageTable(state_.setNumber));
+    keyMenu_->applyLook(languageTable(state_.setNumber), readKeyMenuLook(layout_->section()));
+    hintLabel_->setGeometry(30, height() - 30, 600, 20);
+    hintLabel_->setFont(layout_->fontFor(text(QStringLiteral("FontName")), 9));
+    layout_->flushWarnings();
+}
 
-QFont MainWindow::tableFont() const { return layout_->fontFor(text(QStringLiteral("FontName"))); }
+void MainWindow::switchLanguage(int setNumber)
+{
+    // The pages stay blocked after the switch when they were blocked before it (no mouse read yet).
+    const bool wasBlocked = pagesBlocked();
+    setPagesBlocked(true);
+    for (int set = 1; set <= 3; ++set)
+        setBarPicture(QStringLiteral("Lang%1").arg(set), QLatin1String(set == setNumber ? "SetS_03" : "SetS_01"));
+    state_.setNumber = setNumber;
+    applyLayoutAndLanguage();
+    const QString chosen = bars_[0]->caption(QStringLiteral("Lang%1").arg(setNumber))->text();
+    languageCaptionMemory_[setNumber - 1] = chosen;
+    roller_.resetCaptions(chosen);
+    QApplication::setApplicationDisplayName(text(QStringLiteral("Title")));
+    showSelectedPage();
+    setPagesBlocked(wasBlocked);
+}
+
+QString MainWindow::text(const QString& key) const { return context_->text(key); }
 
 void MainWindow::activateFromAnotherStart()
 {
@@ -128,21 +222,21 @@ void MainWindow::activateFromAnotherStart()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // Img_BaseMouseDown: a press on any page background closes the menus and moves the window.
+    // A press on any page background closes the menus and moves the window.
     if (event->type() == QEvent::MouseButtonPress && watched->objectName().startsWith(QLatin1String("Img_Base_"))) {
-        HideAllMenu();
+        hideMenus();
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && windowHandle())
             windowHandle()->startSystemMove();
         return true;
     }
-    // ClearAP: a click on a page picture closes the menus.
+    // A click on a page picture closes the menus.
     if (event->type() == QEvent::MouseButtonPress && watched->objectName().startsWith(QLatin1String("Img_P")))
-        HideAllMenu();
+        hideMenus();
     if (auto* label = qobject_cast<CaptionLabel*>(watched)) {
         if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
             handleHover(label, event->type() == QEvent::Enter);
     }
-    // ShowHint: the hint of the control under the pointer goes to lbl_Content.
+    // The hint of the control under the pointer goes to lbl_Content.
     if (event->type() == QEvent::ToolTip && hintLabel_) {
         if (auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->toolTip().isEmpty())
             hintLabel_->setText(widget->toolTip());
@@ -152,7 +246,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // FormCloseQuery: forget the mouse and the tray icon; nothing is written anywhere.
+    // Forget the mouse and the tray icon; nothing is written anywhere.
     monitor_.stop();
     reader_.stop();
     link_.disconnect();

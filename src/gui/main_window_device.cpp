@@ -1,10 +1,11 @@
 // The life of the mouse connection as the window shows it: the check and read-back of a found mouse, the
 // no-device page, and the status refreshes the event reader asks for.
+#include "editor/read_back.h"
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
+#include "gui/pages/button_page.h"
 #include "image/default_image.h"
-#include "image/key_codes.h"
-#include "editor/key_name_sources.h"
+#include "shell/page_navigation.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,19 @@ namespace vkm {
 namespace {
 constexpr std::uint16_t CurrentProfileAddress = 164;
 constexpr std::uint16_t CurrentDpiAddress = 166;
+constexpr int DpiLevels = 8;
+
+// Clears the window's status-refresh flag (which the hover rules and the event reader look at) on leaving.
+class StatusRefreshScope {
+public:
+    explicit StatusRefreshScope(std::atomic<bool>& flag) : flag_(flag) { flag_ = true; }
+    ~StatusRefreshScope() { flag_ = false; }
+    StatusRefreshScope(const StatusRefreshScope&) = delete;
+    StatusRefreshScope& operator=(const StatusRefreshScope&) = delete;
+
+private:
+    std::atomic<bool>& flag_;
+};
 } // namespace
 
 void MainWindow::deviceChecked(const DeviceCheckResult& result)
@@ -20,11 +34,11 @@ void MainWindow::deviceChecked(const DeviceCheckResult& result)
     state_.mouseMemoryType = result.mouseMemoryType;
     switch (result.outcome) {
     case DeviceCheckOutcome::Accepted:
-        Btn_Read();
+        readMouseIntoWindow();
         break;
     case DeviceCheckOutcome::FlashConfigured:
-        messages::show(this, text(QStringLiteral("Str102")), tableFont());
-        RefreshErrorAP();
+        messages::show(this, text(QStringLiteral("Str102")), context_->tableFont());
+        showNoDevicePage();
         break;
     case DeviceCheckOutcome::IdentityRejected:
         monitor_.stop();
@@ -37,46 +51,52 @@ void MainWindow::deviceChecked(const DeviceCheckResult& result)
     }
 }
 
-void MainWindow::Btn_Read()
+void MainWindow::readMouseIntoWindow()
 {
     // Part of the exchange that found the mouse (a tick, or the search after a restart).
     WindowExchange::Scope exchange(exchange_);
-    state_.writeSuppressed = true;
-    monitor_.stop();
-    DisableMainButtonControl();
-    exchange_.showLoading();
-    readMouseIntoEditor(state_, memory_);
-    DataBufToUI();
-    state_.noDevice = false;
-    // The profile page of the checked profile: DataBufToUI has checked it and named its keys, and its mode
-    // button would change nothing while the write suppression flag is set.
-    showPage(1);
-    QCoreApplication::processEvents();
-    exchange_.hideLoading();
-    monitor_.start();
-    EnableMainButtonControl();
-    state_.writeSuppressed = false;
+    {
+        const FlagScope suppressed(state_.writeSuppressed);
+        monitor_.stop();
+        setPagesBlocked(true);
+        exchange_.showLoading();
+        readMouseIntoEditor(state_, memory_);
+        refreshPagesFromImage();
+        state_.noDevice = false;
+        // The page of the profile the mouse reports: its mode button would change nothing while writes are
+        // suppressed, so the page is shown directly.
+        showPage(KeyPage);
+        QCoreApplication::processEvents();
+        exchange_.hideLoading();
+        monitor_.start();
+        setPagesBlocked(false);
+    }
     reader_.start();
 }
 
-void MainWindow::DataBufToUI()
+void MainWindow::refreshPagesFromImage()
 {
     rebuildKeyCodeTexts(state_);
-    RefreshUI();
+    refreshPages();
 }
 
-void MainWindow::refreshKeyLabels(int profile)
+void MainWindow::refreshPages()
 {
-    const KeyNameSourceLists sources(state_);
-    for (int key = 0; key < 12; ++key) {
-        const QString& code = state_.keyCodeTexts[static_cast<std::size_t>(profile * 12 + key)];
-        keyLabels_[static_cast<std::size_t>(key)].caption->setText(KeyCodeToName(code, state_, sources.view()));
+    // The window's own share: the current DPI level (User byte 166) and the current profile (User byte 164).
+    if (state_.copies.user[2] < DpiLevels)
+        currentDpiLevel_ = state_.copies.user[2];
+    if (const int profile = state_.copies.user[0] & 0x0F; profile <= 2) {
+        checkSelection(profile + 1);
+        buttonPage_->showProfile(profile);
     }
+    for (Page* page : pages_)
+        page->refreshFromImage();
 }
 
-void MainWindow::InitNoDevice()
+// The first default image fills the pages while no mouse is there.
+void MainWindow::fillFromDefaultImage()
 {
-    state_.writeSuppressed = true;
+    const FlagScope suppressed(state_.writeSuppressed);
     if (state_.configuredMemoryType == MemoryType::I2C) {
         QString error;
         if (const std::optional<DeviceImage> image = loadDefaultImage(1, &error)) {
@@ -86,17 +106,16 @@ void MainWindow::InitNoDevice()
             qWarning("%s", qPrintable(error));
         }
     }
-    DataBufToUI();
-    state_.writeSuppressed = false;
+    refreshPagesFromImage();
 }
 
-void MainWindow::RefreshErrorAP()
+void MainWindow::showNoDevicePage()
 {
-    InitNoDevice();
+    fillFromDefaultImage();
     state_.noDevice = true;
-    pageSelection_[0]->setChecked(true);
-    showPage(1);
-    refreshKeyLabels(0);
+    checkSelection(1);
+    showPage(KeyPage);
+    buttonPage_->showProfile(0);
     showChosenPageButton(QStringLiteral("Main"));
 }
 
@@ -112,30 +131,29 @@ bool MainWindow::deferWhileBusy(const std::function<void()>& refresh)
 void MainWindow::deviceLost()
 {
     applyRoll(roller_.stopTimer());
-    RefreshErrorAP();
+    showNoDevicePage();
     state_.mouseMemoryType = MemoryType::None;
     state_.ledType.clear();
-    DisableMainButtonControl();
+    setPagesBlocked(true);
     messages::show(this, text(QStringLiteral("Str100")) + QStringLiteral("\r\r") + text(QStringLiteral("Str101")),
-                   tableFont());
+                   context_->tableFont());
 }
 
-void MainWindow::RefreshCurrentDPIStatus()
+void MainWindow::readCurrentDpiLevel()
 {
-    if (deferWhileBusy([this] { RefreshCurrentDPIStatus(); }))
+    if (deferWhileBusy([this] { readCurrentDpiLevel(); }))
         return;
-    statusRefresh_ = true;
+    const StatusRefreshScope refreshing(statusRefresh_);
     std::array<std::uint8_t, 1> level{};
-    if (state_.mouseMemoryType == MemoryType::I2C && memory_.ReadStored(CurrentDpiAddress, level) && level[0] < 8)
+    if (state_.mouseMemoryType == MemoryType::I2C && memory_.ReadStored(CurrentDpiAddress, level) && level[0] < DpiLevels)
         currentDpiLevel_ = level[0]; // the level the mouse reports; the DPI page lights it
-    statusRefresh_ = false;
 }
 
-void MainWindow::RefreshCurrentProfileStatus()
+void MainWindow::showProfileReportedByMouse()
 {
-    if (deferWhileBusy([this] { RefreshCurrentProfileStatus(); }))
+    if (deferWhileBusy([this] { showProfileReportedByMouse(); }))
         return;
-    statusRefresh_ = true;
+    const StatusRefreshScope refreshing(statusRefresh_);
     std::array<std::uint8_t, 1> status{0};
     if (state_.mouseMemoryType == MemoryType::I2C)
         memory_.ReadStored(CurrentProfileAddress, status);
@@ -143,11 +161,10 @@ void MainWindow::RefreshCurrentProfileStatus()
     if (profile <= 2) {
         const char* buttons[] = {"Main", "Switch", "Fixed"};
         showChosenPageButton(QLatin1String(buttons[profile]));
-        pageSelection_[profile]->setChecked(true);
-        showPage(1);
-        refreshKeyLabels(profile);
+        checkSelection(profile + 1);
+        showPage(KeyPage);
+        buttonPage_->showProfile(profile);
     }
-    statusRefresh_ = false;
 }
 
 } // namespace vkm

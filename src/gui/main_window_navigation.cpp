@@ -1,6 +1,8 @@
-// Page buttons, the page selection and the image buttons' reactions to the pointer.
-#include "gui/main_window.h"
+// The button bar's actions, page navigation and the image buttons' reactions to the pointer.
+#include "gui/button_bar.h"
 #include "gui/key_menu_widget.h"
+#include "gui/main_window.h"
+#include "gui/pages/button_page.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
 #include "image/key_code_settings.h"
@@ -13,52 +15,45 @@
 namespace vkm {
 
 namespace {
-// The page and file buttons of the bar, which ButtonTypeB_1IconInit resets to their unchosen look.
-const char* const PageButtons[] = {"Main", "Switch", "Fixed", "Adv", "Breath", "Macro", "Update", "Engineer",
-                                   "Save", "Load"};
+// The page and file buttons of the bar, which are reset to their unchosen look before one is chosen.
+const char* const PageButtons[] = {"Main", "Switch", "Fixed", "Adv", "Breath", "Macro", "Update", "Save", "Load"};
 
 // "Btn_Main_" -> "Main"
-QString stemOf(const char* pageButton)
-{
-    return QString::fromLatin1(pageButton).mid(4).chopped(1);
-}
+QString stemOf(const char* pageButton) { return QString::fromLatin1(pageButton).mid(4).chopped(1); }
 } // namespace
+
+void MainWindow::barButtonClicked(const QString& stem)
+{
+    if (const auto action = barActions_.constFind(stem); action != barActions_.cend())
+        (*action)();
+}
+
+void MainWindow::setBarPicture(const QString& stem, const QString& picture)
+{
+    for (ButtonBar* bar : bars_)
+        bar->setPicture(stem, picture);
+}
 
 void MainWindow::showChosenPageButton(const QString& stem)
 {
     for (const char* button : PageButtons)
-        setBarImage(QLatin1String(button), QStringLiteral("SetS_01"));
+        setBarPicture(QLatin1String(button), QStringLiteral("SetS_01"));
     if (!stem.isEmpty())
-        setBarImage(stem, QStringLiteral("SetS_03"));
+        setBarPicture(stem, QStringLiteral("SetS_03"));
 }
 
-void MainWindow::ButtonTypeB_1IconInit()
+void MainWindow::setPagesBlocked(bool blocked)
 {
-    showChosenPageButton({});
-    state_.noDevice = false;
+    for (Page* page : pages_)
+        page->setBlocked(blocked);
 }
 
-bool MainWindow::refusedWithoutMouse()
-{
-    if (haveDeviceHandles(memory_))
-        return false;
-    showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
-    return true;
-}
-
-void MainWindow::Btn_Main_0Click() { profileModeClicked(ProfileMode::Office); }
-void MainWindow::Btn_Switch_0Click() { profileModeClicked(ProfileMode::Game); }
-void MainWindow::Btn_Fixed_0Click() { profileModeClicked(ProfileMode::Third); }
-void MainWindow::Btn_Adv_0Click() { otherPageClicked(4); }
-void MainWindow::Btn_Breath_0Click() { otherPageClicked(5); }
-void MainWindow::Btn_Macro_0Click() { otherPageClicked(6); }
-void MainWindow::Btn_Update_0Click() { otherPageClicked(7); }
+bool MainWindow::pagesBlocked() const { return pages_[0]->blocked(); }
 
 bool MainWindow::pageButtonProceeds(bool profileModeButton)
 {
-    const PagePress press = pageButtonPress(
-        {haveDeviceHandles(memory_), state_.noDevice, state_.writeSuppressed},
-        profileModeButton);
+    const PagePress press =
+        pageButtonPress({haveDeviceHandles(memory_), state_.noDevice, state_.writeSuppressed}, profileModeButton);
     if (press == PagePress::ShowDeviceMissing)
         showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
     return press == PagePress::Proceed && !exchange_.busy();
@@ -80,8 +75,9 @@ void MainWindow::profileModeClicked(ProfileMode mode)
         return;
     WindowExchange::Scope exchange(exchange_);
     const PageSelection& selection = pageSelectionOfMode(mode);
-    DisableMainButtonControl();
-    ButtonTypeB_1IconInit();
+    setPagesBlocked(true);
+    showChosenPageButton({});
+    state_.noDevice = false;
     checkSelection(selection.radio);
 
     ProfileModeInputs inputs;
@@ -96,12 +92,11 @@ void MainWindow::profileModeClicked(ProfileMode mode)
         memory_.WriteLiveBytes(static_cast<std::uint8_t>(write.offset), write.value, 0, 0, 1);
 
     showPage(KeyPage);
-    refreshKeyLabels(static_cast<int>(mode));
-    placeComboKeys();
+    buttonPage_->showProfile(static_cast<int>(mode));
     state_.copies.user[0] = change.userByte0;
-    setBarImage(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
-    findChild<QLabel*>(pagePictureImage(KeyPage))->setPixmap(skinPicture(pagePicture(KeyPage, state_.setNumber)));
-    EnableMainButtonControl();
+    setBarPicture(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
+    pages_[KeyPage - 1]->showPicture();
+    setPagesBlocked(false);
 }
 
 void MainWindow::otherPageClicked(int radio)
@@ -109,34 +104,51 @@ void MainWindow::otherPageClicked(int radio)
     if (!pageButtonProceeds(false))
         return;
     const PageSelection& selection = *pageSelectionOfRadio(radio);
-    DisableMainButtonControl();
-    ButtonTypeB_1IconInit();
+    setPagesBlocked(true);
+    showChosenPageButton({});
+    state_.noDevice = false;
     checkSelection(radio);
     showPage(selection.group);
-    if (selection.group == 5) { // the update page forgets a patch file chosen before
-        findChild<QLabel*>(QStringLiteral("lbl_LoadBIN"))->clear();
-        state_.patchFile.loaded = false;
-    }
-    setBarImage(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
-    if (const QString picture = pagePicture(selection.group, state_.setNumber); !picture.isEmpty())
-        findChild<QLabel*>(pagePictureImage(selection.group))->setPixmap(skinPicture(picture));
-    EnableMainButtonControl();
+    Page* page = pages_[selection.group - 1];
+    page->pageShown();
+    setBarPicture(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
+    page->showPicture();
+    setPagesBlocked(false);
 }
 
-void MainWindow::RefreshAPPage()
+void MainWindow::showPage(int group)
+{
+    for (Page* page : pages_)
+        page->setVisible(page->group() == group);
+    pages_[group - 1]->raise();
+}
+
+void MainWindow::showSelectedPage()
 {
     if (const std::optional<int> page = pageForSelection(checkedSelection(), state_.noDevice))
         showPage(*page);
 }
 
-void MainWindow::Btn_Web_0Click()
+int MainWindow::currentPage() const
 {
-    setBarImage(QStringLiteral("Web"), QStringLiteral("WebS_02"));
+    for (const Page* page : pages_)
+        if (page->isVisible())
+            return page->group();
+    return 0;
+}
+
+void MainWindow::hideMenus()
+{
+    applyRoll(roller_.listHidden());
+    keyMenu_->hideAll();
+}
+
+void MainWindow::openWebPage()
+{
+    setBarPicture(QStringLiteral("Web"), QStringLiteral("WebS_02"));
     if (layout_->org().webEnabled)
         QDesktopServices::openUrl(QUrl(layout_->org().web));
 }
-
-void MainWindow::Btn_WebLinkClick() { QDesktopServices::openUrl(QUrl(layout_->org().web)); }
 
 void MainWindow::handleHover(CaptionLabel* label, bool entered)
 {
@@ -145,22 +157,21 @@ void MainWindow::handleHover(CaptionLabel* label, bool entered)
     if (!pair)
         return;
     const HoverPairInfo& info = hoverPairInfo(*pair);
-    const bool runs = hoverPairRuns(*pair, statusRefresh_, !overlays_[0]->isHidden());
+    const bool runs = hoverPairRuns(*pair, statusRefresh_, pagesBlocked());
     if (runs) {
         for (const PictureChange& change : hoverPictures(name, entered))
             if (auto* image = findChild<QLabel*>(change.image))
                 image->setPixmap(skinPicture(change.picture));
         if (!entered && info.leaveFollowUp == LeaveFollowUp::CurrentPageButton) {
             if (const PageSelection* selection = pageSelectionOfRadio(checkedSelection()); selection && selection->radio <= 7)
-                setBarImage(stemOf(selection->pageButton), QStringLiteral("SetS_03"));
+                setBarPicture(stemOf(selection->pageButton), QStringLiteral("SetS_03"));
         }
         if (!entered && info.leaveFollowUp == LeaveFollowUp::CurrentLanguageButton) {
             const int language = state_.setNumber;
             const QString stem = QStringLiteral("Lang%1").arg(language);
-            setBarImage(stem, QStringLiteral("SetS_03"));
-            for (int copy = 1; copy <= PageCopies; ++copy)
-                if (auto* caption = findChild<QLabel*>(QStringLiteral("Btn_%1_%2").arg(stem).arg(copy)))
-                    caption->setText(languageCaptionMemory_[language - 1]);
+            setBarPicture(stem, QStringLiteral("SetS_03"));
+            for (ButtonBar* bar : bars_)
+                bar->caption(stem)->setText(languageCaptionMemory_[language - 1]);
         }
     }
     if (!info.recordsCaption)
@@ -181,7 +192,5 @@ void MainWindow::applyRoll(const RollEffects& effects)
     else if (effects.timer == RollTimer::Stop)
         labelRun_.stop();
 }
-
-void MainWindow::LabelRunTimer() { applyRoll(roller_.tick(layout_->org().rollCaptions)); }
 
 } // namespace vkm

@@ -21,7 +21,8 @@ protected:
         EXPECT_EQ(mouse.restartCount(), 1);
         EXPECT_EQ(searches, 1);
         EXPECT_EQ(refreshes, 1);
-        EXPECT_TRUE(state.writeSuppressed) << "the read-back after the restart clears it";
+        EXPECT_TRUE(refreshedWhileSuppressed);
+        EXPECT_FALSE(state.writeSuppressed) << "cleared once the operation is over";
     }
 };
 

@@ -91,7 +91,10 @@ protected:
     // The window's part of a whole-image operation: counts page refreshes, and finds the mouse again after
     // the restart (the read-back that would follow is the window's).
     WriteCallbacks callbacks() {
-        return {[this] { ++refreshes; },
+        return {[this] {
+                    ++refreshes;
+                    refreshedWhileSuppressed = state.writeSuppressed;
+                },
                 [this] {
                     ++searches;
                     sentBeforeSearch = mouse.sentReports();
@@ -108,6 +111,7 @@ protected:
     MemoryCommands memory;
     AppState state;
     int refreshes = 0;
+    bool refreshedWhileSuppressed = false; // the pages were filled with writes suppressed
     int searches = 0;
     std::vector<FeatureReport> sentBeforeSearch; // the reports up to the restart; the search adds its own
 };

@@ -16,7 +16,7 @@ TEST_F(WindowDevice, StartsOnTheBlockedNoDevicePageFilledFromTheDefaultImage)
     EXPECT_EQ(window->currentPage(), 1);
     EXPECT_TRUE(overlaysShown());
     EXPECT_TRUE(window->state().noDevice);
-    EXPECT_EQ(window->keyLabelCaptions().at(0), text(2, "Str210")) << "Profile1 button 1 is the left key";
+    EXPECT_EQ(keyLabelCaptions().at(0), text(2, "Str210")) << "Profile1 button 1 is the left key";
     EXPECT_EQ(window->size(), QSize(1030, 662)) << "the window takes the background picture's size";
     EXPECT_TRUE(shownMessages.isEmpty());
 }
@@ -36,7 +36,7 @@ TEST_F(WindowDevice, ArrivingMouseIsCheckedReadAndShown)
     EXPECT_FALSE(window->state().noDevice);
     EXPECT_EQ(window->state().image, image);
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_2"))->isChecked());
-    EXPECT_EQ(window->keyLabelCaptions().at(0), text(2, "Str210"));
+    EXPECT_EQ(keyLabelCaptions().at(0), text(2, "Str210"));
     EXPECT_EQ(window->state().mouseMemoryType, MemoryType::I2C);
     EXPECT_TRUE(shownMessages.isEmpty());
 }
@@ -110,9 +110,9 @@ TEST_F(WindowDevice, ProfileButtonOnTheMouseShowsItsProfile)
     EXPECT_TRUE(runUntil([&] { return control<QRadioButton>(QStringLiteral("rb_2"))->isChecked(); }));
     AppState& state = window->state();
     const KeyNameSourceLists sources(state);
-    EXPECT_EQ(window->keyLabelCaptions().at(1), KeyCodeToName(state.keyCodeTexts[13], state, sources.view()))
+    EXPECT_EQ(keyLabelCaptions().at(1), KeyCodeToName(state.keyCodeTexts[13], state, sources.view()))
         << "the key labels name Profile2's buttons";
-    EXPECT_NE(window->keyLabelCaptions().at(1), KeyCodeToName(state.keyCodeTexts[1], state, sources.view()));
+    EXPECT_NE(keyLabelCaptions().at(1), KeyCodeToName(state.keyCodeTexts[1], state, sources.view()));
 }
 
 } // namespace

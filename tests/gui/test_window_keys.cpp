@@ -13,6 +13,7 @@
 #include "support/temp_dir.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 
 namespace vkm::test {
 namespace {
@@ -21,13 +22,7 @@ class WindowKeys : public WindowTest {
 protected:
     ~WindowKeys() override { fileDialogs::setAnswerer({}); }
 
-    void choose(int key, const char* entry)
-    {
-        window->ShowPnlMain_OnClick(control<CaptionLabel>(QStringLiteral("Key%1").arg(key)));
-        const MenuEntry* menuEntry = findMenuEntry(QLatin1String(entry));
-        ASSERT_NE(menuEntry, nullptr) << entry;
-        window->KeyStatusOnClick(*menuEntry);
-    }
+    void choose(int key, const char* entry) { chooseFromKeyMenu(key, QLatin1String(entry)); }
 
     // The profile commit: 147 bytes to the stored image at 192, the live User section read back, and its
     // first byte written as 0x0F and then as read.
@@ -68,23 +63,22 @@ TEST_F(WindowKeys, MenuChoiceOnEachProfileReachesTheMouse)
     arrive();
     const QString middle = MenuTagToKeyCode(902, window->state());
     struct Case {
-        void (MainWindow::*modeButton)();
+        const char* modeButton;
         int profile;
         std::uint8_t liveUserByte0;
     };
-    const Case cases[] = {{&MainWindow::Btn_Main_0Click, 0, 0x00},
-                          {&MainWindow::Btn_Switch_0Click, 1, 0x01},
-                          {&MainWindow::Btn_Fixed_0Click, 2, 0x02}};
+    // The third mode's button is hidden in every shipped layout.
+    const Case cases[] = {{"Main", 0, 0x00}, {"Switch", 1, 0x01}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);
-        (window.get()->*c.modeButton)();
+        clickBar(c.modeButton);
         mouse.clearFrames();
         choose(5, "Key_Middle");
         expectProfileCommit(c.liveUserByte0);
         EXPECT_EQ(storedCode(c.profile, 5), middle);
-        EXPECT_EQ(window->keyLabelCaptions().at(4), text(2, "Str212"));
+        EXPECT_EQ(keyLabelCaptions().at(4), text(2, "Str212"));
         EXPECT_TRUE(storedProfilesValid());
-        EXPECT_FALSE(window->keyMenu().isOpen());
+        EXPECT_FALSE(control(QStringLiteral("Pnl_Main"))->isVisible());
     }
     EXPECT_TRUE(shownMessages.isEmpty());
 }
@@ -98,10 +92,10 @@ TEST_F(WindowKeys, TheLastLeftButtonIsKept)
     EXPECT_EQ(shownMessages, QStringList{text(2, "Str108")});
     EXPECT_TRUE(mouse.frames().empty());
     EXPECT_EQ(storedCode(0, 1), "01010000");
-    EXPECT_EQ(window->keyLabelCaptions().at(0), text(2, "Str210"));
+    EXPECT_EQ(keyLabelCaptions().at(0), text(2, "Str210"));
 
     shownMessages.clear();
-    window->Btn_Switch_0Click(); // game mode has no left button at all: it accepts changes
+    clickBar("Switch"); // game mode has no left button at all: it accepts changes
     mouse.clearFrames();
     choose(1, "Key_Right");
     EXPECT_TRUE(shownMessages.isEmpty());
@@ -112,8 +106,7 @@ TEST_F(WindowKeys, AssemblyKeyCombinationIsStored)
 {
     start();
     arrive();
-    window->ShowPnlMain_OnClick(control<CaptionLabel>(QStringLiteral("Key3")));
-    window->Key_AssemblyClick();
+    chooseFromKeyMenu(3, QStringLiteral("Key_Assembly"));
     auto* dialog = window->findChild<AssemblyKeyDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(overlaysShown()) << "the key page is covered while the dialog is open";
@@ -122,7 +115,7 @@ TEST_F(WindowKeys, AssemblyKeyCombinationIsStored)
     mouse.clearFrames();
     emit dialog->findChild<CaptionLabel*>(QStringLiteral("IB_Confirm"))->clicked();
     EXPECT_EQ(storedCode(0, 3), "02010400");
-    EXPECT_EQ(window->keyLabelCaptions().at(2), "Ctrl+A");
+    EXPECT_EQ(keyLabelCaptions().at(2), "Ctrl+A");
     EXPECT_FALSE(sentFrames().empty());
 }
 
@@ -138,10 +131,19 @@ TEST_F(WindowKeys, OnboardMacroIsBoundToAButton)
     start();
     arrive();
     ASSERT_EQ(macroNames(window->state().onboardMacros), QStringList{"Combo"});
-    window->ShowPnlMain_OnClick(control<CaptionLabel>(QStringLiteral("Key4")));
-    emit window->keyMenu().macroChosen(0);
+    click(QStringLiteral("Key4"));
+    hover(QStringLiteral("Key_Macro"));
+    auto* chooser = control<QListWidget>(QStringLiteral("LB_Name"));
+    ASSERT_TRUE(chooser->isVisible());
+    const QPoint item = chooser->visualItemRect(chooser->item(0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, item, chooser->viewport()->mapToGlobal(item), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(chooser->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, item, chooser->viewport()->mapToGlobal(item), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chooser->viewport(), &release);
     EXPECT_EQ(storedCode(0, 4).left(2), "10");
-    EXPECT_EQ(window->keyLabelCaptions().at(3), "Combo");
+    EXPECT_EQ(keyLabelCaptions().at(3), "Combo");
 }
 
 TEST_F(WindowKeys, RestoringADefaultImageRestartsAndReadsBack)
@@ -151,7 +153,7 @@ TEST_F(WindowKeys, RestoringADefaultImageRestartsAndReadsBack)
     mouse.setStoredImage(changed);
     start();
     arrive();
-    window->Btn_Confirm1_0Click();
+    clickBar("Confirm1");
     EXPECT_EQ(mouse.storedImage(), defaultImage());
     EXPECT_EQ(mouse.restartCount(), 1);
     EXPECT_FALSE(overlaysShown());
@@ -168,12 +170,12 @@ TEST_F(WindowKeys, SaveThenLoadAProfileFile)
     start();
     arrive();
     fileDialogs::setAnswerer([this](fileDialogs::Purpose, const QString&) { return dir.path("mine"); });
-    window->Btn_Save_0Click();
+    clickBar("Save");
     EXPECT_EQ(dir.read("mine.bin"), QByteArray(reinterpret_cast<const char*>(mine.data()), 2048));
 
     mouse.setStoredImage(defaultImage());
     fileDialogs::setAnswerer([this](fileDialogs::Purpose, const QString&) { return dir.path("mine.bin"); });
-    window->Btn_Load_0Click();
+    clickBar("Load");
     EXPECT_EQ(mouse.storedImage(), mine);
     EXPECT_EQ(mouse.restartCount(), 1);
     EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join('|').toStdString();
@@ -188,7 +190,7 @@ TEST_F(WindowKeys, FileWithAWrongMarkerIsRefused)
     const QString file = dir.write("bad.bin", QByteArray(reinterpret_cast<const char*>(unmarked.data()), 2048));
     fileDialogs::setAnswerer([file](fileDialogs::Purpose, const QString&) { return file; });
     mouse.clearFrames();
-    window->Btn_Load_0Click();
+    clickBar("Load");
     EXPECT_EQ(shownMessages, QStringList{"Loading .bin is error!"});
     EXPECT_TRUE(mouse.frames().empty());
     EXPECT_EQ(mouse.restartCount(), 0);
@@ -197,7 +199,7 @@ TEST_F(WindowKeys, FileWithAWrongMarkerIsRefused)
 
 TEST_F(WindowKeys, PatchCodeIsProgrammedWithARebuiltHeader)
 {
-    start();
+    start(3); // the set whose layout shows the update page's button
     arrive();
     QByteArray patch(16 + 512, char(0xFF));
     patch[0] = 0x77; // a header byte that is rebuilt
@@ -206,10 +208,10 @@ TEST_F(WindowKeys, PatchCodeIsProgrammedWithARebuiltHeader)
         patch[16 + i] = char(i);
     const QString file = dir.write("patch.bin", patch);
     fileDialogs::setAnswerer([file](fileDialogs::Purpose, const QString&) { return file; });
-    window->Btn_Update_0Click();
-    window->Btn_LoadBINClick();
+    clickBar("Update");
+    click(QStringLiteral("Btn_LoadBIN"));
     EXPECT_EQ(control<QLabel>(QStringLiteral("lbl_LoadBIN"))->text(), file);
-    window->Btn_ProgramClick();
+    click(QStringLiteral("Btn_Program"));
     const auto stored = mouse.storedImage();
     unsigned sum = 0;
     for (int i = 0; i < 512; ++i)

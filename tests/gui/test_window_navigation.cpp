@@ -11,18 +11,6 @@ namespace {
 
 class WindowNavigation : public WindowTest {
 protected:
-    void hover(const QString& label, bool enter)
-    {
-        QWidget* widget = control(label);
-        ASSERT_NE(widget, nullptr) << label.toStdString();
-        if (enter) {
-            QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-            QCoreApplication::sendEvent(widget, &event);
-        } else {
-            QEvent event(QEvent::Leave);
-            QCoreApplication::sendEvent(widget, &event);
-        }
-    }
     bool showsPicture(const QString& image, const QString& picture)
     {
         return control<QLabel>(image)->pixmap().toImage() == skinPicture(picture).toImage();
@@ -34,7 +22,7 @@ TEST_F(WindowNavigation, ProfileModeButtonsWriteTheLiveBytesAndShowTheirProfile)
     start();
     arrive();
     mouse.clearFrames();
-    window->Btn_Switch_0Click();
+    clickBar("Switch");
     const std::vector<FeatureReport> expected{
         {0x40, 0x05, 0x00, 167, 0x00, 0, 0, 1}, {0x40, 0x05, 0x00, 168, 0x0F, 0, 0, 1},
         {0x40, 0x05, 0x00, 169, 0x00, 0, 0, 1}, {0x40, 0x05, 0x00, 170, 0x20, 0, 0, 1},
@@ -54,20 +42,20 @@ TEST_F(WindowNavigation, NoPageButtonStartsAnExchangeWhileAnotherRuns)
     mouse.clearFrames();
     {
         WindowExchange::Scope running(window->exchange()); // as while the message loop runs mid-transfer
-        window->Btn_Switch_0Click();
-        window->Btn_Adv_0Click();
+        clickBar("Switch");
+        clickBar("Adv");
     }
     EXPECT_TRUE(mouse.frames().empty());
     EXPECT_EQ(window->currentPage(), 1);
-    window->Btn_Switch_0Click();
+    clickBar("Switch");
     EXPECT_FALSE(mouse.frames().empty()) << "once the other exchange is over, the button works";
 }
 
 TEST_F(WindowNavigation, PageButtonsWithoutMouseSayStr022AndChangeNothing)
 {
     start();
-    window->Btn_Adv_0Click();
-    window->Btn_Switch_0Click();
+    clickBar("Adv");
+    clickBar("Switch");
     EXPECT_EQ(shownMessages, (QStringList{text(2, "Str022"), text(2, "Str022")}));
     EXPECT_EQ(window->currentPage(), 1);
     EXPECT_TRUE(mouse.frames().empty());
@@ -75,15 +63,46 @@ TEST_F(WindowNavigation, PageButtonsWithoutMouseSayStr022AndChangeNothing)
 
 TEST_F(WindowNavigation, OtherPageButtonsShowTheirPageWithoutWriting)
 {
-    start();
+    start(3); // the set whose layout shows every page button
     arrive();
     mouse.clearFrames();
-    window->Btn_Breath_0Click();
+    clickBar("Breath");
     EXPECT_EQ(window->currentPage(), 3);
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_5"))->isChecked());
     EXPECT_TRUE(mouse.frames().empty());
-    window->Btn_Update_0Click();
+    clickBar("Update");
     EXPECT_EQ(window->currentPage(), 5);
+}
+
+// Every page button of every bar copy, clicked on the page that shows that copy: the page it selects.
+TEST_F(WindowNavigation, EveryBarButtonOfEveryCopyShowsItsPage)
+{
+    start(3); // the set whose layout shows every page button but the third mode's
+    arrive();
+    struct Case {
+        const char* stem;
+        int group; // page group shown
+        int radio; // selection checked
+    };
+    const Case cases[] = {{"Main", 1, 1},  {"Switch", 1, 2}, {"Adv", 2, 4},
+                          {"Breath", 3, 5}, {"Macro", 4, 6}, {"Update", 5, 7}};
+    // The bar button that leads to the page carrying copy n of the bar.
+    const char* pageOfCopy[] = {"Main", "Adv", "Breath", "Macro", "Update"};
+    for (int copy = 1; copy <= 5; ++copy) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("Btn_%1_%2").arg(QLatin1String(c.stem)).arg(copy).toStdString());
+            clickBar(pageOfCopy[copy - 1]);
+            ASSERT_EQ(window->currentPage(), copy);
+            click(QStringLiteral("Btn_%1_%2").arg(QLatin1String(c.stem)).arg(copy));
+            EXPECT_EQ(window->currentPage(), c.group);
+            EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_%1").arg(c.radio))->isChecked());
+            EXPECT_TRUE(showsPicture(QStringLiteral("Img_%1_%2").arg(QLatin1String(c.stem)).arg(copy),
+                                     QStringLiteral("SetS_03")));
+        }
+    }
+    clickBar("Lang1");
+    EXPECT_EQ(window->state().setNumber, 1);
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join('|').toStdString();
 }
 
 TEST_F(WindowNavigation, HoverChangesImagesInAllFiveCopiesAndRollsTheCaption)
@@ -117,11 +136,11 @@ TEST_F(WindowNavigation, LanguageSwitchTranslatesCaptionsAndKeyLabels)
     start(2);
     arrive();
     EXPECT_EQ(control<QLabel>(QStringLiteral("Btn_Main_1"))->text(), text(2, "Str004"));
-    window->Btn_Lang1_0Click();
+    clickBar("Lang1");
     EXPECT_EQ(window->state().setNumber, 1);
     EXPECT_EQ(control<QLabel>(QStringLiteral("Btn_Main_4"))->text(), text(1, "Str004"));
-    EXPECT_EQ(window->keyLabelCaptions().at(0), text(1, "Str210")) << "the left key in Chinese";
-    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_Lang1"))->isChecked());
+    EXPECT_EQ(keyLabelCaptions().at(0), text(1, "Str210")) << "the left key in Chinese";
+    EXPECT_TRUE(showsPicture(QStringLiteral("Img_Lang1_2"), QStringLiteral("SetS_03")));
     EXPECT_FALSE(overlaysShown());
 }
 

@@ -5,8 +5,13 @@
 #include "gui/message_dialog.h"
 #include "image/default_image.h"
 #include "base/language_table.h"
+#include "gui/image_pair.h"
+#include "shell/key_menu.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <functional>
@@ -64,6 +69,74 @@ protected:
     }
 
     template <typename T = QWidget> T* control(const QString& name) { return window->findChild<T*>(name); }
+
+    // A left click on the control named `name`, as the user gives it: it must be on screen.
+    void click(const QString& name)
+    {
+        QWidget* widget = control(name);
+        if (!widget || !widget->isVisible()) {
+            ADD_FAILURE() << name.toStdString() << (widget ? " is not visible" : " does not exist");
+            return;
+        }
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        const QPointF global = widget->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &release);
+    }
+
+    // A click on button `stem` of the bar on the page shown ("Switch" clicks Btn_Switch_<page>).
+    void clickBar(const char* stem)
+    {
+        click(QStringLiteral("Btn_%1_%2").arg(QLatin1String(stem)).arg(window->currentPage()));
+    }
+
+    // The pointer moves onto (or off) the control named `name`.
+    void hover(const QString& name, bool enter = true)
+    {
+        QWidget* widget = control(name);
+        if (!widget) {
+            ADD_FAILURE() << name.toStdString() << " does not exist";
+            return;
+        }
+        if (enter) {
+            QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QCoreApplication::sendEvent(widget, &event);
+        } else {
+            QEvent event(QEvent::Leave);
+            QCoreApplication::sendEvent(widget, &event);
+        }
+    }
+
+    // Opens the key menu over button label `key` and chooses `entry`, hovering the groups that lead to it.
+    void chooseFromKeyMenu(int key, const QString& entry)
+    {
+        click(QStringLiteral("Key%1").arg(key));
+        QStringList groups;
+        for (const MenuEntry* item = findMenuEntry(entry); item && item->panel != MainPanelName;) {
+            const MenuEntry* opener = nullptr;
+            for (const MenuEntry& candidate : keyMenuEntries())
+                if (candidate.opens == item->panel)
+                    opener = &candidate;
+            if (!opener)
+                break;
+            groups.prepend(opener->name);
+            item = opener;
+        }
+        for (const QString& group : groups)
+            hover(group);
+        click(entry);
+    }
+
+    // The captions of the twelve button labels Key1..Key12.
+    QStringList keyLabelCaptions()
+    {
+        QStringList captions;
+        for (int key = 1; key <= 12; ++key)
+            captions << control<QLabel>(QStringLiteral("Key%1").arg(key))->text();
+        return captions;
+    }
     bool overlaysShown() { return control<QLabel>(QStringLiteral("Disable_All_1"))->isVisible(); }
     QString text(int set, const char* key) { return languageTable(set).text(QLatin1String(key)); }
 

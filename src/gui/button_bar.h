@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gui/bar_buttons.h"
+#include "gui/image_pair.h"
+
+#include <QObject>
+#include <array>
+
+namespace vkm {
+
+class WindowLayout;
+class LanguageTable;
+
+// One copy of the button bar (`Btn_<stem>_<copy>` over `Img_<stem>_<copy>`) on one of the five ordinary
+// pages. It places and captions its buttons and reports which one was clicked; what a click means is the
+// host's business.
+class ButtonBar : public QObject {
+    Q_OBJECT
+public:
+    ButtonBar(QWidget* page, int copy);
+
+    int copy() const { return copy_; }
+    void applyLayoutAndLanguage(const WindowLayout& layout, const LanguageTable& table);
+    void setPicture(const QString& stem, const QString& picture) const;
+    // The caption label of `stem`, or null for a stem the bar does not have.
+    CaptionLabel* caption(const QString& stem) const;
+
+signals:
+    void clicked(const QString& stem);
+
+private:
+    int copy_;
+    std::array<ImagePair, BarButtons.size()> pairs_{};
+};
+
+} // namespace vkm

@@ -1,0 +1,195 @@
+#include "gui/pages/button_page.h"
+
+#include "editor/button_assignment.h"
+#include "editor/key_name_sources.h"
+#include "gui/assembly_key_dialog.h"
+#include "gui/key_menu_widget.h"
+#include "gui/skin.h"
+#include "image/left_key_rule.h"
+#include "image/profile_commit.h"
+#include "macros/assembly_key.h"
+#include "macros/macro_references.h"
+#include "macros/onboard_macro_table.h"
+#include "shell/key_menu.h"
+#include "shell/page_navigation.h"
+
+namespace vkm {
+
+namespace {
+const QPoint Hidden{9000, 9000};
+const QString EmptyCombinationKey = QStringLiteral("Str277");
+constexpr int GameMode = 1;
+constexpr int FireComboKey = 8; // belongs to the fire macros: game mode only, and only when the layout shows them
+} // namespace
+
+ButtonPage::ButtonPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent)
+    : Page(KeyPage, context, parent), keyMenu_(keyMenu)
+{
+    for (int key = 1; key <= 12; ++key) {
+        ImagePair pair = ImagePair::create(this, QStringLiteral("Img_Key%1").arg(key), QStringLiteral("Key%1").arg(key),
+                                           QStringLiteral("KeyS_01"));
+        connect(pair.caption, &CaptionLabel::clicked, this, [this, caption = pair.caption] { openKeyMenu(caption); });
+        keyLabels_[static_cast<std::size_t>(key - 1)] = pair;
+    }
+    // The combo-key check boxes: a check image with its caption label beside it.
+    for (int combo = 1; combo <= ComboKeyCount; ++combo) {
+        ImagePair& pair = comboKeys_[static_cast<std::size_t>(combo - 1)];
+        pair = ImagePair::create(this, QStringLiteral("Img_ComboKey%1").arg(combo),
+                                 QStringLiteral("IB_ComboKey%1").arg(combo), QStringLiteral("CbS_D"));
+        pair.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    connect(&keyMenu_, &KeyMenuWidget::entryChosen, this, &ButtonPage::menuEntryChosen);
+    connect(&keyMenu_, &KeyMenuWidget::macroChosen, this, &ButtonPage::macroChosen);
+}
+
+void ButtonPage::applyOwnLayoutAndLanguage()
+{
+    const LayoutSection& section = context().layout.section();
+    const QString fontName = context().fontName();
+    for (int layoutKey = 1; layoutKey <= 12; ++layoutKey) {
+        const QString name = QStringLiteral("Key%1").arg(layoutKey);
+        const ImagePair& label = keyLabels_[static_cast<std::size_t>(keyLabelOfLayoutKey(layoutKey) - 1)];
+        const QPoint at = section.position(name, Hidden);
+        label.place(at.x(), at.y());
+        label.setVisible(section.enabled(name));
+    }
+    // Key labels keep a macro name, but a function name is carried over into the new language.
+    for (const ImagePair& pair : keyLabels_) {
+        context().layout.styleCaption(pair.caption, 'C', fontName);
+        if (const QString key = FindStrKey(pair.caption->text()); !key.isEmpty())
+            pair.caption->setText(context().text(key));
+    }
+    const int comboSize = section.integer(QStringLiteral("Size_C"), 10) - 1;
+    for (int combo = 1; combo <= ComboKeyCount; ++combo) {
+        // Six blanks leave room for the check image at the label's left.
+        QLabel* caption = comboKeys_[static_cast<std::size_t>(combo - 1)].caption;
+        context().layout.styleCaption(caption, 'C', fontName);
+        caption->setFont(context().layout.fontFor(fontName, comboSize));
+        caption->setText(QStringLiteral("      ") + context().text(QStringLiteral("Str%1").arg(699 + combo)));
+        caption->adjustSize();
+    }
+    placeComboKeys();
+}
+
+void ButtonPage::showProfile(int profile)
+{
+    profile_ = profile;
+    refreshKeyLabels();
+    placeComboKeys();
+}
+
+void ButtonPage::refreshFromImage() { refreshKeyLabels(); }
+
+void ButtonPage::refreshKeyLabels()
+{
+    AppState& state = context().state;
+    const KeyNameSourceLists sources(state);
+    for (int key = 0; key < 12; ++key) {
+        const QString& code = state.keyCodeTexts[static_cast<std::size_t>(profile_ * 12 + key)];
+        keyLabels_[static_cast<std::size_t>(key)].caption->setText(KeyCodeToName(code, state, sources.view()));
+    }
+}
+
+void ButtonPage::placeComboKeys()
+{
+    const LayoutSection& section = context().layout.section();
+    for (int combo = 1; combo <= ComboKeyCount; ++combo) {
+        const QString name = QStringLiteral("ComboKey%1").arg(combo);
+        const QPoint at = section.position(name, Hidden);
+        const ImagePair& pair = comboKeys_[static_cast<std::size_t>(combo - 1)];
+        pair.image->move(at);
+        pair.caption->move(at.x(), at.y() - 2);
+        const bool shown = section.enabled(name) &&
+                           (combo != FireComboKey || (context().layout.org().gunDisplay && profile_ == GameMode));
+        pair.setVisible(shown);
+    }
+}
+
+void ButtonPage::openKeyMenu(CaptionLabel* label)
+{
+    emit keyMenuAboutToOpen();
+    menuTarget_ = pictureViewTarget(label->objectName());
+    context().state.keyCodeSettings.editingComboSlot = false;
+    if (auto* image = findChild<QLabel*>(QStringLiteral("Img_") + label->objectName()))
+        image->setPixmap(skinPicture(QStringLiteral("KeyS_01")));
+    keyMenu_.setForm(keyMenuForm(MenuView::Picture, static_cast<ProfileMode>(profile_),
+                                 context().layout.org().gunDisplay));
+    keyMenu_.setMacroNames(macroNames(context().state.onboardMacros));
+    QWidget* window = this->window();
+    const QRect labelRect(label->mapTo(window, QPoint(0, 0)), label->size());
+    keyMenu_.openAt(pictureViewMenuPosition(labelRect, keyMenu_.mainPanelSize(), window->size()));
+}
+
+void ButtonPage::menuEntryChosen(const MenuEntry& entry)
+{
+    emit menusHideRequested();
+    const MenuChoice choice = chooseMenuEntry(entry, context().state, context().table());
+    switch (choice.action) {
+    case MenuAction::AssignCode:
+        assignToTarget(choice.code);
+        break;
+    case MenuAction::OpenAssemblyDialog:
+        openAssemblyDialog();
+        break;
+    case MenuAction::OpenFirePage: // the fire macro editor is not part of this window yet
+    case MenuAction::None:
+        break;
+    }
+}
+
+void ButtonPage::assignToTarget(const QString& code)
+{
+    if (context().exchange.busy() || !targetIsButton())
+        return;
+    WindowExchange::Scope exchange(context().exchange);
+    const WriteResult result = assignPictureViewButton(context().state, context().memory, profile_,
+                                                       menuTarget_.number - 1, code,
+                                                       context().layout.org().modeBCheckLeftKey);
+    refreshKeyLabels();
+    emit resultReady(result);
+}
+
+void ButtonPage::macroChosen(int record)
+{
+    emit menusHideRequested();
+    if (context().exchange.busy() || !targetIsButton())
+        return;
+    WindowExchange::Scope exchange(context().exchange);
+    AppState& state = context().state;
+    // The last left button is kept silently, as the chooser has no message of its own.
+    if (bindMacroToButton(state, state.onboardMacros, profile_, menuTarget_.number - 1, record))
+        commitProfiles(state, context().memory);
+    refreshKeyLabels();
+}
+
+void ButtonPage::openAssemblyDialog()
+{
+    emit menusHideRequested();
+    const int button = menuTarget_.number - 1;
+    const AppState& state = context().state;
+    const AssemblyTarget target{profile_ + 1, menuTarget_.number, state.keyCodeSettings.editingComboSlot,
+                                targetIsButton() && removesLastLeftButton(state.keyCodeTexts, profile_, button,
+                                                                          QStringLiteral("00000000"))};
+    if (!assemblyKeyOpens(target))
+        return;
+    setBlocked(true);
+    auto* dialog = new AssemblyKeyDialog(window(), context().table(), context().layout.section());
+    connect(dialog, &AssemblyKeyDialog::confirmed, this, &ButtonPage::assemblyKeyConfirmed);
+    connect(dialog, &AssemblyKeyDialog::closed, this, [this] { setBlocked(false); });
+    dialog->show();
+}
+
+void ButtonPage::assemblyKeyConfirmed(const QString& displayText, const QString& code)
+{
+    if (context().exchange.busy() || !targetIsButton())
+        return;
+    WindowExchange::Scope exchange(context().exchange);
+    // The dialog opens only where the left-button rule cannot be broken, so the code is stored as it is.
+    setButtonCode(context().state, profile_, menuTarget_.number - 1, code);
+    commitProfiles(context().state, context().memory);
+    refreshKeyLabels();
+    keyLabels_[static_cast<std::size_t>(menuTarget_.number - 1)].caption->setText(
+        displayText.isEmpty() ? context().text(EmptyCombinationKey) : displayText);
+}
+
+} // namespace vkm

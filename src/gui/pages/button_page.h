@@ -1,0 +1,54 @@
+#pragma once
+
+#include "gui/image_pair.h"
+#include "gui/pages/page.h"
+#include "shell/menu_placement.h"
+
+#include <array>
+
+namespace vkm {
+
+class KeyMenuWidget;
+struct MenuEntry;
+
+// Page 1: the twelve button labels of the shown profile on the mouse picture, the combo-key check boxes,
+// and button assignment: the key menu over a label, an onboard macro from its chooser, and the user-defined
+// key combination dialog.
+class ButtonPage : public Page {
+    Q_OBJECT
+public:
+    static constexpr int ComboKeyCount = 8;
+
+    ButtonPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent);
+
+    // Shows the labels of `profile` (0..2) and the combo keys that profile offers.
+    void showProfile(int profile);
+    int shownProfile() const { return profile_; }
+    void refreshFromImage() override;
+
+signals:
+    // The key menu is about to open over a label: the host stops the caption roll first.
+    void keyMenuAboutToOpen();
+
+protected:
+    void applyOwnLayoutAndLanguage() override;
+
+private:
+    void openKeyMenu(CaptionLabel* label);
+    void menuEntryChosen(const MenuEntry& entry);
+    void macroChosen(int record);
+    void openAssemblyDialog();
+    void assemblyKeyConfirmed(const QString& displayText, const QString& code);
+    void assignToTarget(const QString& code);
+    void refreshKeyLabels();
+    void placeComboKeys();
+    bool targetIsButton() const { return menuTarget_.number >= 1 && menuTarget_.number <= 12; }
+
+    KeyMenuWidget& keyMenu_;
+    MenuTarget menuTarget_;
+    int profile_ = 0;
+    std::array<ImagePair, 12> keyLabels_{};
+    std::array<ImagePair, ComboKeyCount> comboKeys_{};
+};
+
+} // namespace vkm

@@ -1,0 +1,71 @@
+#include "gui/pages/page.h"
+
+#include "gui/skin.h"
+#include "shell/page_navigation.h"
+
+#include <QLabel>
+
+namespace vkm {
+
+namespace {
+constexpr int OrdinaryPages = 5; // the pages with the button bar and an overlay
+constexpr int PositionedPictures = 4; // Img_P1..Img_P4 sit where the layout says
+
+QString setPicture(const char* stem, int setNumber)
+{
+    return QStringLiteral("L%1_%2").arg(setNumber).arg(QLatin1String(stem));
+}
+} // namespace
+
+Page::Page(int group, PageContext& context, QWidget* parent) : QWidget(parent), group_(group), context_(context)
+{
+    setObjectName(pageGroupName(group));
+    if (group == EngineeringPage)
+        return;
+    background_ = new QLabel(this);
+    background_->setObjectName(QStringLiteral("Img_Base_%1").arg(group));
+    picture_ = new QLabel(this);
+    picture_->setObjectName(pagePictureImage(group));
+    if (group <= OrdinaryPages) {
+        overlay_ = new QLabel(this); // an empty label on top swallows the clicks meant for the page
+        overlay_->setObjectName(QStringLiteral("Disable_All_%1").arg(group));
+        overlay_->hide();
+    }
+}
+
+void Page::applyLayoutAndLanguage()
+{
+    if (background_) {
+        background_->setPixmap(skinPicture(setPicture("BackGround", context_.state.setNumber)));
+        background_->resize(size());
+    }
+    if (picture_) {
+        showPicture();
+        if (group_ <= PositionedPictures)
+            picture_->move(context_.layout.section().position(QStringLiteral("P%1").arg(group_), picture_->pos()));
+    }
+    if (overlay_)
+        overlay_->resize(size());
+    applyOwnLayoutAndLanguage();
+}
+
+void Page::showPicture()
+{
+    if (!picture_)
+        return;
+    picture_->setPixmap(skinPicture(pagePicture(group_, context_.state.setNumber)));
+    picture_->adjustSize();
+}
+
+void Page::setBlocked(bool blocked)
+{
+    if (!overlay_)
+        return;
+    overlay_->resize(size());
+    overlay_->setVisible(blocked);
+    overlay_->raise();
+}
+
+bool Page::blocked() const { return overlay_ && !overlay_->isHidden(); }
+
+} // namespace vkm

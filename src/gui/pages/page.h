@@ -1,0 +1,60 @@
+#pragma once
+
+#include "gui/pages/page_context.h"
+#include "image/write_result.h"
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+
+namespace vkm {
+
+// A whole-image operation a page asks the host to run: the host closes the menus, blocks the pages, shows
+// the loading window, runs it with the callbacks that refresh the pages and find the restarted mouse,
+// then shows its result.
+using WholeImageOperation = std::function<WriteResult(const WriteCallbacks& callbacks)>;
+
+// One page group of the window (gbPage1..gbPage7): its background, its picture, the overlay that swallows
+// clicks while the pages are blocked, and the page's own controls. A page applies its own layout and
+// language, refreshes itself from the editor state after a read-back, and tells the host what it wants
+// through signals.
+class Page : public QWidget {
+    Q_OBJECT
+public:
+    Page(int group, PageContext& context, QWidget* parent);
+
+    int group() const { return group_; }
+
+    // The background and picture of the set in force, then the page's own controls.
+    void applyLayoutAndLanguage();
+    // Shows the page's picture in the set in force (also after a hover changed it).
+    void showPicture();
+    // The overlay over the whole page (the five ordinary pages have one).
+    void setBlocked(bool blocked);
+    bool blocked() const;
+
+    // The controls from the editor state, after a read-back or a whole-image operation.
+    virtual void refreshFromImage() {}
+    // The page was chosen with its page button.
+    virtual void pageShown() {}
+
+signals:
+    void resultReady(const WriteResult& result);
+    void wholeImageOperationRequested(const WholeImageOperation& operation);
+    void menusHideRequested();
+
+protected:
+    virtual void applyOwnLayoutAndLanguage() {}
+    PageContext& context() { return context_; }
+    const PageContext& context() const { return context_; }
+
+private:
+    int group_;
+    PageContext& context_;
+    QLabel* background_ = nullptr; // Img_Base_<group>
+    QLabel* picture_ = nullptr;    // Img_P<group>
+    QLabel* overlay_ = nullptr;    // Disable_All_<group>
+};
+
+} // namespace vkm

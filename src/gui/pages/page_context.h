@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/language_table.h"
+#include "editor/app_state.h"
+#include "gui/window_exchange.h"
+#include "gui/window_layout.h"
+
+#include <QFont>
+
+namespace vkm {
+
+class MemoryCommands;
+
+// What every page works with: the editor state, the memory commands, the exchange guard and the layout in
+// force. The host owns all of them and outlives its pages.
+struct PageContext {
+    AppState& state;
+    MemoryCommands& memory;
+    WindowExchange& exchange;
+    WindowLayout& layout;
+
+    // Text of a language key in the set in force.
+    QString text(const QString& key) const { return languageTable(state.setNumber).text(key); }
+    const LanguageTable& table() const { return languageTable(state.setNumber); }
+    // The font the language table names, mapped to an installed font.
+    QString fontName() const { return text(QStringLiteral("FontName")); }
+    QFont tableFont() const { return layout.fontFor(fontName()); }
+};
+
+} // namespace vkm

@@ -1,0 +1,86 @@
+#include "gui/pages/update_page.h"
+
+#include "editor/patch_code.h"
+#include "gui/file_dialogs.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace vkm {
+
+namespace {
+constexpr int UpdateGroup = 5;
+const QString PatchFilter = QStringLiteral("LoadFile (*.bin)");
+const QPoint Hidden{9000, 9000};
+const QSize WebLinkSize{200, 30};
+constexpr int PathRightMargin = 40;
+} // namespace
+
+UpdatePage::UpdatePage(PageContext& context, QWidget* parent) : Page(UpdateGroup, context, parent)
+{
+    pathTitle_ = new QLabel(this);
+    pathTitle_->setObjectName(QStringLiteral("lbl_BINPath"));
+    path_ = new QLabel(this);
+    path_->setObjectName(QStringLiteral("lbl_LoadBIN"));
+    load_ = ImagePair::create(this, QStringLiteral("Img_LoadBIN"), QStringLiteral("Btn_LoadBIN"), QStringLiteral("KeyS_01"));
+    program_ = ImagePair::create(this, QStringLiteral("Img_Program"), QStringLiteral("Btn_Program"),
+                                 QStringLiteral("KeyS_01"));
+    webLink_ = new CaptionLabel(QStringLiteral("Btn_WebLink"), this);
+    connect(load_.caption, &CaptionLabel::clicked, this, &UpdatePage::loadPatchFileClicked);
+    connect(program_.caption, &CaptionLabel::clicked, this, &UpdatePage::programClicked);
+    connect(webLink_, &CaptionLabel::clicked, this,
+            [this] { QDesktopServices::openUrl(QUrl(this->context().layout.org().web)); });
+}
+
+void UpdatePage::applyOwnLayoutAndLanguage()
+{
+    const LayoutSection& section = context().layout.section();
+    const QString fontName = context().fontName();
+    pathTitle_->setText(context().text(QStringLiteral("Str442")));
+    for (QLabel* label : {pathTitle_, path_})
+        context().layout.styleCaption(label, 'I', fontName);
+    pathTitle_->adjustSize();
+    pathTitle_->move(section.position(QStringLiteral("lbl_BINPath")));
+    const QPoint pathAt = section.position(QStringLiteral("lbl_LoadBin"));
+    path_->setGeometry(pathAt.x(), pathAt.y(), width() - pathAt.x() - PathRightMargin, pathTitle_->height());
+    const struct {
+        const ImagePair& pair;
+        const char* layoutKey;
+        const char* captionKey;
+    } buttons[] = {{load_, "Btn_LoadBin", "Str440"}, {program_, "Btn_Program", "Str441"}};
+    for (const auto& button : buttons) {
+        const QPoint at = section.position(QLatin1String(button.layoutKey));
+        button.pair.place(at.x(), at.y());
+        button.pair.caption->setText(context().text(QLatin1String(button.captionKey)));
+        context().layout.styleCaption(button.pair.caption, 'I', fontName);
+    }
+    const QPoint webLink = section.position(QStringLiteral("Btn_WebLink"), Hidden);
+    webLink_->setGeometry(QRect(webLink, WebLinkSize));
+}
+
+void UpdatePage::pageShown()
+{
+    path_->clear();
+    context().state.patchFile.loaded = false;
+}
+
+void UpdatePage::loadPatchFileClicked()
+{
+    const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Open, PatchFilter);
+    if (path.isEmpty())
+        return;
+    const WriteResult result = loadPatchFile(context().state, path);
+    path_->setText(result.done() ? path : QString());
+    emit resultReady(result);
+}
+
+void UpdatePage::programClicked()
+{
+    if (!context().state.patchFile.loaded || !haveDeviceHandles(context().memory))
+        return;
+    emit wholeImageOperationRequested([this](const WriteCallbacks& callbacks) {
+        return programLoadedPatch(context().state, context().memory, callbacks);
+    });
+}
+
+} // namespace vkm
