@@ -39,7 +39,7 @@ std::unique_ptr<CliContext> CliContext::create(const CliOptions& options, QStrin
         mouse->setRestartDelay(timing.restartStep * timing.restartSteps[1] / 2);
         backend = std::move(mouse);
     } else {
-        backend = std::make_unique<HidapiBackend>();
+        backend = std::make_unique<HidapiBackend>(options.sysfsRoot);
     }
     return std::unique_ptr<CliContext>(new CliContext(options, std::move(backend), *header, timing));
 }

@@ -17,6 +17,7 @@ struct CliOptions {
     QString stateFile; // --emulate=STATE.bin
     int languageSet = 2;
     int emulatedSpeedUp = 10; // the emulated mouse restarts this much faster than a real one, and the waits shrink
+    std::string sysfsRoot = "/sys"; // where the real mouse's report descriptors are read (tests: a fake tree)
 };
 
 // What every command works with: the chosen backend (the real mouse or the emulated one), the link and

@@ -16,6 +16,8 @@ std::span<const CliCommand> cliCommands()
         {{"button"}, "button PROFILE KEY CODE  give button KEY (1..12) of PROFILE (1..3) the key code CODE",
          runButton},
         {{"macros"}, "macros               onboard macros with their events, and the ten fire records", runMacros},
+        {{"doctor"}, "doctor               why the mouse is or is not ready, with the command that fixes each problem",
+         runDoctor},
     };
     return commands;
 }

@@ -26,5 +26,6 @@ int runImageDefaults(CliContext& context, const QStringList& args);
 int runMacros(CliContext& context, const QStringList& args);
 int runButtons(CliContext& context, const QStringList& args);
 int runButton(CliContext& context, const QStringList& args);
+int runDoctor(CliContext& context, const QStringList& args);
 
 } // namespace vkm

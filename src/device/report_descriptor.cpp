@@ -12,7 +12,7 @@ namespace {
 enum class ItemType { Main = 0, Global = 1, Local = 2, Reserved = 3 };
 
 namespace tag {
-constexpr int Input = 0x8, Output = 0x9, Feature = 0xB;                          // main items
+constexpr int Input = 0x8, Output = 0x9, Feature = 0xB, Collection = 0xA, EndCollection = 0xC; // main items
 constexpr int ReportSize = 0x7, ReportId = 0x8, ReportCount = 0x9, Push = 0xA, Pop = 0xB; // global items
 } // namespace tag
 
@@ -41,20 +41,27 @@ ReportLengths parseReportDescriptor(std::span<const std::uint8_t> descriptor)
     GlobalState global;
     std::vector<GlobalState> stack;
     std::map<std::pair<int, std::uint32_t>, std::uint64_t> bitsPerReport; // (main tag, report id) -> bits
+    std::int64_t openCollections = 0;
+    bool cutShort = false;
 
     std::size_t pos = 0;
     while (pos < descriptor.size()) {
         const std::uint8_t prefix = descriptor[pos];
         if (prefix == LongItemPrefix) {
-            if (pos + 1 >= descriptor.size())
+            const std::size_t end = pos + 3 + (pos + 1 < descriptor.size() ? descriptor[pos + 1] : 0);
+            if (end > descriptor.size()) {
+                cutShort = true;
                 break;
-            pos += 3 + descriptor[pos + 1]; // prefix, size, tag, data: carries no report layout
+            }
+            pos = end; // prefix, size, tag, data: carries no report layout
             continue;
         }
         static constexpr std::size_t dataSizes[4] = {0, 1, 2, 4};
         const std::size_t size = dataSizes[prefix & 0x3];
-        if (pos + 1 + size > descriptor.size())
+        if (pos + 1 + size > descriptor.size()) {
+            cutShort = true;
             break;
+        }
         const auto type = static_cast<ItemType>((prefix >> 2) & 0x3);
         const int itemTag = prefix >> 4;
         const std::uint32_t value = itemValue(descriptor.subspan(pos + 1, size));
@@ -82,6 +89,10 @@ ReportLengths parseReportDescriptor(std::span<const std::uint8_t> descriptor)
                 }
                 break;
             }
+        } else if (type == ItemType::Main && itemTag == tag::Collection) {
+            ++openCollections;
+        } else if (type == ItemType::Main && itemTag == tag::EndCollection) {
+            --openCollections;
         } else if (type == ItemType::Main &&
                    (itemTag == tag::Input || itemTag == tag::Output || itemTag == tag::Feature)) {
             std::uint64_t& bits = bitsPerReport[{itemTag, global.reportId}];
@@ -101,7 +112,7 @@ ReportLengths parseReportDescriptor(std::span<const std::uint8_t> descriptor)
         }
         return any ? static_cast<int>((bits + 7) / 8 + 1) : 0;
     };
-    return {longest(tag::Input), longest(tag::Output), longest(tag::Feature)};
+    return {longest(tag::Input), longest(tag::Output), longest(tag::Feature), !cutShort && openCollections == 0};
 }
 
 } // namespace vkm

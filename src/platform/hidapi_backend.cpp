@@ -1,10 +1,10 @@
 #include "platform/hidapi_backend.h"
 
-#include "platform/sysfs_descriptor.h"
-
+#include <QString>
 #include <hidapi.h>
 
 #include <cerrno>
+#include <functional>
 #include <set>
 #include <unistd.h>
 
@@ -12,45 +12,86 @@ namespace vkm {
 
 namespace {
 
+// hidapi's error texts are wide strings, and older versions give no text at all.
+std::string errorText(const wchar_t* text, const char* fallback)
+{
+    return text ? QString::fromWCharArray(text).toStdString() : std::string(fallback);
+}
+
+// Every call hands over the whole frame with the report id in byte 0, and only the whole frame counts:
+// a short count is a failure like -1, so a partial reply never passes for a complete one.
 class HidapiDevice : public HidDevice {
 public:
-    explicit HidapiDevice(hid_device* device) : device_(device) {}
+    using ErrorSink = std::function<void(std::string)>;
+
+    HidapiDevice(hid_device* device, ErrorSink onError) : device_(device), onError_(std::move(onError)) {}
     ~HidapiDevice() override { hid_close(device_); }
     HidapiDevice(const HidapiDevice&) = delete;
     HidapiDevice& operator=(const HidapiDevice&) = delete;
 
     bool setFeature(std::span<const std::uint8_t> report) override
     {
-        return hid_send_feature_report(device_, report.data(), report.size()) == static_cast<int>(report.size());
+        return complete(hid_send_feature_report(device_, report.data(), report.size()), report.size(),
+                        "sending a feature report");
     }
     bool getFeature(std::span<std::uint8_t> report) override
     {
-        return hid_get_feature_report(device_, report.data(), report.size()) > 0;
+        return complete(hid_get_feature_report(device_, report.data(), report.size()), report.size(),
+                        "getting a feature report");
     }
     int readInput(std::span<std::uint8_t> report, int timeoutMs) override
     {
-        return hid_read_timeout(device_, report.data(), report.size(), timeoutMs);
+        const int count = hid_read_timeout(device_, report.data(), report.size(), timeoutMs);
+        if (count < 0)
+            onError_(errorText(hid_error(device_), "reading an input report failed"));
+        return count;
     }
 
 private:
+    bool complete(int count, std::size_t expected, const char* what)
+    {
+        if (count == static_cast<int>(expected))
+            return true;
+        if (count < 0)
+            onError_(errorText(hid_error(device_), what));
+        else
+            onError_(std::string(what) + ": " + std::to_string(count) + " of " + std::to_string(expected) +
+                     " bytes");
+        return false;
+    }
+
     hid_device* device_;
+    ErrorSink onError_;
 };
+
+bool refusedByPermission(int error) { return error == EACCES || error == EPERM; }
 
 } // namespace
 
-HidapiBackend::HidapiBackend() { hid_init(); }
+void HidapiBackend::ErrorSlot::set(std::string error)
+{
+    std::lock_guard lock(mutex);
+    text = std::move(error);
+}
+
+HidapiBackend::HidapiBackend(std::string sysfsRoot)
+    : sysfsRoot_(std::move(sysfsRoot)), lastError_(std::make_shared<ErrorSlot>())
+{
+    if (hid_init() != 0)
+        lastError_->set(errorText(hid_error(nullptr), "the HID library could not start"));
+}
 
 HidapiBackend::~HidapiBackend() { hid_exit(); }
 
 std::vector<HidInterfaceInfo> HidapiBackend::enumerate()
 {
     std::vector<HidInterfaceInfo> list;
-    std::set<std::string> seen;
+    std::set<std::string> seen; // hidapi may list one node once per top-level collection
     hid_device_info* all = hid_enumerate(0, 0);
     for (const hid_device_info* d = all; d; d = d->next) {
         if (!d->path || !seen.insert(d->path).second)
             continue;
-        const ReportLengths lengths = hidrawReportLengths(d->path);
+        const ReportLengths lengths = descriptor(d->path).lengths;
         list.push_back({d->path, d->vendor_id, d->product_id, d->release_number, lengths.feature, lengths.input});
     }
     hid_free_enumeration(all);
@@ -59,18 +100,35 @@ std::vector<HidInterfaceInfo> HidapiBackend::enumerate()
 
 std::unique_ptr<HidDevice> HidapiBackend::open(const std::string& path, OpenStatus& status)
 {
-    // hidapi reports no reason for a failed open; ask the file system whether it is a matter of permission.
-    if (::access(path.c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
-        status = OpenStatus::PermissionDenied;
-        return nullptr;
-    }
+    errno = 0;
     hid_device* device = hid_open_path(path.c_str());
+    const int openError = errno; // the open(2) failure, which hidapi leaves in errno
     if (!device) {
-        status = OpenStatus::Failed;
+        lastError_->set(errorText(hid_error(nullptr), "the device could not be opened"));
+        // When errno was lost on the way, ask the file system whether it is a matter of permission.
+        const bool denied = refusedByPermission(openError) ||
+                            (openError != ENOENT && openError != ENODEV && openError != ENXIO &&
+                             ::access(path.c_str(), R_OK | W_OK) != 0 && refusedByPermission(errno));
+        status = denied ? OpenStatus::PermissionDenied : OpenStatus::Failed;
         return nullptr;
     }
     status = OpenStatus::Opened;
-    return std::make_unique<HidapiDevice>(device);
+    std::weak_ptr<ErrorSlot> slot = lastError_;
+    return std::make_unique<HidapiDevice>(device, [slot](std::string error) {
+        if (const std::shared_ptr<ErrorSlot> s = slot.lock())
+            s->set(std::move(error));
+    });
+}
+
+HidrawDescriptor HidapiBackend::descriptor(const std::string& path) const
+{
+    return readHidrawDescriptor(sysfsRoot_, path);
+}
+
+std::string HidapiBackend::lastError() const
+{
+    std::lock_guard lock(lastError_->mutex);
+    return lastError_->text;
 }
 
 } // namespace vkm
