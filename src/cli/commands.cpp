@@ -15,6 +15,10 @@ std::span<const CliCommand> cliCommands()
          runButtons},
         {{"button"}, "button PROFILE KEY CODE  give button KEY (1..12) of PROFILE (1..3) the key code CODE",
          runButton},
+        {{"dpi"}, "dpi [levels N | value LEVEL DPI | current LEVEL | colour LEVEL RRGGBB | aim DPI]", runDpi},
+        {{"rate"}, "rate [125|250|500|1000]  the USB report rate (a new rate restarts the mouse)", runRate},
+        {{"fire-key"}, "fire-key N [REPEAT DELAY_MS [continue|once]]  fire key N (1..3)", runFireKey},
+        {{"light"}, "light [mode NAME|N | speed 1..10 | colour N RRGGBB | profile-colour P 1..10|fixed]", runLight},
         {{"macros"}, "macros               onboard macros with their events, and the ten fire records", runMacros},
     };
     return commands;
