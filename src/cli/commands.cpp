@@ -19,6 +19,8 @@ std::span<const CliCommand> cliCommands()
         {{"rate"}, "rate [125|250|500|1000]  the USB report rate (a new rate restarts the mouse)", runRate},
         {{"fire-key"}, "fire-key N [REPEAT DELAY_MS [continue|once]]  fire key N (1..3)", runFireKey},
         {{"light"}, "light [mode NAME|N | speed 1..10 | colour N RRGGBB | profile-colour P 1..10|fixed]", runLight},
+        {{"combo"}, "combo [TOGGLE on|off [PROFILE]]  the combo functions IB_ComboKey1..8 (PROFILE: the one shown)",
+         runCombo},
         {{"macros"}, "macros               onboard macros with their events, and the ten fire records", runMacros},
     };
     return commands;

@@ -30,5 +30,6 @@ int runDpi(CliContext& context, const QStringList& args);
 int runRate(CliContext& context, const QStringList& args);
 int runFireKey(CliContext& context, const QStringList& args);
 int runLight(CliContext& context, const QStringList& args);
+int runCombo(CliContext& context, const QStringList& args);
 
 } // namespace vkm
