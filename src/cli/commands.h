@@ -27,5 +27,10 @@ int runMacros(CliContext& context, const QStringList& args);
 int runButtons(CliContext& context, const QStringList& args);
 int runButton(CliContext& context, const QStringList& args);
 int runDoctor(CliContext& context, const QStringList& args);
+int runDpi(CliContext& context, const QStringList& args);
+int runRate(CliContext& context, const QStringList& args);
+int runFireKey(CliContext& context, const QStringList& args);
+int runLight(CliContext& context, const QStringList& args);
+int runCombo(CliContext& context, const QStringList& args);
 
 } // namespace vkm

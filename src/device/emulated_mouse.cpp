@@ -241,14 +241,10 @@ void EmulatedMouse::runCommand(const FeatureReport& report)
         pending_ = Pending::Reply;
         break;
     case command::WriteLive:
-        if (report[2] == 0x00) {
-            const unsigned count = std::clamp<unsigned>(report[7], 1, 3);
-            for (unsigned i = 0; i < count; ++i)
-                live_[(report[3] + i) & 0xFF] = report[4 + i];
-        } else if (report[2] == 0x01) {
-            for (unsigned i = 0; i < 4; ++i)
-                live_[(report[3] + i) & 0xFF] = report[4 + i];
-        }
+        if (report[2] == 0x00)
+            keepLiveBytes(report[3], std::span(report).subspan(4, std::clamp<unsigned>(report[7], 1, 3)));
+        else if (report[2] == 0x01)
+            keepLiveBytes(report[3], std::span(report).subspan(4, 4));
         break;
     case command::ReadLive:
         pending_ = Pending::ReadLive;
@@ -277,6 +273,33 @@ void EmulatedMouse::runCommand(const FeatureReport& report)
     default:
         break;
     }
+}
+
+// The firmware keeps what is written to its live configuration: the bytes also land in the stored image,
+// and every checksummed section they touch gets its checksum recomputed there.
+void EmulatedMouse::keepLiveBytes(unsigned offset, std::span<const std::uint8_t> bytes)
+{
+    struct Section {
+        unsigned first;
+        unsigned checksum; // offset of the section's last byte
+        bool touched = false;
+    };
+    Section sections[] = {{0, 163}, {164, 191}, {192, 240}, {241, 289}};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned at = (offset + i) & 0xFF;
+        live_[at] = stored_[at] = bytes[i];
+        for (Section& section : sections)
+            section.touched = section.touched || (at >= section.first && at <= section.checksum);
+    }
+    for (const Section& section : sections) {
+        if (!section.touched)
+            continue;
+        unsigned sum = 0;
+        for (unsigned at = section.first; at < section.checksum; ++at)
+            sum += stored_[at];
+        stored_[section.checksum] = static_cast<std::uint8_t>((sum & 0xFF) ^ 0x5A);
+    }
+    persist();
 }
 
 void EmulatedMouse::storeData(const FeatureReport& report)

@@ -89,6 +89,7 @@ private:
     void countReport();
     void runCommand(const FeatureReport& report);
     void storeData(const FeatureReport& report);
+    void keepLiveBytes(unsigned offset, std::span<const std::uint8_t> bytes);
     void nextFetch(FeatureReport& report);
     void returnFromRestart();
     void persist();

@@ -14,6 +14,7 @@ void fillEditorFromImage(AppState& state)
     checkAllSections(state); // the repairs use the LED type and package the pages showed before this fill
     reparseMacroArea(state.onboardMacros, state.copies.macroArea);
     splitFireArea(state.fireMacros, state.copies.fireArea);
+    fillFireKeySettings(state.keyCodeSettings, state.copies);
 }
 
 void rebuildKeyCodeTexts(AppState& state)

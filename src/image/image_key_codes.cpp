@@ -1,6 +1,6 @@
 #include "image/image_key_codes.h"
 
-#include "image/key_codes.h"
+#include "image/image_copies.h"
 
 namespace vkm {
 
@@ -27,13 +27,46 @@ std::array<QString, ImageKeyCodeCount> imageKeyCodeTexts(const DeviceImage& imag
 
 std::array<FireKeySetting, 3> imageFireKeys(const DeviceImage& image)
 {
-    constexpr std::size_t FirstFireKeyOffset = image::Identity.offset + 2;
+    IdentityBlock identity{};
+    const auto bytes = areaBytes(image, image::Identity);
+    std::copy(bytes.begin(), bytes.end(), identity.begin());
+    return identityFireKeys(identity);
+}
+
+std::array<FireKeySetting, 3> identityFireKeys(const IdentityBlock& identity)
+{
+    constexpr std::size_t FirstFireKeyOffset = 2;
     std::array<FireKeySetting, 3> fireKeys;
     for (std::size_t n = 0; n < fireKeys.size(); ++n) {
         const std::size_t offset = FirstFireKeyOffset + 3 * n;
-        fireKeys[n] = {image[offset] + 1, image[offset + 1] << 8 | image[offset + 2], false};
+        fireKeys[n] = {identity[offset] + 1, identity[offset + 1] << 8 | identity[offset + 2], false};
     }
     return fireKeys;
+}
+
+std::optional<std::size_t> fireKeyOfCode(const KeyCodeBytes& code, const std::array<FireKeySetting, 3>& fireKeys)
+{
+    constexpr std::uint8_t FireKeyClass = 0x06;
+    if (code[0] != FireKeyClass)
+        return std::nullopt;
+    const int repeat = (code[1] & 0x0F) + 1;
+    const int delay = code[2] << 8 | code[3];
+    for (std::size_t n = 0; n < fireKeys.size(); ++n)
+        if (fireKeys[n].repeat == repeat && fireKeys[n].delay == delay)
+            return n;
+    return std::nullopt;
+}
+
+void fillFireKeySettings(KeyCodeSettings& settings, const ImageCopies& copies)
+{
+    settings.fireKeys = identityFireKeys(copies.identity);
+    for (const ProfileSection& profile : copies.profiles)
+        for (std::size_t button = 0; button < image::ButtonsPerProfile; ++button) {
+            const KeyCodeBytes code{profile[4 * button], profile[4 * button + 1], profile[4 * button + 2],
+                                    profile[4 * button + 3]};
+            if (const auto n = fireKeyOfCode(code, settings.fireKeys))
+                settings.fireKeys[*n].continueTicked = (code[1] & 0x80) != 0;
+        }
 }
 
 } // namespace vkm

@@ -12,10 +12,10 @@ namespace {
 
 constexpr std::uint8_t ProfileReloadValue = 0x0F; // written to the profile byte before its real value
 
-Bytes<image::Profile1.length * 3> joinedProfiles(ImageState& state) {
+Bytes<image::Profile1.length * 3> joinedProfiles(ImageCopies& copies) {
     Bytes<image::Profile1.length * 3> profiles{};
     auto out = profiles.begin();
-    for (auto& section : state.copies.profiles) {
+    for (auto& section : copies.profiles) {
         writeSectionChecksum(section);
         out = std::copy(section.begin(), section.end(), out);
     }
@@ -26,22 +26,27 @@ Bytes<image::Profile1.length * 3> joinedProfiles(ImageState& state) {
 
 bool commitProfiles(ImageState& state, MemoryCommands& memory, IdentityBlockWrite identity) {
     if (state.writeSuppressed) return false;
-    const auto profiles = joinedProfiles(state);
+    return commitProfiles(state.copies, state.mouseMemoryType, memory, identity);
+}
+
+bool commitProfiles(ImageCopies& copies, MemoryType mouseMemoryType, MemoryCommands& memory,
+                    IdentityBlockWrite identity) {
+    const auto profiles = joinedProfiles(copies);
     bool sent = true;
-    if (state.mouseMemoryType == MemoryType::I2C) {
+    if (mouseMemoryType == MemoryType::I2C) {
         sent = memory.WriteStored(image::Profile1.offset, profiles) && sent;
         if (identity == IdentityBlockWrite::With)
-            sent = memory.WriteStored(image::Identity.offset, state.copies.identity) && sent;
+            sent = memory.WriteStored(image::Identity.offset, copies.identity) && sent;
     }
     // Read into a scratch buffer so a read that could not even start leaves the working copy as it was.
     UserSection live{};
     if (memory.ReadLive(image::User.offset, live))
-        state.copies.user = live;
+        copies.user = live;
     else
         sent = false;
     constexpr auto profileByte = static_cast<std::uint8_t>(image::User.offset);
     sent = memory.WriteLiveBytes(profileByte, ProfileReloadValue, 0, 0, 1) && sent;
-    sent = memory.WriteLiveBytes(profileByte, state.copies.user[0], 0, 0, 1) && sent;
+    sent = memory.WriteLiveBytes(profileByte, copies.user[0], 0, 0, 1) && sent;
     return sent;
 }
 

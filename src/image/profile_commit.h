@@ -1,8 +1,11 @@
 #pragma once
 
+#include "device/memory_type.h"
+
 namespace vkm {
 
 struct ImageState;
+struct ImageCopies;
 class MemoryCommands;
 
 // Whether the profile commit also stores the identity block (after fire-key settings) or not.
@@ -15,5 +18,10 @@ enum class IdentityBlockWrite { Without, With };
 // byte is written as 0x0F and then as the value read, so the mouse takes up the new profiles.
 // True when every exchange could be sent; false when suppressed or the mouse could not be reached.
 bool commitProfiles(ImageState& state, MemoryCommands& memory, IdentityBlockWrite identity = IdentityBlockWrite::Without);
+
+// The same on the section copies alone, for callers that keep the suppression flag themselves;
+// `mouseMemoryType` decides whether the stored image is written.
+bool commitProfiles(ImageCopies& copies, MemoryType mouseMemoryType, MemoryCommands& memory,
+                    IdentityBlockWrite identity = IdentityBlockWrite::Without);
 
 } // namespace vkm

@@ -23,6 +23,8 @@ struct WriteResult {
 
     static WriteResult ok() { return {}; }
     static WriteResult skipped() { return {Outcome::Skipped, {}, {}}; }
+    // Nothing changed; the window says nothing, a command line tells `text`.
+    static WriteResult ignored(const QString& text) { return {Outcome::Skipped, {}, text}; }
     static WriteResult refusedWithKey(const QString& key) { return {Outcome::Refused, key, {}}; }
     static WriteResult refused(const QString& text) { return {Outcome::Refused, {}, text}; }
     static WriteResult failed(const QString& text) { return {Outcome::Failed, {}, text}; }

@@ -15,13 +15,16 @@ TEST_F(EmulatedMouseBehaviour, RestartVanishesThenReturnsWithLiveConfigurationRe
     std::array<std::uint8_t, 1> one{0x77};
     ASSERT_TRUE(memory.WriteLiveBytes(10, 0x77, 0, 0, 1));
     EXPECT_EQ(mouse.liveConfiguration()[10], 0x77);
+    // A stored-image write leaves the live configuration as it is until the restart reloads it.
+    ASSERT_TRUE(memory.WriteStored(10, std::vector<std::uint8_t>{0x55}));
+    EXPECT_EQ(mouse.liveConfiguration()[10], 0x77);
 
     mouse.setRestartDelay(std::chrono::milliseconds(0));
     ASSERT_TRUE(link.SendCommand({0x0E}));
     EXPECT_FALSE(link.SendCommand({0x0D})) << "old handles die with the restart";
     EXPECT_EQ(link.HidCountInterfaces(), 1) << "back after the delay";
     ASSERT_TRUE(connect());
-    EXPECT_EQ(mouse.liveConfiguration()[10], patternImage()[10]);
+    EXPECT_EQ(mouse.liveConfiguration()[10], 0x55);
     EXPECT_TRUE(memory.ReadStored(10, one));
 }
 
@@ -56,6 +59,33 @@ TEST_F(EmulatedMouseBehaviour, ButtonsChangeTheStoredImageAndReportIt)
     mouse.pressProfileButton();
     EXPECT_EQ(mouse.storedImage()[166], 0);
     EXPECT_EQ(mouse.storedImage()[164], 0x30);
+}
+
+// The firmware keeps its live configuration: live writes land in the stored image, and each checksummed
+// section they touch (Vendor, User, and the parts of Profile1 and Profile2 below 256) gets a right checksum.
+TEST_F(EmulatedMouseBehaviour, LiveWritesLandInTheStoredImageWithTheirSectionChecksums)
+{
+    ASSERT_TRUE(connect());
+    const auto before = mouse.storedImage();
+    ASSERT_TRUE(memory.WriteLiveBytes(43, 0x04, 0, 0, 1));
+    ASSERT_TRUE(memory.WriteLiveBytes(162, 0x11, 0x22, 0x33, 3)); // the last Vendor byte and the first two User bytes
+    ASSERT_TRUE(memory.WriteLiveQuad(200, std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+    const auto stored = mouse.storedImage();
+    const auto checksum = [&stored](std::size_t first, std::size_t last) {
+        unsigned sum = 0;
+        for (std::size_t at = first; at < last; ++at)
+            sum += stored[at];
+        return std::uint8_t((sum & 0xFF) ^ 0x5A);
+    };
+    EXPECT_EQ(stored[43], 0x04);
+    EXPECT_EQ(stored[162], 0x11);
+    EXPECT_EQ(stored[164], 0x33);
+    EXPECT_EQ(stored[203], 0x04);
+    EXPECT_EQ(stored[163], checksum(0, 163)) << "the checksum byte written was replaced by the right one";
+    EXPECT_EQ(stored[191], checksum(164, 191));
+    EXPECT_EQ(stored[240], checksum(192, 240));
+    EXPECT_EQ(stored[289], before[289]) << "Profile2 was not touched";
+    EXPECT_EQ(mouse.liveConfiguration()[163], 0x22) << "the live configuration holds what was sent";
 }
 
 TEST(EmulatedMouseState, StateFileKeepsTheStoredImageBetweenRuns)

@@ -2,6 +2,7 @@
 
 #include "device/emulated_mouse.h"
 #include "image/default_image.h"
+#include "image/key_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,19 @@ TEST(ReadBack, FillAndKeyCodeTextsFollowTheImage)
     EXPECT_EQ(state.keyCodeTexts[39], "07D1F020"); // combination key 4
     EXPECT_EQ(state.copies.identity[11], 0xE0);
     EXPECT_EQ(patchChecksumText(state), "261A");
+}
+
+// The key menu's fire keys carry what the mouse stores (2/60, 3/60, 5/60 in the shipped image), not the
+// built-in 2/60, 4/120, 8/200, so a fire key chosen from the menu is named after its fire key.
+TEST(ReadBack, TheFillTakesTheFireKeysFromTheIdentityBlock)
+{
+    AppState state;
+    state.image = defaultImage();
+    state.image[492] = 0x0E; // fire key 3 repeats 15 times
+    fillEditorFromImage(state);
+    EXPECT_EQ(MenuTagToKeyCode(2100, state), "0691003C") << "fire key 1 continues, as its button's code says";
+    EXPECT_EQ(MenuTagToKeyCode(2101, state), "0612003C");
+    EXPECT_EQ(MenuTagToKeyCode(2102, state), "061E003C");
 }
 
 TEST(ReadBack, RepairsStayInTheCopiesAndTheTextsShowThem)

@@ -106,8 +106,11 @@ TEST_F(ButtonAssignment, AComboSlotGoesToTheVendorCopyAndTheLiveQuadThenTheProfi
         EXPECT_EQ(sent[0], frame({0x40, 0x05, 0x01, offset, 0x07, 0xD0, 0x20, 0x20}));
         EXPECT_EQ(sent[1], storedWriteCommand(192, 147));
         EXPECT_EQ(slice(mouse.liveConfiguration(), offset, 4), hexBytes("07D02020"));
-        EXPECT_EQ(slice(mouse.storedImage(), offset, 4), slice(shippedImage(), offset, 4))
-            << "the stored Vendor section is not written";
+        // The editor sends no stored-image write of the Vendor section (the frames above); the firmware keeps
+        // the live code in its stored image itself, with the Vendor checksum right.
+        const auto stored = mouse.storedImage();
+        EXPECT_EQ(slice(stored, offset, 4), hexBytes("07D02020"));
+        EXPECT_EQ(stored[163], expectedChecksum(std::span(stored).subspan(0, 164)));
     }
 
     mouse.clearFrames();

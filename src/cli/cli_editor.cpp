@@ -1,0 +1,41 @@
+#include "cli/cli_editor.h"
+
+#include "editor/read_back.h"
+#include "base/language_table.h"
+
+namespace vkm {
+
+bool readEditorState(CliContext& context, AppState& state)
+{
+    state.setNumber = context.languageSet();
+    if (!context.readImage(state.image))
+        return false;
+    state.mouseMemoryType = context.lastCheck().mouseMemoryType;
+    fillEditorFromImage(state);
+    rebuildKeyCodeTexts(state);
+    return true;
+}
+
+SettingTarget settingTarget(CliContext& context, AppState& state)
+{
+    return {state.copies, context.memory(), state.mouseMemoryType};
+}
+
+int reportResult(CliContext& context, const WriteResult& result)
+{
+    if (result.done())
+        return 0;
+    const QString text = result.messageKey.isEmpty() ? result.message
+                                                     : languageTable(context.languageSet()).text(result.messageKey);
+    context.err() << text << "\n";
+    return 1;
+}
+
+bool parseInt(const QString& text, int low, int high, int& value)
+{
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok && value >= low && value <= high;
+}
+
+} // namespace vkm

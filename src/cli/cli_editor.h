@@ -1,0 +1,24 @@
+#pragma once
+
+#include "cli/cli_context.h"
+#include "editor/app_state.h"
+#include "image/write_result.h"
+#include "settings/setting_target.h"
+
+namespace vkm {
+
+// Reads the mouse into an editor state as the window's read-back does: sections checked and repaired, fire
+// keys taken from the identity block, key-code texts rebuilt. False (reason on stderr) when it could not.
+bool readEditorState(CliContext& context, AppState& state);
+
+// The section copies, memory commands and memory type that the setting models work on.
+SettingTarget settingTarget(CliContext& context, AppState& state);
+
+// The exit status of a model's result: 0 when done; otherwise 1 with its message on stderr in the chosen
+// language set (an ignored change says why as well).
+int reportResult(CliContext& context, const WriteResult& result);
+
+// An integer argument within [low, high], or false.
+bool parseInt(const QString& text, int low, int high, int& value);
+
+} // namespace vkm

@@ -1,0 +1,53 @@
+#include "settings/aim_step.h"
+
+#include "image/profile_commit.h"
+#include "settings/dpi_levels.h"
+
+namespace vkm {
+
+namespace {
+
+constexpr std::uint8_t AimClass = 0x05;
+
+} // namespace
+
+int AimStep::shownStep(int profile) const
+{
+    int step = 1;
+    const ProfileSection& section = target_.copies.profiles[std::size_t(profile)];
+    for (int button = 0; button < int(image::ButtonsPerProfile); ++button) {
+        const KeyCodeBytes code = buttonCodeBytes(section, button);
+        if (code[0] == AimClass && code[1] != 0xFF)
+            step = code[1] + 1;
+    }
+    return step;
+}
+
+bool AimStep::anyAimKey() const
+{
+    for (const ProfileSection& section : target_.copies.profiles)
+        for (int button = 0; button < int(image::ButtonsPerProfile); ++button)
+            if (buttonCodeBytes(section, button)[0] == AimClass)
+                return true;
+    return false;
+}
+
+WriteResult AimStep::choose(int step)
+{
+    if (step < 1 || step > dpi::StepCount)
+        return WriteResult::refused(QStringLiteral("There is no AIM step %1; the steps are 1 to 12.").arg(step));
+    if (!anyAimKey()) {
+        settings_.aimDpiStep = 1;
+        return WriteResult::refusedWithKey(NoAimKeyMessageKey);
+    }
+    settings_.aimDpiStep = step;
+    rewriteButtonCodes(target_.copies, [step](int, KeyCodeBytes& code) {
+        if (code[0] != AimClass)
+            return false;
+        code = {AimClass, static_cast<std::uint8_t>(step - 1), 0x00, 0x00};
+        return true;
+    });
+    return sentResult(commitProfiles(target_.copies, target_.mouseMemoryType, target_.memory));
+}
+
+} // namespace vkm

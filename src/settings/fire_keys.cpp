@@ -1,0 +1,88 @@
+#include "settings/fire_keys.h"
+
+#include "image/image_key_codes.h"
+#include "image/profile_commit.h"
+
+namespace vkm {
+
+namespace {
+
+constexpr std::size_t FirstFireKeyInIdentity = 2;
+constexpr std::uint8_t FireKeyClass = 0x06;
+
+KeyCodeBytes fireKeyCode(const FireKeySetting& setting)
+{
+    return {FireKeyClass, static_cast<std::uint8_t>(setting.repeat - 1 + (setting.continueTicked ? 0x90 : 0x10)),
+            static_cast<std::uint8_t>(setting.delay >> 8), static_cast<std::uint8_t>(setting.delay)};
+}
+
+} // namespace
+
+int fire_key::correctedRepeat(const QString& text, bool leavingField)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value <= 0)
+        return 2;
+    if (value == 1 && leavingField)
+        return 2;
+    return std::min(value, MaxRepeat);
+}
+
+int fire_key::correctedDelay(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value <= 0)
+        return 1;
+    return std::min(value, MaxDelay);
+}
+
+WriteResult FireKeys::set(int n, const FireKeySetting& setting)
+{
+    if (n < 1 || n > fire_key::Count)
+        return WriteResult::refused(QStringLiteral("There is no fire key %1; the fire keys are 1 to 3.").arg(n));
+    if (setting.repeat < 1 || setting.repeat > fire_key::MaxRepeat)
+        return WriteResult::refused(QStringLiteral("A fire key repeats 1 to 15 times."));
+    if (setting.delay < 0 || setting.delay > fire_key::MaxDelay)
+        return WriteResult::refused(QStringLiteral("A fire key's delay is 0 to 4094 ms."));
+
+    const std::size_t index = std::size_t(n - 1);
+    const std::array<FireKeySetting, 3> before = settings_.fireKeys;
+    rewriteButtonCodes(target_.copies, [&](int, KeyCodeBytes& code) {
+        if (fireKeyOfCode(code, before) != index)
+            return false;
+        code = fireKeyCode(setting);
+        return true;
+    });
+    const std::size_t at = FirstFireKeyInIdentity + 3 * index;
+    target_.copies.identity[at] = static_cast<std::uint8_t>(setting.repeat - 1);
+    target_.copies.identity[at + 1] = static_cast<std::uint8_t>(setting.delay >> 8);
+    target_.copies.identity[at + 2] = static_cast<std::uint8_t>(setting.delay);
+    settings_.fireKeys[index] = setting;
+    return sentResult(
+        commitProfiles(target_.copies, target_.mouseMemoryType, target_.memory, IdentityBlockWrite::With));
+}
+
+WriteResult FireKeys::toggleContinue(int n)
+{
+    if (n < 1 || n > fire_key::Count)
+        return WriteResult::refused(QStringLiteral("There is no fire key %1; the fire keys are 1 to 3.").arg(n));
+    FireKeySetting changed = setting(n);
+    changed.continueTicked = !changed.continueTicked;
+    return set(n, changed);
+}
+
+std::optional<FireKeySetting> FireKeys::shownFromProfile(int n, int profile) const
+{
+    std::optional<FireKeySetting> shown;
+    const ProfileSection& section = target_.copies.profiles[std::size_t(profile)];
+    for (int button = 0; button < int(image::ButtonsPerProfile); ++button) {
+        const KeyCodeBytes code = buttonCodeBytes(section, button);
+        if (fireKeyOfCode(code, settings_.fireKeys) == std::size_t(n - 1))
+            shown = FireKeySetting{(code[1] & 0x0F) + 1, code[2] << 8 | code[3], (code[1] & 0x80) != 0};
+    }
+    return shown;
+}
+
+} // namespace vkm
