@@ -1,5 +1,6 @@
 // vkm-editor: the configuration editor's window.
 #include "device/emulated_mouse.h"
+#include "gui/app_icon.h"
 #include "gui/main_window.h"
 #include "gui/single_instance.h"
 #include "image/default_image.h"
@@ -10,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace vkm;
 
@@ -34,12 +36,18 @@ bool parseOptions(const QApplication& app, Options& options)
                                QStringLiteral("STATE.bin"));
     QCommandLineOption set(QStringLiteral("set"), QStringLiteral("Start in language set N (1, 2 or 3)."),
                            QStringLiteral("N"), QStringLiteral("1"));
+    QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and stop."));
     parser.addOption(emulate);
     parser.addOption(set);
+    parser.addOption(version);
     // "--emulate" alone is allowed: take it out before the parser, which wants a value for it.
     QStringList arguments = app.arguments();
     options.emulate = arguments.removeAll(QStringLiteral("--emulate")) > 0;
     parser.process(arguments);
+    if (parser.isSet(version)) {
+        std::printf("vkm-editor %s\n", VKM_VERSION);
+        std::exit(0);
+    }
     if (parser.isSet(emulate)) {
         options.emulate = true;
         options.stateFile = parser.value(emulate);
@@ -60,6 +68,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gaming Mouse"));
+    QApplication::setApplicationVersion(QStringLiteral(VKM_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(VKM_APP_ID)); // Wayland matches the window to its entry
+    QApplication::setWindowIcon(applicationIcon());
     Options options;
     if (!parseOptions(app, options))
         return 2;

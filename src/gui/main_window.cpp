@@ -1,5 +1,6 @@
 #include "gui/main_window.h"
 
+#include "gui/app_icon.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
 #include "fire/fire_script_file.h"
@@ -56,7 +57,10 @@ void MainWindow::FormCreate()
 {
     createPages();
     setOverlaysVisible(true);
-    tray_.setIcon(QApplication::windowIcon());
+    setWindowIcon(applicationIcon());
+    tray_.setParent(this); // found by name like the window's controls
+    tray_.setObjectName(QStringLiteral("TrayIcon"));
+    tray_.setIcon(windowIcon());
     if (QSystemTrayIcon::isSystemTrayAvailable())
         tray_.show();
     shapeWindow();
