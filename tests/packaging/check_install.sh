@@ -28,7 +28,7 @@ grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
 grep -Eq '^Categories=.*HardwareSettings;' "$desktop" || fail "the desktop entry has no HardwareSettings category"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launches no $id.desktop"
 grep -q '<modalias>usb:v1BCFp08B8d\*</modalias>' "$metainfo" || fail "metainfo provides no modalias for 1bcf:08b8"
-[ "$(grep -c '<caption>' "$metainfo")" -eq "$(grep -c '<screenshot' "$metainfo")" ] || fail "a screenshot lacks its caption"
+[ "$(grep -c '<caption>' "$metainfo")" -eq "$(grep -c '<screenshot[ >]' "$metainfo")" ] || fail "a screenshot lacks its caption"
 
 # Icons: every PNG has the size of its folder; the SVG is SVG.
 for png in "$usr/$data"/icons/hicolor/*x*/apps/"$id".png; do
