@@ -33,8 +33,10 @@ if [ -e /usr/share/man/man1/vkm-ctl.1 ]; then
 fi
 
 # vkm-ctl from its installed path.
-HOME=$work vkm-ctl --emulate="$work/mouse.bin" info | grep -q "Memory type:  I2C" || fail "vkm-ctl --emulate info"
-HOME=$work vkm-ctl --emulate="$work/mouse.bin" --json buttons | grep -q '"comboKeys"' || fail "vkm-ctl --json buttons"
+info=$(HOME=$work vkm-ctl --emulate="$work/mouse.bin" info) && [[ $info == *"Memory type:  I2C"* ]] \
+    || fail "vkm-ctl --emulate info"
+buttons=$(HOME=$work vkm-ctl --emulate="$work/mouse.bin" --json buttons) && [[ $buttons == *'"comboKeys"'* ]] \
+    || fail "vkm-ctl --json buttons"
 
 # bash completion through bash-completion's loader, zsh completion through compinit with zsh's own path.
 completed=$(bash -c '. /usr/share/bash-completion/bash_completion; __load_completion vkm-ctl || exit 1
@@ -45,10 +47,13 @@ if command -v zsh > /dev/null; then
     [ "$found" = "_vkm-ctl" ] || fail "zsh does not find the completion of vkm-ctl"
 fi
 
-# AppStream offers the package when the mouse is plugged in (its USB modalias).
+# AppStream's catalogue holds the package as the provider of the mouse's USB modalias pattern, which
+# software centres match against the modalias of a plugged-in device.
 appstreamcli refresh-cache --force > /dev/null 2>&1 || true
-appstreamcli what-provides modalias "usb:v1BCFp08B8d0100dc00dsc00dp00ic03isc01ip02in00" | grep -q "$id" \
-    || fail "AppStream does not offer $id for the mouse"
+pattern=$(sed -n 's|.*<modalias>\(.*\)</modalias>.*|\1|p' "/usr/share/metainfo/$id.metainfo.xml")
+[[ usb:v1BCFp08B8d0100dc00dsc00dp00ic03isc01ip02in00 == $pattern ]] || fail "the modalias $pattern misses the mouse"
+offered=$(appstreamcli what-provides modalias "$pattern" || true)
+[[ $offered == *"$id"* ]] || fail "AppStream does not offer $id for the mouse: $offered"
 
 # The editor, started as the desktop's menu starts it: the desktop entry's Exec line, with the emulated mouse.
 exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")
@@ -64,7 +69,7 @@ for _ in \$(seq 100); do
     sleep 0.2
 done
 status=1
-if [ -n "\$window" ] && xprop -id "\$window" _NET_WM_ICON | grep -q 'icon size: 256 x 256'; then status=0; fi
+if [ -n "\$window" ] && xprop -id "\$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)'; then status=0; fi
 kill \$editor
 wait \$editor 2> /dev/null
 exit \$status

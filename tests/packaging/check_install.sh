@@ -46,7 +46,7 @@ done
 # The staged programs.
 [ "$("$usr/$bin/vkm-ctl" --version)" = "vkm-ctl $version" ] || fail "vkm-ctl --version"
 [ "$("$usr/$bin/vkm-editor" --version)" = "vkm-editor $version" ] || fail "vkm-editor --version"
-"$usr/$bin/vkm-ctl" --emulate="$stage/mouse.bin" --json info | grep -q '"memoryType": "I2C"' \
+info=$("$usr/$bin/vkm-ctl" --emulate="$stage/mouse.bin" --json info) && [[ $info == *'"memoryType": "I2C"'* ]] \
     || fail "vkm-ctl --emulate --json info"
 
 # bash completion, driven as bash drives it.
