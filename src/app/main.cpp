@@ -10,8 +10,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <string_view>
 
 using namespace vkm;
 
@@ -36,6 +37,7 @@ bool parseOptions(const QApplication& app, Options& options)
                                QStringLiteral("STATE.bin"));
     QCommandLineOption set(QStringLiteral("set"), QStringLiteral("Start in language set N (1, 2 or 3)."),
                            QStringLiteral("N"), QStringLiteral("1"));
+    // Answered in main() before the display is opened; listed here for --help.
     QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and stop."));
     parser.addOption(emulate);
     parser.addOption(set);
@@ -44,10 +46,6 @@ bool parseOptions(const QApplication& app, Options& options)
     QStringList arguments = app.arguments();
     options.emulate = arguments.removeAll(QStringLiteral("--emulate")) > 0;
     parser.process(arguments);
-    if (parser.isSet(version)) {
-        std::printf("vkm-editor %s\n", VKM_VERSION);
-        std::exit(0);
-    }
     if (parser.isSet(emulate)) {
         options.emulate = true;
         options.stateFile = parser.value(emulate);
@@ -65,6 +63,11 @@ bool parseOptions(const QApplication& app, Options& options)
 
 int main(int argc, char** argv)
 {
+    // Without a display too, as scripts and package checks ask it.
+    if (std::find(argv + 1, argv + argc, std::string_view("--version")) != argv + argc) {
+        std::printf("vkm-editor %s\n", VKM_VERSION);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gaming Mouse"));
