@@ -17,7 +17,7 @@ work=$(mktemp -d)
 export DEBIAN_FRONTEND=noninteractive
 remove()
 {
-    apt-get remove -y -qq vkm4207x-editor > /dev/null 2>&1 || true
+    apt-get purge -y -qq vkm4207x-editor > /dev/null 2>&1 || true
     rm -rf "$work"
 }
 trap remove EXIT
