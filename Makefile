@@ -4,7 +4,9 @@ SANBUILD ?= build-sanitize
 JOBS    ?= $(shell nproc)
 export XDG_RUNTIME_DIR ?= /tmp/runtime-$(shell id -u)
 
-.PHONY: setup build run test sanitize fuzz bench clean
+FUZZ_SECONDS ?= 300
+
+.PHONY: setup build run test sanitize sanitize-build fuzz bench package clean
 
 setup:
 	bash scripts/setup.sh
@@ -23,11 +25,21 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Core tests under AddressSanitizer and UndefinedBehaviorSanitizer, and every fuzz target for a short run (clang).
-sanitize: setup
-	CC=clang-14 CXX=clang++-14 cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVKM_SANITIZE=ON -DVKM_FUZZ=ON -DVKM_GUI=OFF -DVKM_BENCH=OFF
-	cmake --build $(SANBUILD) -j $(JOBS)
+sanitize: sanitize-build
 	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS) -L core
 	bash scripts/run-fuzzers.sh $(SANBUILD)/fuzz
+
+sanitize-build: setup
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVKM_SANITIZE=ON -DVKM_FUZZ=ON -DVKM_GUI=OFF -DVKM_BENCH=OFF
+	cmake --build $(SANBUILD) -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS each; inputs that reach new code join fuzz/corpus (commit them).
+fuzz: sanitize-build
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_MERGE=1 bash scripts/run-fuzzers.sh $(SANBUILD)/fuzz
+
+# The Debian package, build/vkm4207x-editor_VERSION_ARCH.deb (it installs under /usr).
+package: build
+	cmake --build $(BUILD) -j $(JOBS) --target package
 
 bench: build
 	bash scripts/run-benchmarks.sh $(BUILD)/bench

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-wqy-zenhei
+  qt6-svg-dev
+  dpkg-dev file appstream desktop-file-utils man-db groff-base bash-completion zsh
 )
 
 missing=()

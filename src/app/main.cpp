@@ -1,5 +1,6 @@
 // vkm-editor: the configuration editor's window.
 #include "device/emulated_mouse.h"
+#include "gui/app_icon.h"
 #include "gui/main_window.h"
 #include "gui/single_instance.h"
 #include "image/default_image.h"
@@ -9,7 +10,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 using namespace vkm;
 
@@ -34,8 +37,11 @@ bool parseOptions(const QApplication& app, Options& options)
                                QStringLiteral("STATE.bin"));
     QCommandLineOption set(QStringLiteral("set"), QStringLiteral("Start in language set N (1, 2 or 3)."),
                            QStringLiteral("N"), QStringLiteral("1"));
+    // Answered in main() before the display is opened; listed here for --help.
+    QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and stop."));
     parser.addOption(emulate);
     parser.addOption(set);
+    parser.addOption(version);
     // "--emulate" alone is allowed: take it out before the parser, which wants a value for it.
     QStringList arguments = app.arguments();
     options.emulate = arguments.removeAll(QStringLiteral("--emulate")) > 0;
@@ -57,9 +63,17 @@ bool parseOptions(const QApplication& app, Options& options)
 
 int main(int argc, char** argv)
 {
+    // Without a display too, as scripts and package checks ask it.
+    if (std::find(argv + 1, argv + argc, std::string_view("--version")) != argv + argc) {
+        std::printf("vkm-editor %s\n", VKM_VERSION);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gaming Mouse"));
+    QApplication::setApplicationVersion(QStringLiteral(VKM_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(VKM_APP_ID)); // Wayland matches the window to its entry
+    QApplication::setWindowIcon(applicationIcon());
     Options options;
     if (!parseOptions(app, options))
         return 2;

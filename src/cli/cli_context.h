@@ -16,6 +16,7 @@ struct CliOptions {
     bool emulate = false;
     QString stateFile; // --emulate=STATE.bin
     int languageSet = 2;
+    bool json = false; // --json: printing commands write one JSON object instead of text (cli/json_output.h)
     int emulatedSpeedUp = 10; // the emulated mouse restarts this much faster than a real one, and the waits shrink
     std::string sysfsRoot = "/sys"; // where the real mouse's report descriptors are read (tests: a fake tree)
 };
@@ -42,6 +43,7 @@ public:
     const DeviceCheckResult& lastCheck() const { return lastCheck_; }
     bool isMouse(const HidInterfaceInfo& info) const;
     int languageSet() const { return options_.languageSet; }
+    bool json() const { return options_.json; }
     QTextStream& out() { return out_; }
     QTextStream& err() { return err_; }
 

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/json_output.h"
 #include "editor/button_assignment.h"
 #include "image/image_key_codes.h"
 #include "image/key_codes.h"
@@ -55,8 +56,11 @@ int runButton(CliContext& context, const QStringList& args) {
     }
     const QString code = buttonCode(state.keyCodeTexts, parsed.profile - 1, parsed.key - 1);
     const KeyNameSourceLists lists(state);
-    context.out() << "Profile " << parsed.profile << ", key " << parsed.key << ": " << code << "  "
-                  << KeyCodeToName(code, state, lists.view()) << "\n";
+    const QString name = KeyCodeToName(code, state, lists.view());
+    if (context.json())
+        printJson(context.out(), {{"profile", parsed.profile}, {"key", parsed.key}, {"code", code}, {"name", name}});
+    else
+        context.out() << "Profile " << parsed.profile << ", key " << parsed.key << ": " << code << "  " << name << "\n";
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/json_output.h"
 #include "image/image_copies.h"
 #include "image/image_key_codes.h"
 #include "image/key_codes.h"
@@ -25,12 +26,21 @@ bool parseButtonsArgs(const QStringList& args, int defaultSet, int& set)
     return ok && set >= 1 && set <= LanguageSetCount;
 }
 
-void printCodes(QTextStream& out, std::span<const QString> codes, AppState& state, const KeyNameSources& sources)
+// [{"number": 1, "code": "01010100", "name": "Left"}, ...]
+QJsonArray codesJson(std::span<const QString> codes, AppState& state, const KeyNameSources& sources)
 {
+    QJsonArray list;
     int number = 1;
     for (const QString& code : codes)
-        out << QStringLiteral("%1").arg(number++, 4) << "  " << code << "  " << KeyCodeToName(code, state, sources)
-            << "\n";
+        list.append(QJsonObject{{"number", number++}, {"code", code}, {"name", KeyCodeToName(code, state, sources)}});
+    return list;
+}
+
+void printCodes(QTextStream& out, const QJsonArray& codes)
+{
+    for (const QJsonValue& code : codes)
+        out << QStringLiteral("%1").arg(code[QLatin1String("number")].toInt(), 4) << "  "
+            << code[QLatin1String("code")].toString() << "  " << code[QLatin1String("name")].toString() << "\n";
 }
 
 } // namespace
@@ -53,13 +63,27 @@ int runButtons(CliContext& context, const QStringList& args)
     const LanguageTable& table = languageTable(state.setNumber);
     const auto codes = imageKeyCodeTexts(image);
     const std::span<const QString> all(codes);
+    QJsonArray profiles;
+    for (std::size_t profile = 0; profile < image::Profiles.size(); ++profile)
+        profiles.append(QJsonObject{
+            {"number", int(profile + 1)},
+            {"name", table.text(QStringLiteral("Str00%1").arg(profile + 4))},
+            {"buttons", codesJson(all.subspan(profile * image::ButtonsPerProfile, image::ButtonsPerProfile), state,
+                                  sources)}});
+    const QJsonArray comboKeys = codesJson(all.last(image::ComboKeyCount), state, sources);
+
     QTextStream& out = context.out();
-    for (std::size_t profile = 0; profile < image::Profiles.size(); ++profile) {
-        out << "Profile " << profile + 1 << ": " << table.text(QStringLiteral("Str00%1").arg(profile + 4)) << "\n";
-        printCodes(out, all.subspan(profile * image::ButtonsPerProfile, image::ButtonsPerProfile), state, sources);
+    if (context.json()) {
+        printJson(out, {{"languageSet", state.setNumber}, {"profiles", profiles}, {"comboKeys", comboKeys}});
+        return 0;
+    }
+    for (const QJsonValue& profile : profiles) {
+        out << "Profile " << profile[QLatin1String("number")].toInt() << ": "
+            << profile[QLatin1String("name")].toString() << "\n";
+        printCodes(out, profile[QLatin1String("buttons")].toArray());
     }
     out << "Combination keys:\n";
-    printCodes(out, all.last(image::ComboKeyCount), state, sources);
+    printCodes(out, comboKeys);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/json_output.h"
 #include "image/image_copies.h"
 #include "image/profile_file.h"
 #include "image/section_check.h"
@@ -9,10 +10,16 @@ namespace vkm {
 
 namespace {
 
-// "40-41, 57-110, 163": the image offsets where two equally long runs differ.
-QString changedRanges(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after, std::size_t base)
+struct ByteRange {
+    std::size_t first;
+    std::size_t last;
+};
+
+// The image offsets where two equally long runs differ, as runs of neighbouring offsets.
+std::vector<ByteRange> changedRanges(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after,
+                                     std::size_t base)
 {
-    QStringList ranges;
+    std::vector<ByteRange> ranges;
     for (std::size_t i = 0; i < before.size();) {
         if (before[i] == after[i]) {
             ++i;
@@ -21,10 +28,28 @@ QString changedRanges(std::span<const std::uint8_t> before, std::span<const std:
         std::size_t end = i;
         while (end + 1 < before.size() && before[end + 1] != after[end + 1])
             ++end;
-        ranges << (end == i ? QString::number(base + i) : QStringLiteral("%1-%2").arg(base + i).arg(base + end));
+        ranges.push_back({base + i, base + end});
         i = end + 1;
     }
-    return ranges.join(QStringLiteral(", "));
+    return ranges;
+}
+
+// "40-41, 57-110, 163"
+QString rangesText(const std::vector<ByteRange>& ranges)
+{
+    QStringList texts;
+    for (const ByteRange& r : ranges)
+        texts << (r.first == r.last ? QString::number(r.first) : QStringLiteral("%1-%2").arg(r.first).arg(r.last));
+    return texts.join(QStringLiteral(", "));
+}
+
+// [{"first": 40, "last": 41}, ...]
+QJsonArray rangesJson(const std::vector<ByteRange>& ranges)
+{
+    QJsonArray list;
+    for (const ByteRange& r : ranges)
+        list.append(QJsonObject{{"first", qint64(r.first)}, {"last", qint64(r.last)}});
+    return list;
 }
 
 } // namespace
@@ -53,19 +78,27 @@ int runImageCheck(CliContext& context, const QStringList& args)
 
     const ImageArea areas[] = {image::Vendor, image::User, image::Profile1, image::Profile2, image::Profile3};
     bool allValid = true;
+    QJsonArray sections;
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const ImageArea area = areas[i];
-        context.out() << QStringLiteral("%1").arg(QString::fromLatin1(sectionName(checks[i].section)), -9);
-        if (checks[i].wasValid) {
-            context.out() << "valid\n";
-            continue;
-        }
-        allValid = false;
+        const QString name = QString::fromLatin1(sectionName(checks[i].section));
         const auto before = std::span(*image).subspan(area.offset, area.length);
         const auto after = std::span(repaired).subspan(area.offset, area.length);
-        context.out() << "checksum wrong: the editor shows its defaults (changed bytes "
-                      << changedRanges(before, after, area.offset) << ")\n";
+        const std::vector<ByteRange> changed = changedRanges(before, after, area.offset);
+        allValid = allValid && checks[i].wasValid;
+        sections.append(
+            QJsonObject{{"name", name}, {"valid", checks[i].wasValid}, {"changedBytes", rangesJson(changed)}});
+        if (context.json())
+            continue;
+        context.out() << QStringLiteral("%1").arg(name, -9);
+        if (checks[i].wasValid)
+            context.out() << "valid\n";
+        else
+            context.out() << "checksum wrong: the editor shows its defaults (changed bytes " << rangesText(changed)
+                          << ")\n";
     }
+    if (context.json())
+        printJson(context.out(), {{"file", args[0]}, {"valid", allValid}, {"sections", sections}});
     return allValid ? 0 : 1;
 }
 
@@ -79,7 +112,10 @@ int runImageDefaults(CliContext& context, const QStringList& args)
         context.err() << error << "\n";
         return 1;
     }
-    context.out() << "Saved the shipped default image to " << args[0] << "\n";
+    if (context.json())
+        printJson(context.out(), {{"file", args[0]}, {"bytes", int(image->size())}});
+    else
+        context.out() << "Saved the shipped default image to " << args[0] << "\n";
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/json_output.h"
 #include "fire/fire_area.h"
 #include "fire/fire_record.h"
 #include "editor/app_state.h"
@@ -10,30 +11,60 @@ namespace vkm {
 
 namespace {
 
-void printOnboardMacros(const OnboardMacros& macros, QTextStream& out) {
-    out << "Onboard macros: " << macroCount(macros) << " (" << macros.totalLength << " of " << image::MacroArea.length
-        << " bytes)\n";
+QJsonObject onboardMacrosJson(const OnboardMacros& macros) {
+    QJsonArray list;
     int number = 1;
     for (const OnboardMacroEntry& entry : macros.entries) {
         if (!entry.inUse()) continue;
-        out << number++ << "  " << decodeName(entry.name) << "  address 0x"
-            << QStringLiteral("%1").arg(entry.streamAddress, 4, 16, QLatin1Char('0')).toUpper() << "  length "
-            << entry.length << "\n";
         const auto stream = std::span<const std::uint8_t>(entry.stream).first(entry.length - NameFieldSize);
-        for (const QString& line : macro::streamToScript(stream).mid(1))
-            out << "    " << line << "\n";
+        list.append(QJsonObject{{"number", number++},
+                                {"name", decodeName(entry.name)},
+                                {"address", int(entry.streamAddress)},
+                                {"length", int(entry.length)},
+                                {"events", QJsonArray::fromStringList(macro::streamToScript(stream).mid(1))}});
     }
+    return {{"count", int(macroCount(macros))},
+            {"bytesUsed", int(macros.totalLength)},
+            {"bytesAvailable", int(image::MacroArea.length)},
+            {"macros", list}};
 }
 
-void printFireMacros(FireMacros& fire, QTextStream& out) {
-    out << "Fire macros:\n";
+QJsonArray fireMacrosJson(FireMacros& fire) {
+    QJsonArray list;
     for (std::size_t n = 0; n < FireRecordCount; ++n) {
         fire.lengths[n] = fireRecordLength(fire.records[n], fire.lengths[n]);
         const FireParameters p = readFireParameters(fire.records[n], fire.lengths[n]);
-        out << n + 1 << "  " << (isFireNameEmpty(fire.names[n]) ? QString() : decodeName(fire.names[n])) << "  length "
-            << fire.lengths[n] << "  count " << p.count.value << "  X " << p.x.value << "  Y " << p.y.value
-            << "  fire time " << p.time.value << "\n";
+        list.append(QJsonObject{{"number", int(n + 1)},
+                                {"name", isFireNameEmpty(fire.names[n]) ? QString() : decodeName(fire.names[n])},
+                                {"length", int(fire.lengths[n])},
+                                {"count", p.count.value},
+                                {"x", p.x.value},
+                                {"y", p.y.value},
+                                {"fireTime", p.time.value}});
     }
+    return list;
+}
+
+int number(const QJsonValue& object, const char* key) { return object[QLatin1String(key)].toInt(); }
+QString text(const QJsonValue& object, const char* key) { return object[QLatin1String(key)].toString(); }
+
+void printOnboardMacros(const QJsonObject& onboard, QTextStream& out) {
+    out << "Onboard macros: " << number(onboard, "count") << " (" << number(onboard, "bytesUsed") << " of "
+        << number(onboard, "bytesAvailable") << " bytes)\n";
+    for (const QJsonValue& m : onboard[QLatin1String("macros")].toArray()) {
+        out << number(m, "number") << "  " << text(m, "name") << "  address 0x" << hexDigits(number(m, "address"), 4)
+            << "  length " << number(m, "length") << "\n";
+        for (const QJsonValue& line : m[QLatin1String("events")].toArray())
+            out << "    " << line.toString() << "\n";
+    }
+}
+
+void printFireMacros(const QJsonArray& fire, QTextStream& out) {
+    out << "Fire macros:\n";
+    for (const QJsonValue& f : fire)
+        out << number(f, "number") << "  " << text(f, "name") << "  length " << number(f, "length") << "  count "
+            << number(f, "count") << "  X " << number(f, "x") << "  Y " << number(f, "y") << "  fire time "
+            << number(f, "fireTime") << "\n";
 }
 
 } // namespace
@@ -46,8 +77,14 @@ int runMacros(CliContext& context, const QStringList& args) {
     splitImage(image, state.copies);
     reparseMacroArea(state.onboardMacros, state.copies.macroArea);
     splitFireArea(state.fireMacros, state.copies.fireArea);
-    printOnboardMacros(state.onboardMacros, context.out());
-    printFireMacros(state.fireMacros, context.out());
+    const QJsonObject onboard = onboardMacrosJson(state.onboardMacros);
+    const QJsonArray fire = fireMacrosJson(state.fireMacros);
+    if (context.json()) {
+        printJson(context.out(), {{"onboardMacros", onboard}, {"fireMacros", fire}});
+        return 0;
+    }
+    printOnboardMacros(onboard, context.out());
+    printFireMacros(fire, context.out());
     return 0;
 }
 

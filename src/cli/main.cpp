@@ -10,9 +10,11 @@ using namespace vkm;
 namespace {
 
 constexpr const char* UsageHead =
-    "Usage: vkm-ctl [--emulate[=STATE.bin]] [--set N] COMMAND [ARGS]\n"
+    "Usage: vkm-ctl [--emulate[=STATE.bin]] [--set N] [--json] COMMAND [ARGS]\n"
+    "       vkm-ctl --version | --help\n"
     "  --emulate[=STATE.bin]  use the emulated mouse; STATE.bin keeps its stored image between runs\n"
     "  --set N                language set of the texts printed (1, 2 or 3; default 2)\n"
+    "  --json                 print one JSON object instead of text (shape in vkm-ctl(1))\n"
     "Commands:\n";
 
 void printUsage(FILE* stream)
@@ -56,6 +58,12 @@ int main(int argc, char** argv)
         printUsage(stdout);
         return 0;
     }
+    if (args.contains(QLatin1String("--version"))) {
+        std::printf("vkm-ctl %s\n", VKM_VERSION);
+        return 0;
+    }
+    // --json may also follow the command and its arguments.
+    options.json = args.removeAll(QStringLiteral("--json")) > 0;
     if (!parseOptions(args, options)) {
         printUsage(stderr);
         return 2;

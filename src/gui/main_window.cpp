@@ -6,6 +6,7 @@
 #include "gui/key_menu_widget.h"
 #include "gui/pages/button_page.h"
 #include "gui/pages/update_page.h"
+#include "gui/app_icon.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
 #include "image/default_image.h"
@@ -53,7 +54,10 @@ void MainWindow::createWindow()
     createPages();
     createSelections();
     setPagesBlocked(true);
-    tray_.setIcon(QApplication::windowIcon());
+    setWindowIcon(applicationIcon());
+    tray_.setParent(this); // found by name like the window's controls
+    tray_.setObjectName(QStringLiteral("TrayIcon"));
+    tray_.setIcon(windowIcon());
     if (QSystemTrayIcon::isSystemTrayAvailable())
         tray_.show();
     shapeWindow();

@@ -43,6 +43,7 @@ protected:
         options.emulate = emulate;
         options.stateFile = emulate ? statePath() : QString();
         options.languageSet = languageSet;
+        options.json = json;
         options.emulatedSpeedUp = 1000; // no test waits real seconds for a restart
         QString error;
         std::unique_ptr<CliContext> context = CliContext::create(options, &error);
@@ -64,6 +65,7 @@ protected:
 
     TempDir dir;
     DeviceImage defaults{};
+    bool json = false; // run commands with --json
 };
 
 } // namespace vkm::test

@@ -1,5 +1,7 @@
 // Paints the skin pictures: `skin_painter <skin folder> [preview folder]`. The pictures of sets 1 and 2 are
 // drawn around the positions of the layout sections org1 and org2; set 3 gets 23 x 4 placeholders.
+// `skin_painter --app-icon <folder>` paints the application icon instead.
+#include "app_icon.h"
 #include "button_images.h"
 #include "mouse_picture.h"
 #include "page_pictures.h"
@@ -65,8 +67,12 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: skin_painter <skin folder> [preview folder]\n");
+        std::fprintf(stderr, "usage: skin_painter <skin folder> [preview folder] | --app-icon <icon folder>\n");
         return 2;
+    }
+    if (args[1] == QLatin1String("--app-icon") && args.size() == 3) {
+        paintAppIcon(args[2], QStringLiteral(VKM_APP_ID));
+        return 0;
     }
     const QString folder = args[1];
     QDir().mkpath(folder);

@@ -202,16 +202,19 @@ void drawAnchor(QPainter& painter, QPointF anchor, bool shown, const Palette& pa
 
 } // namespace
 
+void drawMouse(QPainter& painter, const Palette& palette) {
+    drawBody(painter, bodyPath());
+    drawSideButtons(painter);
+    drawWheelAndDpi(painter, palette);
+    drawLightStrip(painter, palette);
+}
+
 QImage mousePicture(const Palette& palette, const KeyLabelPlaces& labels) {
     QImage image = filledImage(MousePictureSize, palette.window);
     QPainter painter;
     beginSmooth(painter, image);
-    const QPainterPath body = bodyPath();
-    drawShadowAndGlow(painter, body, palette);
-    drawBody(painter, body);
-    drawSideButtons(painter);
-    drawWheelAndDpi(painter, palette);
-    drawLightStrip(painter, palette);
+    drawShadowAndGlow(painter, bodyPath(), palette);
+    drawMouse(painter, palette);
     for (std::size_t i = 0; i < Anchors.size(); ++i)
         if (labels[i].shown) drawLeaderLine(painter, Anchors[i], labels[i], palette);
     for (std::size_t i = 0; i < Anchors.size(); ++i)
