@@ -2,6 +2,7 @@
 // and the update page's patch code. Each ends with the mouse's restart and a fresh read-back.
 #include "gui/file_dialogs.h"
 #include "gui/main_window.h"
+#include "gui/message_dialog.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
 #include "image/patch_code.h"
@@ -122,7 +123,12 @@ void MainWindow::Btn_Load_0Click()
     if (path.isEmpty() || !beginWholeImageOperation())
         return;
     WindowExchange::Scope exchange(exchange_);
-    endWholeImageOperation(loadProfileFile(state_, memory_, path, wholeImageCallbacks()));
+    const ProfileLoadChecks checks{monitor_.acceptedCodes(), [this](const QString& sections) {
+                                       return messages::ask(this, text(QStringLiteral("Str800")).arg(sections),
+                                                            tableFont(), text(QStringLiteral("Str620")),
+                                                            text(QStringLiteral("Str621")));
+                                   }};
+    endWholeImageOperation(loadProfileFile(state_, memory_, path, checks, wholeImageCallbacks()));
 }
 
 void MainWindow::Btn_LoadBINClick()

@@ -27,6 +27,7 @@ Bytes<image::Profile1.length * 3> joinedProfiles(AppState& state) {
 bool commitProfiles(AppState& state, MemoryCommands& memory, IdentityBlockWrite identity) {
     if (state.writeSuppressed) return false;
     const auto profiles = joinedProfiles(state);
+    const FailureWatch watch(memory.link()); // a refused data report or fetch fails the commit
     bool sent = true;
     if (state.mouseMemoryType == MemoryType::I2C) {
         sent = memory.WriteStored(image::Profile1.offset, profiles) && sent;
@@ -35,14 +36,15 @@ bool commitProfiles(AppState& state, MemoryCommands& memory, IdentityBlockWrite 
     }
     // Read into a scratch buffer so a read that could not even start leaves the working copy as it was.
     UserSection live{};
-    if (memory.ReadLive(image::User.offset, live))
+    const FailureWatch readWatch(memory.link());
+    if (memory.ReadLive(image::User.offset, live) && !readWatch.failed())
         state.copies.user = live;
     else
         sent = false;
     constexpr auto profileByte = static_cast<std::uint8_t>(image::User.offset);
     sent = memory.WriteLiveBytes(profileByte, ProfileReloadValue, 0, 0, 1) && sent;
     sent = memory.WriteLiveBytes(profileByte, state.copies.user[0], 0, 0, 1) && sent;
-    return sent;
+    return sent && !watch.failed();
 }
 
 } // namespace vkm

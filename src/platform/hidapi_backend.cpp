@@ -4,6 +4,8 @@
 
 #include <hidapi.h>
 
+#include <QString>
+
 #include <cerrno>
 #include <set>
 #include <unistd.h>
@@ -23,9 +25,14 @@ public:
     {
         return hid_send_feature_report(device_, report.data(), report.size()) == static_cast<int>(report.size());
     }
-    bool getFeature(std::span<std::uint8_t> report) override
+    int getFeature(std::span<std::uint8_t> report) override
     {
-        return hid_get_feature_report(device_, report.data(), report.size()) > 0;
+        return hid_get_feature_report(device_, report.data(), report.size());
+    }
+    std::string lastError() const override
+    {
+        const wchar_t* text = hid_error(device_);
+        return text ? QString::fromWCharArray(text).toStdString() : std::string();
     }
     int readInput(std::span<std::uint8_t> report, int timeoutMs) override
     {
