@@ -1,5 +1,5 @@
 // vkm-editor: the configuration editor's window.
-#include "device/emulated_mouse.h"
+#include "device/emulated_faults.h"
 #include "gui/main_window.h"
 #include "gui/single_instance.h"
 #include "image/default_image.h"
@@ -21,6 +21,7 @@ constexpr int EmulatedArrivalMs = 1000;
 struct Options {
     bool emulate = false;
     QString stateFile;
+    QString faults; // hidden --fault=LIST for the emulated mouse, to reproduce a report
     int setNumber = 1;
 };
 
@@ -34,8 +35,12 @@ bool parseOptions(const QApplication& app, Options& options)
                                QStringLiteral("STATE.bin"));
     QCommandLineOption set(QStringLiteral("set"), QStringLiteral("Start in language set N (1, 2 or 3)."),
                            QStringLiteral("N"), QStringLiteral("1"));
+    QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Faults of the emulated mouse."),
+                             QStringLiteral("LIST"));
+    fault.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(emulate);
     parser.addOption(set);
+    parser.addOption(fault);
     // "--emulate" alone is allowed: take it out before the parser, which wants a value for it.
     QStringList arguments = app.arguments();
     options.emulate = arguments.removeAll(QStringLiteral("--emulate")) > 0;
@@ -44,6 +49,7 @@ bool parseOptions(const QApplication& app, Options& options)
         options.emulate = true;
         options.stateFile = parser.value(emulate);
     }
+    options.faults = parser.value(fault);
     bool ok = false;
     options.setNumber = parser.value(set).toInt(&ok);
     if (!ok || options.setNumber < 1 || options.setNumber > 3) {
@@ -76,13 +82,17 @@ int main(int argc, char** argv)
         QString error;
         const std::optional<DeviceImage> image = loadDefaultImage(1, &error);
         auto mouse = std::make_unique<EmulatedMouse>(image.value_or(DeviceImage{}));
-        if (!options.stateFile.isEmpty() && !mouse->attachStateFile(options.stateFile, &error)) {
+        if ((!options.stateFile.isEmpty() && !mouse->attachStateFile(options.stateFile, &error)) ||
+            !applyEmulatedFaults(*mouse, options.faults, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
         mouse->unplug();
         emulated = mouse.get();
         backend = std::move(mouse);
+    } else if (!options.faults.isEmpty()) {
+        std::fprintf(stderr, "--fault needs the emulated mouse (--emulate)\n");
+        return 2;
     } else {
         backend = std::make_unique<HidapiBackend>();
         hotplug = std::make_unique<UdevHotplug>();

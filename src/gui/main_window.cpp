@@ -1,5 +1,6 @@
 #include "gui/main_window.h"
 
+#include "gui/message_dialog.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
 #include "fire/fire_script_file.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
-#include <QFile>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
@@ -63,11 +63,12 @@ void MainWindow::FormCreate()
     loadStartImages();
     layout_->loadOrg();
     QString error;
+    QStringList startProblems; // shown in the window once it is up, and at once on the hint line
     if (!CheckPCMacro(state_.macroLibrary, layout_->org().path, &error))
-        qWarning("%s", qPrintable(error));
+        startProblems << text(QStringLiteral("Str801")) + QLatin1Char(' ') + error;
     const QString fireScripts = fireScriptFilePath();
-    if (QFile::exists(fireScripts) && !loadFireScriptFile(state_.fireScripts, fireScripts, &error))
-        qWarning("%s", qPrintable(error));
+    if (!loadFireScriptFile(state_.fireScripts, fireScripts, &error))
+        startProblems << text(QStringLiteral("Str802")) + QLatin1Char(' ') + error;
     engineeringCaptionLanguage_ = engineeringCaptionLanguage(QLocale::system());
     ApplyLayoutAndLanguage();
 
@@ -87,6 +88,16 @@ void MainWindow::FormCreate()
     showPage(1);
     switchLanguage(state_.setNumber);
     monitor_.start();
+    showStartProblems(startProblems);
+}
+
+void MainWindow::showStartProblems(const QStringList& problems)
+{
+    if (problems.isEmpty())
+        return;
+    const QString message = problems.join(QLatin1Char('\n'));
+    hintLabel_->setText(message);
+    QTimer::singleShot(0, this, [this, message] { messages::show(this, message, tableFont()); });
 }
 
 void MainWindow::shapeWindow()

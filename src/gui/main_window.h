@@ -109,6 +109,8 @@ protected:
 
 private:
     void FormCreate();
+    // The files that could not be read at start, on the hint line and in the message dialog.
+    void showStartProblems(const QStringList& problems);
     void createPages();
     void createBar(int copy);
     void createKeyLabels();
