@@ -73,6 +73,8 @@ int main(int argc, char** argv)
             return 1;
         }
         const int status = context->finish(command.run(*context, args.mid(command.words.size())));
+        context->out().flush();
+        context->err().flush(); // the reason before the usage line
         if (status == 2)
             std::fprintf(stderr, "Usage: vkm-ctl %s\n", command.usage);
         return status;
