@@ -45,7 +45,16 @@ void MainWindow::Btn_Read()
     monitor_.stop();
     DisableMainButtonControl();
     exchange_.showLoading();
-    readMouseIntoEditor(state_, memory_);
+    if (!readMouseIntoEditor(state_, memory_)) {
+        // Holes from refused or malformed replies would show as the mouse's settings and be written back:
+        // stay on the blocked no-device page and say why.
+        exchange_.hideLoading();
+        RefreshErrorAP();
+        monitor_.start();
+        state_.writeSuppressed = false;
+        messages::show(this, text(QStringLiteral("Str803")) + QLatin1Char(' ') + link_.lastFailure(), tableFont());
+        return;
+    }
     DataBufToUI();
     state_.noDevice = false;
     // The profile page of the checked profile: DataBufToUI has checked it and named its keys, and its mode
