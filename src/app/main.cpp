@@ -1,6 +1,7 @@
 // vkm-editor: the configuration editor's window.
 #include "device/emulated_mouse.h"
 #include "gui/app_icon.h"
+#include "device/emulated_faults.h"
 #include "gui/main_window.h"
 #include "gui/single_instance.h"
 #include "image/default_image.h"
@@ -24,6 +25,7 @@ constexpr int EmulatedArrivalMs = 1000;
 struct Options {
     bool emulate = false;
     QString stateFile;
+    QString faults; // hidden --fault=LIST for the emulated mouse, to reproduce a report
     int setNumber = 1;
 };
 
@@ -39,8 +41,12 @@ bool parseOptions(const QApplication& app, Options& options)
                            QStringLiteral("N"), QStringLiteral("1"));
     // Answered in main() before the display is opened; listed here for --help.
     QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and stop."));
+    QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Faults of the emulated mouse."),
+                             QStringLiteral("LIST"));
+    fault.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(emulate);
     parser.addOption(set);
+    parser.addOption(fault);
     parser.addOption(version);
     // "--emulate" alone is allowed: take it out before the parser, which wants a value for it.
     QStringList arguments = app.arguments();
@@ -50,6 +56,7 @@ bool parseOptions(const QApplication& app, Options& options)
         options.emulate = true;
         options.stateFile = parser.value(emulate);
     }
+    options.faults = parser.value(fault);
     bool ok = false;
     options.setNumber = parser.value(set).toInt(&ok);
     if (!ok || options.setNumber < 1 || options.setNumber > 3) {
@@ -90,13 +97,17 @@ int main(int argc, char** argv)
         QString error;
         const std::optional<DeviceImage> image = loadDefaultImage(1, &error);
         auto mouse = std::make_unique<EmulatedMouse>(image.value_or(DeviceImage{}));
-        if (!options.stateFile.isEmpty() && !mouse->attachStateFile(options.stateFile, &error)) {
+        if ((!options.stateFile.isEmpty() && !mouse->attachStateFile(options.stateFile, &error)) ||
+            !applyEmulatedFaults(*mouse, options.faults, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
         mouse->unplug();
         emulated = mouse.get();
         backend = std::move(mouse);
+    } else if (!options.faults.isEmpty()) {
+        std::fprintf(stderr, "--fault needs the emulated mouse (--emulate)\n");
+        return 2;
     } else {
         backend = std::make_unique<HidapiBackend>();
         hotplug = std::make_unique<UdevHotplug>();

@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 
+#include "device/emulated_faults.h"
 #include "platform/hidapi_backend.h"
 
 #include <QCoreApplication>
@@ -34,10 +35,15 @@ std::unique_ptr<CliContext> CliContext::create(const CliOptions& options, QStrin
         auto mouse = std::make_unique<EmulatedMouse>(*image);
         if (!options.stateFile.isEmpty() && !mouse->attachStateFile(options.stateFile, error))
             return nullptr;
+        if (!applyEmulatedFaults(*mouse, options.faults, error))
+            return nullptr;
         timing = timing.scaledDown(options.emulatedSpeedUp);
         // Back from a restart half-way through the first wait after the restart command, like a real mouse.
         mouse->setRestartDelay(timing.restartStep * timing.restartSteps[1] / 2);
         backend = std::move(mouse);
+    } else if (!options.faults.isEmpty()) {
+        *error = QStringLiteral("--fault needs the emulated mouse (--emulate)");
+        return nullptr;
     } else {
         backend = std::make_unique<HidapiBackend>(options.sysfsRoot);
     }
@@ -49,9 +55,12 @@ CliContext::CliContext(const CliOptions& options, std::unique_ptr<HidBackend> ba
     : options_(options), backend_(std::move(backend)), header_(header), timing_(timing), link_(*backend_),
       memory_(link_, hooks_, timing_), out_(stdout), err_(stderr)
 {
+    emulated_ = dynamic_cast<EmulatedMouse*>(backend_.get());
 }
 
 CliContext::~CliContext() = default;
+
+AcceptedCodes CliContext::acceptedCodes() const { return {header_.pairA, ShippedLayoutPairB}; }
 
 bool CliContext::isMouse(const HidInterfaceInfo& info) const
 {
@@ -83,7 +92,7 @@ bool CliContext::connectMouse()
 {
     if (!search())
         return false;
-    lastCheck_ = checkDeviceInfo(memory_, header_.configuredMemoryType, {header_.pairA, ShippedLayoutPairB});
+    lastCheck_ = checkDeviceInfo(memory_, header_.configuredMemoryType, acceptedCodes());
     if (lastCheck_.outcome != DeviceCheckOutcome::Accepted) {
         err_ << "The mouse was found but not accepted: " << deviceCheckOutcomeText(lastCheck_.outcome) << ".\n";
         err_.flush();
@@ -96,13 +105,25 @@ bool CliContext::readImage(DeviceImage& image)
 {
     if (!connectMouse())
         return false;
-    // A fetch that fails mid-way reads as 0xFF bytes; a probe afterwards tells a complete read from a lost mouse.
-    if (!memory_.ReadStored(0, image) || !memory_.QueryDeviceInfo()) {
-        err_ << "The mouse stopped answering while its image was read; nothing was saved.\n";
+    // Every fetch must come back whole; a probe afterwards tells a complete read from a mouse lost at the end.
+    const FailureWatch watch(link_);
+    if (!memory_.ReadStored(0, image) || !memory_.QueryDeviceInfo() || watch.failed()) {
+        err_ << "The mouse did not answer properly while its image was read ("
+             << (watch.failed() ? watch.reason() : QStringLiteral("the read could not start")) << ").\n";
         err_.flush();
         return false;
     }
     return true;
+}
+
+int CliContext::finish(int status)
+{
+    const QString stateError = emulated_ ? emulated_->stateFileError() : QString();
+    if (stateError.isEmpty())
+        return status;
+    err_ << stateError << "\n";
+    err_.flush();
+    return status == 0 ? 1 : status;
 }
 
 bool CliContext::restartMouse()

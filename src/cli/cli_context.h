@@ -15,6 +15,7 @@ namespace vkm {
 struct CliOptions {
     bool emulate = false;
     QString stateFile; // --emulate=STATE.bin
+    QString faults;    // --fault=LIST: faults switched on in the emulated mouse (see emulated_faults.h)
     int languageSet = 2;
     bool json = false; // --json: printing commands write one JSON object instead of text (cli/json_output.h)
     int emulatedSpeedUp = 10; // the emulated mouse restarts this much faster than a real one, and the waits shrink
@@ -35,12 +36,17 @@ public:
     bool readImage(DeviceImage& image);
     // Restarts the mouse, waits for it to come back and checks it again.
     bool restartMouse();
+    // The exit status once a command returned `status`: 1 when the emulated mouse could not save its state
+    // file (the reason on stderr), since a change it printed as done did not last.
+    int finish(int status);
 
     HidBackend& backend() { return *backend_; }
     HidLink& link() { return link_; }
     MemoryCommands& memory() { return memory_; }
     const DefaultHeader& defaultHeader() const { return header_; }
     const DeviceCheckResult& lastCheck() const { return lastCheck_; }
+    // The identity codes the device check accepts: the default image's pair and the shipped layout's.
+    AcceptedCodes acceptedCodes() const;
     bool isMouse(const HidInterfaceInfo& info) const;
     int languageSet() const { return options_.languageSet; }
     bool json() const { return options_.json; }
@@ -54,6 +60,7 @@ private:
 
     CliOptions options_;
     std::unique_ptr<HidBackend> backend_;
+    EmulatedMouse* emulated_ = nullptr; // backend_ when it is the emulated mouse
     DefaultHeader header_;
     Timing timing_;
     ExchangeHooks hooks_;

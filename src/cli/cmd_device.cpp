@@ -3,6 +3,8 @@
 #include "cli/json_output.h"
 #include "image/profile_file.h"
 
+#include <cstdio>
+
 namespace vkm {
 
 namespace {
@@ -77,7 +79,16 @@ int runBackup(CliContext& context, const QStringList& args)
         return 2;
     DeviceImage image;
     if (!context.readImage(image))
-        return 1;
+        return failWith(context, QStringLiteral("Nothing was saved."));
+    if (args[0] == QLatin1String("-") || args[0] == QLatin1String("/dev/stdout")) {
+        // The image alone goes to standard output, for a pipe; the confirmation goes to stderr.
+        context.out().flush();
+        const bool written = std::fwrite(image.data(), 1, image.size(), stdout) == image.size() && std::fflush(stdout) == 0;
+        if (!written)
+            return failWith(context, QStringLiteral("Cannot write the image to standard output."));
+        context.err() << "Wrote the mouse's image (" << image.size() << " bytes) to standard output\n";
+        return 0;
+    }
     QString error;
     if (!writeProfileFile(args[0], image, &error))
         return failWith(context, error);
@@ -90,24 +101,33 @@ int runBackup(CliContext& context, const QStringList& args)
 
 int runRestore(CliContext& context, const QStringList& args)
 {
-    if (args.size() != 1)
+    const bool force = args.size() == 2 && args[0] == QLatin1String("--force");
+    if (args.size() != 1 && !force)
         return 2;
+    const QString path = args.back();
     QString error;
-    const std::optional<DeviceImage> image = readProfileFile(args[0], &error);
-    if (!image)
+    const std::optional<ProfileFile> file = readProfileFile(path, context.acceptedCodes(), &error);
+    if (!file)
         return failWith(context, error); // nothing has reached the mouse
+    if (!file->invalidSections.empty() && !force)
+        return failWith(context, QStringLiteral("These sections of %1 fail their checks: %2. The mouse would keep "
+                                                "them broken; nothing was written. Use --force to write it anyway.")
+                                     .arg(path, sectionList(file->invalidSections)));
     if (!context.connectMouse())
         return 1;
-    if (!context.memory().WriteStored(0, *image) || !context.memory().QueryDeviceInfo())
-        return failWith(context, QStringLiteral("The mouse stopped answering while the profile was written."));
+    const FailureWatch watch(context.link());
+    if (!context.memory().WriteStored(0, file->image) || !context.memory().QueryDeviceInfo() || watch.failed())
+        return failWith(context, QStringLiteral("The profile was not written completely (%1). The mouse was not "
+                                                "restarted; do not unplug it, and restore the file again.")
+                                     .arg(watch.reason()));
     if (!context.json()) {
-        context.out() << "Wrote " << args[0] << " to the mouse; restarting it...\n";
+        context.out() << "Wrote " << path << " to the mouse; restarting it...\n";
         context.out().flush();
     }
     if (!context.restartMouse())
         return failWith(context, QStringLiteral("The mouse did not come back after the restart."));
     if (context.json())
-        printJson(context.out(), {{"file", args[0]}, {"restarted", true}});
+        printJson(context.out(), {{"file", path}, {"restarted", true}});
     else
         context.out() << "The mouse is back and accepted.\n";
     return 0;

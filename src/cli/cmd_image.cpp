@@ -3,8 +3,8 @@
 #include "cli/json_output.h"
 #include "image/image_copies.h"
 #include "image/profile_file.h"
+#include "editor/read_back.h"
 #include "image/section_check.h"
-#include "base/file_store.h"
 
 namespace vkm {
 
@@ -59,21 +59,18 @@ int runImageCheck(CliContext& context, const QStringList& args)
     if (args.size() != 1)
         return 2;
     QString error;
-    const std::optional<QByteArray> bytes = readWholeFile(args[0], &error);
-    const std::optional<DeviceImage> image = bytes ? imageFromBytes(*bytes, args[0], &error) : std::nullopt;
-    if (!image) {
+    const std::optional<ProfileFile> file = readProfileFile(args[0], context.acceptedCodes(), &error);
+    if (!file) {
         context.err() << error << "\n";
         return 1;
     }
-    // Repairs as the editor makes them when it reads a mouse: I2C, LED type not yet known, and the LED package
-    // the default image selects.
-    ImageState state;
+    // Repairs as the editor makes them when it reads a mouse holding this image: I2C, LED type not yet known.
+    const DeviceImage& image = file->image;
+    AppState state;
     state.mouseMemoryType = MemoryType::I2C;
-    if (const std::optional<DeviceImage> defaults = loadDefaultImage(1, &error))
-        state.packageEntry = (*defaults)[5] >> 7;
-    splitImage(*image, state.copies);
-    DeviceImage repaired = *image;
-    const std::array<SectionCheck, 5> checks = checkAllSections(state);
+    state.image = image;
+    const std::array<SectionCheck, 5> checks = fillEditorFromImage(state);
+    DeviceImage repaired = image;
     joinImage(state.copies, repaired);
 
     const ImageArea areas[] = {image::Vendor, image::User, image::Profile1, image::Profile2, image::Profile3};
@@ -82,7 +79,7 @@ int runImageCheck(CliContext& context, const QStringList& args)
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const ImageArea area = areas[i];
         const QString name = QString::fromLatin1(sectionName(checks[i].section));
-        const auto before = std::span(*image).subspan(area.offset, area.length);
+        const auto before = std::span(image).subspan(area.offset, area.length);
         const auto after = std::span(repaired).subspan(area.offset, area.length);
         const std::vector<ByteRange> changed = changedRanges(before, after, area.offset);
         allValid = allValid && checks[i].wasValid;

@@ -7,13 +7,16 @@ std::span<const CliCommand> cliCommands()
     static const CliCommand commands[] = {
         {{"list"}, "list                 HID interfaces of this machine, the mouse marked", runList},
         {{"info"}, "info                 device check, memory type and identity codes", runInfo},
-        {{"backup"}, "backup FILE          save the mouse's whole image (2048 bytes) to FILE", runBackup},
-        {{"restore"}, "restore FILE         write a profile file to the mouse and restart it", runRestore},
+        {{"backup"}, "backup FILE|-        save the mouse's whole image (2048 bytes) to FILE, or - for stdout",
+         runBackup},
+        {{"restore"}, "restore [--force] FILE  write a profile file to the mouse and restart it; --force writes "
+                      "sections that fail their checks", runRestore},
         {{"image", "check"}, "image check FILE     check the five sections of a profile file", runImageCheck},
         {{"image", "defaults"}, "image defaults FILE  save the shipped default image to FILE", runImageDefaults},
         {{"buttons"}, "buttons [--set N]    the codes and names of the 36 buttons and the nine combination keys",
          runButtons},
-        {{"button"}, "button PROFILE KEY CODE  give button KEY (1..12) of PROFILE (1..3) the key code CODE",
+        {{"button"}, "button [--raw] PROFILE KEY CODE  give button KEY (1..12) of PROFILE (1..3) the key code CODE "
+                     "(eight hex digits); --raw takes a code that names no function",
          runButton},
         {{"dpi"}, "dpi [levels N | value LEVEL DPI | current LEVEL | colour LEVEL RRGGBB | aim DPI]", runDpi},
         {{"rate"}, "rate [125|250|500|1000]  the USB report rate (a new rate restarts the mouse)", runRate},

@@ -34,6 +34,9 @@ bool parseOptions(QStringList& args, CliOptions& options)
         } else if (option.startsWith(QLatin1String("--emulate="))) {
             options.emulate = true;
             options.stateFile = option.mid(int(sizeof("--emulate=")) - 1);
+        } else if (option.startsWith(QLatin1String("--fault="))) {
+            // Hidden: faults of the emulated mouse, to reproduce a report (see emulated_faults.h).
+            options.faults = option.mid(int(sizeof("--fault=")) - 1);
         } else if (option == QLatin1String("--set") && !args.isEmpty()) {
             bool ok = false;
             options.languageSet = args.takeFirst().toInt(&ok);
@@ -77,7 +80,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
-        const int status = command.run(*context, args.mid(command.words.size()));
+        const int status = context->finish(command.run(*context, args.mid(command.words.size())));
+        context->out().flush();
+        context->err().flush(); // the reason before the usage line
         if (status == 2)
             std::fprintf(stderr, "Usage: vkm-ctl %s\n", command.usage);
         return status;

@@ -43,6 +43,7 @@ public:
 
     void setDeviceTable(const DeviceIdTable& table) { table_ = table; }
     void setCheckParameters(MemoryType configuredMemoryType, const AcceptedCodes& accepted);
+    const AcceptedCodes& acceptedCodes() const { return accepted_; }
     // true: tick only when devicesChanged() is called (and to retry an unsettled count).
     void setNotified(bool notified);
 

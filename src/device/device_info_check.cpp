@@ -11,6 +11,11 @@ bool deviceInfoReplyMatches(const ReportPayload& reply)
     return reply[0] < 0x40 && reply[1] == 0x3A && reply[2] == 0xC0;
 }
 
+bool identityAccepted(const CodePair& codes, const AcceptedCodes& accepted)
+{
+    return codes == accepted.pairA || codes == accepted.pairB;
+}
+
 DeviceCheckResult checkDeviceInfo(MemoryCommands& memory, MemoryType configuredMemoryType,
                                   const AcceptedCodes& accepted)
 {
@@ -30,8 +35,8 @@ DeviceCheckResult checkDeviceInfo(MemoryCommands& memory, MemoryType configuredM
     }
     result.identityRead = memory.ReadStored(IdentityAddress, result.identity);
     const CodePair codes{result.identity[0], result.identity[1]};
-    result.outcome = codes == accepted.pairA || codes == accepted.pairB ? DeviceCheckOutcome::Accepted
-                                                                       : DeviceCheckOutcome::IdentityRejected;
+    result.outcome =
+        identityAccepted(codes, accepted) ? DeviceCheckOutcome::Accepted : DeviceCheckOutcome::IdentityRejected;
     return result;
 }
 

@@ -27,6 +27,10 @@ struct DeviceCheckResult {
     bool identityRead = false;
 };
 
+// The identity codes (manufacturer, product) match pair A or pair B. The device check and the check of a
+// profile file before it is written both ask this.
+bool identityAccepted(const CodePair& codes, const AcceptedCodes& accepted);
+
 // Reply bytes 0..2 of a device-information query that this controller sends.
 bool deviceInfoReplyMatches(const ReportPayload& reply);
 

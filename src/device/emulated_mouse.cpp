@@ -1,9 +1,10 @@
 #include "device/emulated_mouse.h"
 
 #include "device/report_descriptor.h"
+#include "base/file_store.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace vkm {
@@ -54,7 +55,7 @@ public:
     {
         return mouse_.setFeature(interfaceIndex_, generation_, report);
     }
-    bool getFeature(std::span<std::uint8_t> report) override
+    int getFeature(std::span<std::uint8_t> report) override
     {
         return mouse_.getFeature(interfaceIndex_, generation_, report);
     }
@@ -118,39 +119,56 @@ std::unique_ptr<HidDevice> EmulatedMouse::open(const std::string& path, OpenStat
 
 bool EmulatedMouse::attachStateFile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+    const bool exists = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+    if (exists) {
+        const std::optional<QByteArray> bytes = readWholeFile(path, error);
+        if (!bytes)
             return false;
-        }
-        const QByteArray bytes = file.readAll();
-        if (bytes.size() != static_cast<qsizetype>(stored_.size())) {
+        if (bytes->size() != static_cast<qsizetype>(stored_.size())) {
             *error = QStringLiteral("%1 is not a mouse image: it holds %2 bytes instead of %3")
                          .arg(path)
-                         .arg(bytes.size())
+                         .arg(bytes->size())
                          .arg(stored_.size());
             return false;
         }
         std::lock_guard lock(mutex_);
-        std::copy(bytes.begin(), bytes.end(), stored_.begin());
+        std::copy(bytes->begin(), bytes->end(), stored_.begin());
         std::copy_n(stored_.begin(), live_.size(), live_.begin());
     }
     std::lock_guard lock(mutex_);
     stateFile_ = path;
-    persist();
-    return true;
+    return exists || saveStateFile(error);
+}
+
+QString EmulatedMouse::stateFileError()
+{
+    std::lock_guard lock(mutex_);
+    return stateFileError_;
+}
+
+bool EmulatedMouse::saveStateFile(QString* error)
+{
+    // Written in place rather than replaced, so the file keeps its owner and mode; only the image's 2048
+    // bytes are ever written, so a failed write is reported rather than half-done silently.
+    QFile file(stateFile_);
+    const auto size = static_cast<qint64>(stored_.size());
+    if (file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(stored_.data()), size) == size &&
+        file.flush()) {
+        file.close();
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
+    *error = QStringLiteral("Cannot save the emulated mouse's state to %1: %2").arg(stateFile_, file.errorString());
+    return false;
 }
 
 void EmulatedMouse::persist()
 {
     if (stateFile_.isEmpty())
         return;
-    QSaveFile file(stateFile_);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(reinterpret_cast<const char*>(stored_.data()), static_cast<qint64>(stored_.size()));
-        file.commit();
-    }
+    QString error;
+    if (!saveStateFile(&error))
+        stateFileError_ = error;
 }
 
 bool EmulatedMouse::reachable(int generation) const { return present_ && generation == generation_; }
@@ -176,7 +194,9 @@ bool EmulatedMouse::setFeature(int interfaceIndex, int generation, std::span<con
         return false;
     FeatureReport bytes{};
     std::copy_n(report.begin(), std::min(report.size(), bytes.size()), bytes.begin());
-    const bool accepted = interfaces_[interfaceIndex].acceptsSetFeature && report.size() == FeatureReportLength;
+    bool accepted = interfaces_[interfaceIndex].acceptsSetFeature && report.size() == FeatureReportLength;
+    if (accepted && bytes[0] == report_id::Data)
+        accepted = passes(dataReportsUntilRefused_);
     if (logFrames_)
         frames_.push_back({Frame::Kind::SetFeature, interfaceIndex, bytes, accepted});
     if (accepted) {
@@ -189,22 +209,37 @@ bool EmulatedMouse::setFeature(int interfaceIndex, int generation, std::span<con
     return accepted;
 }
 
-bool EmulatedMouse::getFeature(int interfaceIndex, int generation, std::span<std::uint8_t> report)
+bool EmulatedMouse::passes(int& remaining)
+{
+    if (remaining < 0)
+        return true;
+    if (remaining == 0)
+        return false;
+    --remaining;
+    return true;
+}
+
+int EmulatedMouse::getFeature(int interfaceIndex, int generation, std::span<std::uint8_t> report)
 {
     std::lock_guard lock(mutex_);
-    if (interfaceIndex < 0 || !reachable(generation) || report.size() != FeatureReportLength)
-        return false;
+    if (interfaceIndex < 0 || !reachable(generation) || report.size() < FeatureReportLength)
+        return -1;
     FeatureReport bytes{};
     bytes[0] = report[0];
-    const bool accepted = interfaces_[interfaceIndex].acceptsGetFeature && report[0] == report_id::Data;
+    const bool accepted =
+        interfaces_[interfaceIndex].acceptsGetFeature && report[0] == report_id::Data && passes(fetchesUntilRefused_);
+    int length = -1;
     if (accepted) {
         nextFetch(bytes);
-        std::copy(bytes.begin(), bytes.end(), report.begin());
+        length = passes(fetchesUntilWrongLength_) ? FeatureReportLength
+                                                  : std::min(wrongReplyLength_, static_cast<int>(report.size()));
+        std::fill(report.begin(), report.begin() + length, 0x00);
+        std::copy_n(bytes.begin(), std::min(length, FeatureReportLength), report.begin());
     }
     if (logFrames_)
         frames_.push_back({Frame::Kind::GetFeature, interfaceIndex, bytes, accepted});
     countReport();
-    return accepted;
+    return length;
 }
 
 int EmulatedMouse::readInput(int generation, std::span<std::uint8_t> report, int timeoutMs)
@@ -268,7 +303,8 @@ void EmulatedMouse::runCommand(const FeatureReport& report)
     case command::Restart:
         ++restartCount_;
         disappear();
-        returnsAt_ = std::chrono::steady_clock::now() + restartDelay_;
+        if (!staysAway_)
+            returnsAt_ = std::chrono::steady_clock::now() + restartDelay_;
         break;
     default:
         break;
@@ -307,13 +343,18 @@ void EmulatedMouse::storeData(const FeatureReport& report)
     if (pending_ != Pending::WriteStored)
         return;
     const unsigned count = std::min(remaining_, 7u);
-    for (unsigned i = 0; i < count; ++i, ++address_)
-        if (address_ < stored_.size())
+    for (unsigned i = 0; i < count; ++i, ++address_) {
+        if (address_ < stored_.size() && stored_[address_] != report[1 + i]) {
             stored_[address_] = report[1 + i];
+            unsaved_ = true;
+        }
+    }
     remaining_ -= count;
     if (remaining_ == 0) {
         pending_ = Pending::None;
-        persist();
+        if (unsaved_)
+            persist();
+        unsaved_ = false;
     }
 }
 
@@ -368,6 +409,31 @@ void EmulatedMouse::vanishAfterReports(int count)
 {
     std::lock_guard lock(mutex_);
     reportsUntilVanish_ = count;
+}
+
+void EmulatedMouse::answerFetchesWithLength(int length, int after)
+{
+    std::lock_guard lock(mutex_);
+    wrongReplyLength_ = length;
+    fetchesUntilWrongLength_ = after;
+}
+
+void EmulatedMouse::refuseFetchesAfter(int after)
+{
+    std::lock_guard lock(mutex_);
+    fetchesUntilRefused_ = after;
+}
+
+void EmulatedMouse::refuseDataReportsAfter(int after)
+{
+    std::lock_guard lock(mutex_);
+    dataReportsUntilRefused_ = after;
+}
+
+void EmulatedMouse::stayAwayAfterRestart(bool away)
+{
+    std::lock_guard lock(mutex_);
+    staysAway_ = away;
 }
 
 void EmulatedMouse::setRestartDelay(std::chrono::milliseconds delay)

@@ -47,14 +47,22 @@ public:
     std::unique_ptr<HidDevice> open(const std::string& path, OpenStatus& status) override;
 
     // Keeps the stored image in `path` across runs: read from it when it holds an image, created from the
-    // current stored image when missing, and rewritten after every stored-image write.
+    // current stored image when missing, and rewritten after every stored-image write that changed it
+    // (in place, so the file keeps its owner and mode).
     bool attachStateFile(const QString& path, QString* error);
+    // Why the state file could not be saved the last time it had to be, or empty when every save succeeded.
+    QString stateFileError();
 
     // --- Switches for tests and demonstrations ---
     void setInterfaces(std::vector<Interface> interfaces);
     void setDeviceInfoReply(const ReportPayload& reply);
     void setPermissionDenied(bool denied);
     void vanishAfterReports(int count);             // unplugs itself after `count` more feature reports
+    // Faults of a mouse that answers badly; `after` reports of the kind still pass first.
+    void answerFetchesWithLength(int length, int after); // fetches return `length` bytes instead of 8
+    void refuseFetchesAfter(int after);
+    void refuseDataReportsAfter(int after);              // data reports (the bytes of stored writes) refused
+    void stayAwayAfterRestart(bool away);                // a restart leaves the mouse gone for good
     void setRestartDelay(std::chrono::milliseconds delay);
     void plug();
     void unplug();
@@ -83,7 +91,8 @@ private:
     enum class Pending { None, ReadStored, ReadLive, WriteStored, Reply };
 
     bool setFeature(int interfaceIndex, int generation, std::span<const std::uint8_t> report);
-    bool getFeature(int interfaceIndex, int generation, std::span<std::uint8_t> report);
+    int getFeature(int interfaceIndex, int generation, std::span<std::uint8_t> report);
+    static bool passes(int& remaining); // counts a report against a fault's allowance
     int readInput(int generation, std::span<std::uint8_t> report, int timeoutMs);
     bool reachable(int generation) const;
     void countReport();
@@ -93,6 +102,7 @@ private:
     void nextFetch(FeatureReport& report);
     void returnFromRestart();
     void persist();
+    bool saveStateFile(QString* error);
     void disappear();
 
     mutable std::mutex mutex_;
@@ -107,6 +117,12 @@ private:
     bool present_ = true;
     int generation_ = 0;
     int reportsUntilVanish_ = -1;
+    int fetchesUntilWrongLength_ = -1;
+    int wrongReplyLength_ = FeatureReportLength;
+    int fetchesUntilRefused_ = -1;
+    int dataReportsUntilRefused_ = -1;
+    bool staysAway_ = false;
+    bool unsaved_ = false; // a stored write in progress has changed the image
     std::optional<std::chrono::steady_clock::time_point> returnsAt_;
     std::chrono::milliseconds restartDelay_{2000};
     int restartCount_ = 0;
@@ -120,6 +136,7 @@ private:
     std::vector<Frame> frames_;
     bool logFrames_ = true;
     QString stateFile_;
+    QString stateFileError_;
 };
 
 } // namespace vkm

@@ -26,8 +26,11 @@ public:
     virtual ~HidDevice() = default;
     // Sends a feature report (byte 0 = report id). True when the driver accepted all of it.
     virtual bool setFeature(std::span<const std::uint8_t> report) = 0;
-    // Gets a feature report; byte 0 holds the report id on entry. True when the driver returned it.
-    virtual bool getFeature(std::span<std::uint8_t> report) = 0;
+    // Gets a feature report into `report`, which may be longer than the report; byte 0 holds the report id on
+    // entry. The number of bytes the device returned (report id included), or -1 when the driver refused.
+    virtual int getFeature(std::span<std::uint8_t> report) = 0;
+    // The driver's own words for the last failure on this handle, or empty when it has none.
+    virtual std::string lastError() const { return {}; }
     // Waits up to timeoutMs for one input report: the number of bytes read, 0 on timeout, -1 on error.
     virtual int readInput(std::span<std::uint8_t> report, int timeoutMs) = 0;
 };

@@ -40,36 +40,73 @@ bool HidLink::HidFindDevice(std::uint32_t vendorId, std::uint32_t productId, std
         if (handle->setFeature(probe))
             commandHandle_ = handle;
         FeatureReport fetch{report_id::Data};
-        if (handle->getFeature(fetch))
+        if (handle->getFeature(fetch) == FeatureReportLength)
             dataHandle_ = handle;
     }
     return found;
 }
 
-bool HidLink::send(HidDevice* handle, const FeatureReport& report) { return handle && handle->setFeature(report); }
+namespace {
+
+// The driver's words in brackets after a failure, when it gave any.
+QString withDriverText(const QString& failure, const HidDevice& handle)
+{
+    const std::string text = handle.lastError();
+    return text.empty() ? failure : QStringLiteral("%1 (%2)").arg(failure, QString::fromStdString(text));
+}
+
+} // namespace
+
+void HidLink::noteFailure(const QString& failure)
+{
+    ++failureCount_;
+    lastFailure_ = failure;
+}
+
+bool HidLink::send(HidDevice* handle, const FeatureReport& report, const char* what)
+{
+    if (!handle) {
+        noteFailure(QStringLiteral("the mouse is not connected"));
+        return false;
+    }
+    if (handle->setFeature(report))
+        return true;
+    noteFailure(withDriverText(QStringLiteral("the mouse refused a %1 report").arg(QLatin1String(what)), *handle));
+    return false;
+}
 
 bool HidLink::SendCommand(const ReportPayload& bytes)
 {
     report_[0] = report_id::Command;
     std::copy(bytes.begin(), bytes.end(), report_.begin() + 1);
-    return send(commandHandle_.get(), report_);
+    return send(commandHandle_.get(), report_, "command");
 }
 
 bool HidLink::SendData(const ReportPayload& bytes)
 {
     report_[0] = report_id::Data;
     std::copy(bytes.begin(), bytes.end(), report_.begin() + 1);
-    return send(dataHandle_.get(), report_);
+    return send(dataHandle_.get(), report_, "data");
 }
 
 const ReportPayload& HidLink::FetchReply()
 {
     reply_.fill(0xFF);
-    if (!dataHandle_)
+    if (!dataHandle_) {
+        noteFailure(QStringLiteral("the mouse is not connected"));
         return reply_;
-    FeatureReport fetch{report_id::Data};
-    if (dataHandle_->getFeature(fetch))
-        std::copy(fetch.begin() + 1, fetch.end(), reply_.begin());
+    }
+    // Room for more than one report, so that a reply of the wrong length shows as such.
+    std::array<std::uint8_t, 4 * FeatureReportLength> fetch{report_id::Data};
+    const int length = dataHandle_->getFeature(fetch);
+    if (length == FeatureReportLength)
+        std::copy_n(fetch.begin() + 1, reply_.size(), reply_.begin());
+    else if (length < 0)
+        noteFailure(withDriverText(QStringLiteral("the mouse refused to answer a fetch"), *dataHandle_));
+    else
+        noteFailure(QStringLiteral("the mouse answered a fetch with %1 bytes instead of %2")
+                        .arg(length)
+                        .arg(FeatureReportLength));
     return reply_;
 }
 

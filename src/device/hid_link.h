@@ -3,6 +3,7 @@
 #include "device/feature_report.h"
 #include "device/hid_backend.h"
 
+#include <QString>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -28,7 +29,8 @@ public:
     bool SendCommand(const ReportPayload& bytes);
     // Data report 0x41 + seven data bytes on the data handle.
     bool SendData(const ReportPayload& bytes);
-    // One fetch on the data handle; the reply holds 0xFF bytes when the fetch failed or could not be made.
+    // One fetch on the data handle; the reply holds 0xFF bytes when the fetch failed, could not be made, or
+    // the reply was not one whole 8-byte report.
     const ReportPayload& FetchReply();
     // One input report from the event handle, waiting up to timeoutMs. False when the handle is invalid,
     // nothing arrived in time, or the read failed. The only call made from the event reader thread.
@@ -46,11 +48,16 @@ public:
     bool hasDataHandle() const { return dataHandle_ != nullptr; }
     bool hasEventHandle() const { return currentEventHandle() != nullptr; }
     const ReportPayload& reply() const { return reply_; }
+    // Every send or fetch that failed since the link was made: how many, and the last one in plain words
+    // (with the driver's own text when it gave one). FailureWatch turns these into a check of one operation.
+    int failureCount() const { return failureCount_; }
+    const QString& lastFailure() const { return lastFailure_; }
     // Set when the last search found the mouse but the system refused to open it (no udev rule).
     bool permissionDenied() const { return permissionDenied_; }
 
 private:
-    static bool send(HidDevice* handle, const FeatureReport& report);
+    bool send(HidDevice* handle, const FeatureReport& report, const char* what);
+    void noteFailure(const QString& failure);
     // The event handle is shared with the reader thread: it is swapped under a lock and read through a copy,
     // so forgetting it never pulls it from under a read in progress.
     std::shared_ptr<HidDevice> currentEventHandle() const;
@@ -69,6 +76,21 @@ private:
     FeatureReport report_{};
     ReportPayload reply_{};
     bool permissionDenied_ = false;
+    int failureCount_ = 0;
+    QString lastFailure_;
+};
+
+// Whether any exchange on the link failed since the watch was made: a read or write of many reports is
+// complete only when none did.
+class FailureWatch {
+public:
+    explicit FailureWatch(const HidLink& link) : link_(link), start_(link.failureCount()) {}
+    bool failed() const { return link_.failureCount() != start_; }
+    QString reason() const { return failed() ? link_.lastFailure() : QString(); }
+
+private:
+    const HidLink& link_;
+    int start_;
 };
 
 } // namespace vkm

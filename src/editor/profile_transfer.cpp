@@ -42,14 +42,20 @@ WriteResult saveProfileFile(AppState& state, MemoryCommands& memory, const QStri
 }
 
 WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QString& path,
-                            const WriteCallbacks& callbacks) {
+                            const ProfileLoadChecks& checks, const WriteCallbacks& callbacks) {
     if (!haveDeviceHandles(memory)) return WriteResult::refusedWithKey(NoDeviceMessageKey);
     if (state.mouseMemoryType != MemoryType::I2C) return WriteResult::refused(NoStoredImage);
     QString error;
-    const std::optional<DeviceImage> image = readProfileFile(path, &error);
-    if (!image) return WriteResult::refused(error);
+    const std::optional<ProfileFile> file = readProfileFile(path, checks.accepted, &error);
+    if (!file) return WriteResult::refused(error);
+    if (!file->invalidSections.empty()) {
+        const QString sections = sectionList(file->invalidSections);
+        if (!checks.confirmInvalidSections || !checks.confirmInvalidSections(sections))
+            return WriteResult::refused(QStringLiteral("Not written: these sections of the file fail their "
+                                                       "checks: %1.").arg(sections));
+    }
     const FlagScope suppressed(state.writeSuppressed);
-    state.image = *image;
+    state.image = file->image;
     return MemoToDataBuf_OnClick(state, memory, callbacks);
 }
 

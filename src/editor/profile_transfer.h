@@ -1,8 +1,10 @@
 #pragma once
 
+#include "device/accepted_codes.h"
 #include "image/write_result.h"
 
 #include <QString>
+#include <functional>
 
 namespace vkm {
 
@@ -20,12 +22,21 @@ QString profileFileName(const QString& chosenName);
 WriteResult saveProfileFile(AppState& state, MemoryCommands& memory, const QString& chosenName,
                             const WriteCallbacks& callbacks);
 
+// What loading a profile file needs to know besides the file: the identity codes the device check accepts,
+// and whether the user agrees to write a file whose sections fail their checks (given their names, such as
+// "Vendor, Profile2"). Without `confirmInvalidSections` such a file is refused.
+struct ProfileLoadChecks {
+    AcceptedCodes accepted;
+    std::function<bool(const QString& invalidSections)> confirmInvalidSections;
+};
+
 // Btn_Load_0Click once a file was chosen: refused with Str022 when a device handle is not open, with
 // "Loading .bin is error!" when the file lacks the I2C marker, and in plain words when the mouse keeps no
-// stored image or the file cannot be read or is too short; a refused file changes neither the editor nor
-// the mouse. Otherwise the file becomes the image buffer and goes through MemoToDataBuf_OnClick, which
-// writes it unchanged and restarts the mouse. The write suppression flag is clear afterwards.
+// stored image, the file cannot be read, is not a whole image, carries foreign identity codes, or has
+// sections that fail their checks and the user does not confirm them; a refused file changes neither the
+// editor nor the mouse. Otherwise the file becomes the image buffer and goes through MemoToDataBuf_OnClick,
+// which writes it unchanged and restarts the mouse. The write suppression flag is clear afterwards.
 WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QString& path,
-                            const WriteCallbacks& callbacks);
+                            const ProfileLoadChecks& checks, const WriteCallbacks& callbacks);
 
 } // namespace vkm

@@ -3,18 +3,21 @@
 #include "fire/fire_area.h"
 #include "image/image_copies.h"
 #include "image/image_key_codes.h"
-#include "image/section_check.h"
+#include "image/section_repair.h"
 #include "macros/onboard_macro_table.h"
 
 namespace vkm {
 
-void fillEditorFromImage(AppState& state)
+std::array<SectionCheck, 5> fillEditorFromImage(AppState& state)
 {
     splitImage(state.image, state.copies);
-    checkAllSections(state); // the repairs use the LED type and package the pages showed before this fill
+    // The package selector follows the image; the LED type is still the one the pages showed before this fill.
+    state.packageEntry = packageEntryOf(state.copies.vendor);
+    const std::array<SectionCheck, 5> checks = checkAllSections(state);
     reparseMacroArea(state.onboardMacros, state.copies.macroArea);
     splitFireArea(state.fireMacros, state.copies.fireArea);
     fillFireKeySettings(state.keyCodeSettings, state.copies);
+    return checks;
 }
 
 void rebuildKeyCodeTexts(AppState& state)
@@ -28,8 +31,12 @@ bool readMouseIntoEditor(AppState& state, MemoryCommands& memory)
 {
     if (state.mouseMemoryType != MemoryType::I2C)
         return false;
-    if (!memory.ReadStored(0, state.image, MemoryCommands::Visibility::Shown))
+    // Read aside: an image with holes from refused or malformed replies never reaches the editor.
+    DeviceImage image = state.image;
+    const FailureWatch watch(memory.link());
+    if (!memory.ReadStored(0, image, MemoryCommands::Visibility::Shown) || watch.failed())
         return false;
+    state.image = image;
     fillEditorFromImage(state);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "device/memory_commands.h"
 #include "editor/app_state.h"
+#include "image/section_check.h"
 
 #include <QString>
 #include <functional>
@@ -11,15 +12,16 @@ namespace vkm {
 
 // The fill procedure: the image buffer into the editor's copies, in image order. Each checksummed section
 // is checked (and repaired in the copy) as it arrives, the onboard macro area is parsed into the macro
-// table, and the fire-macro area is split into the fire lists.
-void fillEditorFromImage(AppState& state);
+// table, and the fire-macro area is split into the fire lists. The LED package entry follows the image
+// (Vendor byte 5) before the checks. Tells for each section whether it was valid.
+std::array<SectionCheck, 5> fillEditorFromImage(AppState& state);
 
 // The 45 key-code texts from the working copies: Profile1..3 buttons 1..12, then combination keys 1..9.
 void rebuildKeyCodeTexts(AppState& state);
 
 // Reads the whole stored image of an I2C mouse into the image buffer (showing the loading window before
 // every piece) and fills the editor from it. False, with the editor unchanged, when the mouse is not an
-// I2C mouse or the read could not start.
+// I2C mouse or any report of the read failed (the link's lastFailure says which).
 bool readMouseIntoEditor(AppState& state, MemoryCommands& memory);
 
 // The patch checksum of the patch header copy as four upper-case hexadecimal digits (`edt_PatCodeCk`).

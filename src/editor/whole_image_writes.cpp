@@ -20,11 +20,15 @@ void showCopies(AppState& state, const WriteCallbacks& callbacks) {
 }
 
 WriteResult writeImageAndRestart(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks) {
-    bool sent = true;
-    if (state.mouseMemoryType == MemoryType::I2C) sent = memory.WriteStored(0, state.image);
+    const FailureWatch watch(memory.link());
+    if (state.mouseMemoryType == MemoryType::I2C && (!memory.WriteStored(0, state.image) || watch.failed())) {
+        // Not restarted: a mouse restarting from a half-written image might not come back as this mouse.
+        return WriteResult::failed(QStringLiteral("The image was not written completely (%1). Do not unplug the "
+                                                  "mouse; write the file or a default image again.")
+                                       .arg(watch.reason()));
+    }
     restartMouse(memory, callbacks);
-    return sent ? WriteResult::ok()
-                : WriteResult::failed(QStringLiteral("The mouse could not be reached; its image was not replaced."));
+    return WriteResult::ok();
 }
 
 void fillDefaultCopies(AppState& state) {

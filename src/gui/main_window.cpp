@@ -7,6 +7,7 @@
 #include "gui/pages/button_page.h"
 #include "gui/pages/update_page.h"
 #include "gui/app_icon.h"
+#include "gui/message_dialog.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
 #include "image/default_image.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
@@ -62,12 +62,13 @@ void MainWindow::createWindow()
         tray_.show();
     shapeWindow();
     layout_->loadOrg();
-    loadConfiguration();
+    const QStringList startProblems = loadConfiguration();
     engineeringCaptionLanguage_ = engineeringCaptionLanguage(QLocale::system());
     showNoDevicePage();
     QApplication::setApplicationDisplayName(text(QStringLiteral("Title")));
     switchLanguage(state_.setNumber);
     monitor_.start();
+    showStartProblems(startProblems);
 }
 
 void MainWindow::createKeyMenu()
@@ -165,24 +166,34 @@ void MainWindow::shapeWindow()
 }
 
 // The macro library, the fire macro scripts and what the default image tells of the mouse to look for.
-void MainWindow::loadConfiguration()
+QStringList MainWindow::loadConfiguration()
 {
     QString error;
+    QStringList problems;
     if (!CheckPCMacro(state_.macroLibrary, layout_->org().path, &error))
-        qWarning("%s", qPrintable(error));
-    const QString fireScripts = fireScriptFilePath();
-    if (QFile::exists(fireScripts) && !loadFireScriptFile(state_.fireScripts, fireScripts, &error))
-        qWarning("%s", qPrintable(error));
+        problems << text(QStringLiteral("Str801")) + QLatin1Char(' ') + error;
+    if (!loadFireScriptFile(state_.fireScripts, fireScriptFilePath(), &error))
+        problems << text(QStringLiteral("Str802")) + QLatin1Char(' ') + error;
     const std::optional<DefaultHeader> header = loadDefaultHeader(&error);
     if (!header) {
         qWarning("%s", qPrintable(error));
-        return;
+        return problems;
     }
     state_.configuredMemoryType = header->configuredMemoryType;
     monitor_.setDeviceTable({DeviceId{header->vendorId, header->productId}, DeviceId{}});
     monitor_.setCheckParameters(header->configuredMemoryType,
                                 {header->pairA, CodePair{static_cast<std::uint8_t>(layout_->org().revManuId),
                                                          static_cast<std::uint8_t>(layout_->org().revProId)}});
+    return problems;
+}
+
+void MainWindow::showStartProblems(const QStringList& problems)
+{
+    if (problems.isEmpty())
+        return;
+    const QString message = problems.join(QLatin1Char('\n'));
+    hintLabel_->setText(message);
+    QTimer::singleShot(0, this, [this, message] { messages::show(this, message, context_->tableFont()); });
 }
 
 void MainWindow::applyLayoutAndLanguage()

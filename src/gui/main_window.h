@@ -63,11 +63,14 @@ protected:
 private:
     // --- Creation, skin, layout and language (main_window.cpp) ---
     void createWindow();
+    // The files that could not be read at start, on the hint line and in the message dialog.
+    void showStartProblems(const QStringList& problems);
     void createPages();
     void createSelections();
     void createKeyMenu();
     void shapeWindow();
-    void loadConfiguration();
+    // What the start needs from files; the problems met, in the user's words.
+    QStringList loadConfiguration();
     void applyLayoutAndLanguage();
     void switchLanguage(int setNumber);
     QString text(const QString& key) const;

@@ -60,7 +60,16 @@ void MainWindow::readMouseIntoWindow()
         monitor_.stop();
         setPagesBlocked(true);
         exchange_.showLoading();
-        readMouseIntoEditor(state_, memory_);
+        if (!readMouseIntoEditor(state_, memory_)) {
+            // Holes from refused or malformed replies would show as the mouse's settings and be written back:
+            // stay on the blocked no-device page and say why.
+            exchange_.hideLoading();
+            showNoDevicePage();
+            monitor_.start();
+            messages::show(this, text(QStringLiteral("Str803")) + QLatin1Char(' ') + link_.lastFailure(),
+                           context_->tableFont());
+            return;
+        }
         refreshPagesFromImage();
         state_.noDevice = false;
         // The page of the profile the mouse reports: its mode button would change nothing while writes are

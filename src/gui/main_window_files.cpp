@@ -87,8 +87,14 @@ void MainWindow::loadProfileClicked()
     const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Open, LoadFilter);
     if (path.isEmpty())
         return;
-    runWholeImageOperation([this, path](const WriteCallbacks& callbacks) {
-        return loadProfileFile(state_, memory_, path, callbacks);
+    // A file whose sections fail their checks is written only when the user agrees.
+    const ProfileLoadChecks checks{monitor_.acceptedCodes(), [this](const QString& sections) {
+                                       return messages::ask(this, text(QStringLiteral("Str800")).arg(sections),
+                                                            context_->tableFont(), text(QStringLiteral("Str620")),
+                                                            text(QStringLiteral("Str621")));
+                                   }};
+    runWholeImageOperation([this, path, checks](const WriteCallbacks& callbacks) {
+        return loadProfileFile(state_, memory_, path, checks, callbacks);
     });
 }
 

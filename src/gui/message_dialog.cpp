@@ -1,6 +1,7 @@
 #include "gui/message_dialog.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,16 +15,18 @@ std::function<void(const QString&)>& answerer()
     static std::function<void(const QString&)> current;
     return current;
 }
-} // namespace
 
-void setAnswerer(std::function<void(const QString& text)> newAnswerer) { answerer() = std::move(newAnswerer); }
 
-void show(QWidget* parent, const QString& text, const QFont& font)
+std::function<bool(const QString&)>& questionAnswerer()
 {
-    if (answerer()) {
-        answerer()(text);
-        return;
-    }
+    static std::function<bool(const QString&)> current;
+    return current;
+}
+
+// The skinned dialog: the text, OK, and Cancel when `cancelText` is not empty. True when OK was chosen.
+bool runDialog(QWidget* parent, const QString& text, const QFont& font, const QString& okText,
+               const QString& cancelText)
+{
     QDialog dialog(parent, Qt::FramelessWindowHint | Qt::Dialog);
     dialog.setObjectName(QStringLiteral("FormMessageDialog"));
     dialog.setStyleSheet(QStringLiteral("QDialog { background: #161616; border: 1px solid rgb(249,100,1); }"
@@ -37,13 +40,52 @@ void show(QWidget* parent, const QString& text, const QFont& font)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumWidth(320);
-    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(okText, &dialog);
     ok->setObjectName(QStringLiteral("Btn_MessageOK"));
     ok->setFont(font);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    buttons->addWidget(ok);
+    if (!cancelText.isEmpty()) {
+        auto* cancel = new QPushButton(cancelText, &dialog);
+        cancel->setObjectName(QStringLiteral("Btn_MessageCancel"));
+        cancel->setFont(font);
+        QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+        buttons->addWidget(cancel);
+    }
     layout->addWidget(label);
-    layout->addWidget(ok, 0, Qt::AlignCenter);
-    dialog.exec();
+    layout->addLayout(buttons);
+    layout->setAlignment(buttons, Qt::AlignCenter);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+void setAnswerer(std::function<void(const QString& text)> newAnswerer) { answerer() = std::move(newAnswerer); }
+
+void setQuestionAnswerer(std::function<bool(const QString& text)> newAnswerer)
+{
+    questionAnswerer() = std::move(newAnswerer);
+}
+
+void show(QWidget* parent, const QString& text, const QFont& font)
+{
+    if (answerer()) {
+        answerer()(text);
+        return;
+    }
+    runDialog(parent, text, font, QStringLiteral("OK"), QString());
+}
+
+bool ask(QWidget* parent, const QString& text, const QFont& font, const QString& okText, const QString& cancelText)
+{
+    if (questionAnswerer())
+        return questionAnswerer()(text);
+    if (answerer()) {
+        answerer()(text);
+        return false;
+    }
+    return runDialog(parent, text, font, okText, cancelText);
 }
 
 void showPlain(QWidget* parent, const QString& text)

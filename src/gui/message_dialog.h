@@ -15,9 +15,14 @@ namespace messages {
 
 void show(QWidget* parent, const QString& text, const QFont& font);
 void showPlain(QWidget* parent, const QString& text);
+// A question in the same dialog with OK and Cancel: true when the user chose OK.
+bool ask(QWidget* parent, const QString& text, const QFont& font, const QString& okText, const QString& cancelText);
 
 // While set, messages go to `answerer` instead of the screen.
 void setAnswerer(std::function<void(const QString& text)> answerer);
+// While set, questions go to `answerer`, whose result is the user's choice; while empty they go to the
+// message answerer, if any, and are declined.
+void setQuestionAnswerer(std::function<bool(const QString& text)> answerer);
 
 } // namespace messages
 } // namespace vkm

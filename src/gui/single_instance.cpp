@@ -2,20 +2,34 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace vkm {
 
 namespace {
 constexpr int ConnectTimeoutMs = 500;
+
+// The user's own runtime folder (XDG_RUNTIME_DIR, mode 0700): no other user can place a socket there.
+QString runtimeFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QDir::tempPath() : folder;
 }
+
+// Only a socket that belongs to this user can be another start of this editor.
+bool ownedByThisUser(const QFileInfo& info) { return info.ownerId() == ::getuid(); }
+} // namespace
 
 SingleInstance::SingleInstance(const QString& key, QObject* parent)
     : QObject(parent),
-      serverName_(QStringLiteral("vkm-editor-") +
-                  QString::fromLatin1(QCryptographicHash::hash((QDir::homePath() + key).toUtf8(), QCryptographicHash::Sha1)
-                                          .toHex()
-                                          .left(16)))
+      serverPath_(QDir(runtimeFolder())
+                      .filePath(QStringLiteral("vkm-editor-") +
+                                QString::fromLatin1(
+                                    QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16))))
 {
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_.nextPendingConnection()) {
@@ -28,18 +42,25 @@ SingleInstance::SingleInstance(const QString& key, QObject* parent)
 
 bool SingleInstance::activateRunningInstance()
 {
+    const QFileInfo socketFile(serverPath_);
+    if (!socketFile.exists() || !ownedByThisUser(socketFile))
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(serverName_);
+    socket.connectToServer(serverPath_);
     return socket.waitForConnected(ConnectTimeoutMs);
 }
 
 bool SingleInstance::listen()
 {
-    if (server_.listen(serverName_))
+    if (server_.listen(serverPath_))
         return true;
-    // A server name left behind by an editor that crashed: nobody answered above, so it is stale.
-    QLocalServer::removeServer(serverName_);
-    return server_.listen(serverName_);
+    // Something not this user's in the way: run without the single-instance test rather than not at all.
+    const QFileInfo socketFile(serverPath_);
+    if (socketFile.exists() && !ownedByThisUser(socketFile))
+        return false;
+    // A socket left behind by an editor that crashed: nobody answered above, so it is stale.
+    QLocalServer::removeServer(serverPath_);
+    return server_.listen(serverPath_);
 }
 
 } // namespace vkm

@@ -5,8 +5,9 @@
 
 namespace vkm {
 
-// One editor per user: the first start listens on a local socket named after the user and the window's
-// design caption; a later start finds it, asks it to come to the front, and ends.
+// One editor per user: the first start listens on a local socket in the user's runtime folder, named after
+// the window's design caption; a later start finds it, asks it to come to the front, and ends. A stale
+// socket, or one that is not this user's, never stops a start.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -14,14 +15,16 @@ public:
 
     // True when another editor was running and has been asked to show itself.
     bool activateRunningInstance();
-    // Starts listening for later starts; `activateRequested` is emitted for each.
+    // Starts listening for later starts; `activateRequested` is emitted for each. False when the socket
+    // cannot be made; the editor then runs without the single-instance test.
     bool listen();
+    const QString& serverPath() const { return serverPath_; }
 
 signals:
     void activateRequested();
 
 private:
-    QString serverName_;
+    QString serverPath_;
     QLocalServer server_;
 };
 

@@ -32,6 +32,7 @@ bool commitProfiles(ImageState& state, MemoryCommands& memory, IdentityBlockWrit
 bool commitProfiles(ImageCopies& copies, MemoryType mouseMemoryType, MemoryCommands& memory,
                     IdentityBlockWrite identity) {
     const auto profiles = joinedProfiles(copies);
+    const FailureWatch watch(memory.link()); // a refused data report or fetch fails the commit
     bool sent = true;
     if (mouseMemoryType == MemoryType::I2C) {
         sent = memory.WriteStored(image::Profile1.offset, profiles) && sent;
@@ -40,14 +41,15 @@ bool commitProfiles(ImageCopies& copies, MemoryType mouseMemoryType, MemoryComma
     }
     // Read into a scratch buffer so a read that could not even start leaves the working copy as it was.
     UserSection live{};
-    if (memory.ReadLive(image::User.offset, live))
+    const FailureWatch readWatch(memory.link());
+    if (memory.ReadLive(image::User.offset, live) && !readWatch.failed())
         copies.user = live;
     else
         sent = false;
     constexpr auto profileByte = static_cast<std::uint8_t>(image::User.offset);
     sent = memory.WriteLiveBytes(profileByte, ProfileReloadValue, 0, 0, 1) && sent;
     sent = memory.WriteLiveBytes(profileByte, copies.user[0], 0, 0, 1) && sent;
-    return sent;
+    return sent && !watch.failed();
 }
 
 } // namespace vkm

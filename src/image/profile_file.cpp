@@ -1,32 +1,62 @@
 #include "image/profile_file.h"
 
+#include "device/device_info_check.h"
 #include "base/file_store.h"
 
 #include <QDir>
+#include <QStringList>
 #include <algorithm>
 
 namespace vkm {
 
-std::optional<DeviceImage> readProfileFile(const QString& path, QString* error)
+namespace {
+
+QString codePairText(const CodePair& pair) { return QStringLiteral("%1/%2").arg(pair.manufacturer).arg(pair.product); }
+
+} // namespace
+
+std::optional<ProfileFile> profileFileFromBytes(const QByteArray& bytes, const QString& path,
+                                                const AcceptedCodes& accepted, QString* error)
 {
-    const std::optional<QByteArray> bytes = readWholeFile(path, error);
-    if (!bytes)
-        return std::nullopt;
-    // A truncated file would mix its bytes with whatever the editor held before: refuse it whole.
-    if (bytes->size() < static_cast<qsizetype>(image::Size)) {
-        *error = QStringLiteral("%1 is too short for a profile: it holds %2 bytes, a profile has %3")
+    // A shorter file would mix its bytes with whatever the editor held before; a longer one is not a profile.
+    if (bytes.size() != static_cast<qsizetype>(image::Size)) {
+        *error = QStringLiteral("%1 is not a profile: it holds %2 bytes, a profile is exactly %3")
                      .arg(QDir::toNativeSeparators(path))
-                     .arg(bytes->size())
+                     .arg(bytes.size())
                      .arg(image::Size);
         return std::nullopt;
     }
-    if (static_cast<std::uint8_t>(bytes->at(image::MemoryTypeMarker)) != image::I2CMarker) {
+    ProfileFile file;
+    std::copy_n(bytes.begin(), file.image.size(), file.image.begin());
+    if (file.image[image::MemoryTypeMarker] != image::I2CMarker) {
         *error = ProfileFileMarkerError;
         return std::nullopt;
     }
-    DeviceImage image;
-    std::copy_n(bytes->begin(), image.size(), image.begin());
-    return image;
+    const CodePair codes{file.image[image::Identity.offset], file.image[image::Identity.offset + 1]};
+    if (!identityAccepted(codes, accepted)) {
+        *error = QStringLiteral("%1 is for another mouse: its manufacturer and product codes are %2, and this "
+                                "editor accepts only %3 or %4. A mouse given these codes would be refused; "
+                                "nothing was written.")
+                     .arg(QDir::toNativeSeparators(path), codePairText(codes), codePairText(accepted.pairA),
+                          codePairText(accepted.pairB));
+        return std::nullopt;
+    }
+    file.invalidSections = invalidSections(file.image);
+    return file;
+}
+
+std::optional<ProfileFile> readProfileFile(const QString& path, const AcceptedCodes& accepted, QString* error)
+{
+    const std::optional<QByteArray> bytes = readWholeFile(path, error);
+    return bytes ? profileFileFromBytes(*bytes, path, accepted, error) : std::nullopt;
+}
+
+QString sectionList(const std::vector<Section>& sections)
+{
+    QStringList names;
+    for (const Section section : sections)
+        names << QString::fromLatin1(sectionName(section));
+    return names.join(QStringLiteral(", "));
 }
 
 bool writeProfileFile(const QString& path, const DeviceImage& image, QString* error)

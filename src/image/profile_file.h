@@ -1,19 +1,35 @@
 #pragma once
 
+#include "device/accepted_codes.h"
 #include "image/image_layout.h"
+#include "image/section_check.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace vkm {
 
-// A profile file is one raw 2048-byte image. It is accepted for loading when its byte 495 holds the I2C
-// marker; this text is then the message.
+// A profile file is one raw 2048-byte image. The message of a file without the I2C marker at byte 495.
 inline const QString ProfileFileMarkerError = QStringLiteral("Loading .bin is error!");
 
-// The image in a profile file, or nothing with `error` set: the file cannot be read, is shorter than an
-// image, or lacks the marker (ProfileFileMarkerError). A longer file contributes its first 2048 bytes.
-std::optional<DeviceImage> readProfileFile(const QString& path, QString* error);
+// A profile file that may be written to the mouse, and the sections a user must agree to write anyway.
+struct ProfileFile {
+    DeviceImage image{};
+    std::vector<Section> invalidSections; // checksum wrong: the mouse would keep these broken sections
+};
+
+// The one rule for profile files, shared by loading, restoring and checking them. A file is refused (nothing,
+// with `error` set) unless it is exactly 2048 bytes, holds the I2C marker at byte 495 (ProfileFileMarkerError)
+// and carries identity codes (bytes 484, 485) that the device check accepts: a mouse given other codes would
+// be refused by every later start. Sections with a wrong checksum do not refuse the file; they are listed.
+std::optional<ProfileFile> profileFileFromBytes(const QByteArray& bytes, const QString& path,
+                                                const AcceptedCodes& accepted, QString* error);
+std::optional<ProfileFile> readProfileFile(const QString& path, const AcceptedCodes& accepted, QString* error);
+
+// "Vendor, Profile2".
+QString sectionList(const std::vector<Section>& sections);
 
 // Writes the image as a profile file, replacing `path` only when the whole image was written.
 bool writeProfileFile(const QString& path, const DeviceImage& image, QString* error);

@@ -66,6 +66,20 @@ const char* sectionName(Section section)
     return "";
 }
 
+std::vector<Section> invalidSections(const DeviceImage& image)
+{
+    const std::pair<Section, ImageArea> sections[] = {{Section::Vendor, image::Vendor},
+                                                      {Section::User, image::User},
+                                                      {Section::Profile1, image::Profile1},
+                                                      {Section::Profile2, image::Profile2},
+                                                      {Section::Profile3, image::Profile3}};
+    std::vector<Section> invalid;
+    for (const auto& [section, area] : sections)
+        if (!isSectionValid(areaBytes(image, area)))
+            invalid.push_back(section);
+    return invalid;
+}
+
 std::array<SectionCheck, 5> checkAllSections(ImageState& state)
 {
     return {{

@@ -3,6 +3,7 @@
 #include "image/image_state.h"
 
 #include <array>
+#include <vector>
 
 namespace vkm {
 
@@ -24,6 +25,9 @@ struct SectionCheck {
     Section section;
     bool wasValid; // false: the section was rebuilt from its repair defaults
 };
+
+// The sections of `image` whose checksum is wrong, in image order; the image itself is not changed.
+std::vector<Section> invalidSections(const DeviceImage& image);
 
 // Runs the five checks in image order (Vendor, User, Profile1..3) and tells for each whether it was valid.
 std::array<SectionCheck, 5> checkAllSections(ImageState& state);

@@ -76,6 +76,8 @@ constexpr Bytes<11> IdentityDefaults{0xFF, 0xFF, 0x01, 0x00, 0x3C, 0x03, 0x00, 0
 
 } // namespace
 
+int packageEntryOf(const VendorSection& vendor) { return vendor[5] >> 7; }
+
 void fillVendorDefaults(VendorSection& vendor, const ImageState& state)
 {
     const LedKind kind = ledKind(state.ledType);

@@ -10,6 +10,10 @@ namespace vkm {
 // LED type ("RGB", "Sync", "NT" or other), LED package entry (0, 1 or none) and the mouse's memory type;
 // fields a rule leaves alone keep what the buffer held. The section builders end with a fresh checksum.
 
+// The LED package entry an image selects: bit 7 of Vendor byte 5 (0 or 1). The read-back sets the editor's
+// entry from it before the checks, so a repair never runs with no entry selected.
+int packageEntryOf(const VendorSection& vendor);
+
 void fillVendorDefaults(VendorSection& vendor, const ImageState& state);
 void fillUserDefaults(UserSection& user, const ImageState& state);
 void fillProfileDefaults(ProfileSection& profile, const ImageState& state);

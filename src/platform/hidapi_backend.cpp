@@ -3,6 +3,8 @@
 #include <QString>
 #include <hidapi.h>
 
+#include <QString>
+
 #include <cerrno>
 #include <functional>
 #include <set>
@@ -34,10 +36,17 @@ public:
         return complete(hid_send_feature_report(device_, report.data(), report.size()), report.size(),
                         "sending a feature report");
     }
-    bool getFeature(std::span<std::uint8_t> report) override
+    int getFeature(std::span<std::uint8_t> report) override
     {
-        return complete(hid_get_feature_report(device_, report.data(), report.size()), report.size(),
-                        "getting a feature report");
+        const int count = hid_get_feature_report(device_, report.data(), report.size());
+        if (count < 0)
+            onError_(errorText(hid_error(device_), "getting a feature report"));
+        return count;
+    }
+    std::string lastError() const override
+    {
+        const wchar_t* text = hid_error(device_);
+        return text ? QString::fromWCharArray(text).toStdString() : std::string();
     }
     int readInput(std::span<std::uint8_t> report, int timeoutMs) override
     {

@@ -37,9 +37,10 @@ protected:
         return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
     }
 
-    Run run(const QStringList& words, bool emulate = true, int languageSet = 2)
+    Run run(const QStringList& words, bool emulate = true, int languageSet = 2, const QString& faults = {})
     {
         CliOptions options;
+        options.faults = faults;
         options.emulate = emulate;
         options.stateFile = emulate ? statePath() : QString();
         options.languageSet = languageSet;
@@ -54,7 +55,7 @@ protected:
         context->err().setString(&result.err);
         for (const CliCommand& command : cliCommands()) {
             if (words.mid(0, command.words.size()) == command.words) {
-                result.status = command.run(*context, words.mid(command.words.size()));
+                result.status = context->finish(command.run(*context, words.mid(command.words.size())));
                 break;
             }
         }

@@ -46,10 +46,15 @@ TEST_F(CliDevice, RestoreWritesRestartsAndChecksAgain)
 {
     seedMouse(defaults);
     DeviceImage profile = defaults;
-    profile[200] ^= 0x0F; // a bad Profile1 checksum still goes to the mouse as it is
+    profile[200] ^= 0x0F; // a bad Profile1 checksum goes to the mouse as it is only with --force
     profile[1500] = 0x99;
     const QString file = dir.write("profile.bin", bytesOf(profile));
-    const Run restore = run({"restore", file});
+    const Run refused = run({"restore", file});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains("Profile1")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("--force"));
+    EXPECT_EQ(mouseState(), bytesOf(defaults));
+    const Run restore = run({"restore", "--force", file});
     ASSERT_EQ(restore.status, 0) << restore.err.toStdString();
     EXPECT_TRUE(restore.out.contains("back and accepted"));
     EXPECT_EQ(mouseState(), bytesOf(profile));

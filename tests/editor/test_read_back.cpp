@@ -4,6 +4,8 @@
 #include "image/default_image.h"
 #include "image/key_codes.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace vkm {
@@ -59,6 +61,31 @@ TEST(ReadBack, RepairsStayInTheCopiesAndTheTextsShowThem)
     EXPECT_EQ(state.image, asRead) << "the image buffer keeps what the mouse holds";
 }
 
+// With no package entry a corrupted Profile section would keep its codes and the next profile commit would
+// give them a valid checksum; the entry comes from the image itself (Vendor byte 5, bit 7).
+TEST(ReadBack, ThePackageEntryComesFromTheImageSoAProfileRepairAlwaysRestoresCodes)
+{
+    for (const std::uint8_t byte5 : {std::uint8_t(0xFF), std::uint8_t(0x3F)}) {
+        SCOPED_TRACE(int(byte5));
+        AppState state; // as in vkm-ctl or a fresh window: no entry chosen yet
+        ASSERT_EQ(state.packageEntry, -1);
+        state.image = defaultImage();
+        state.image[5] = byte5;
+        state.image[163] = 0; // Vendor checksum refreshed below
+        unsigned sum = 0;
+        for (int i = 0; i < 163; ++i)
+            sum += state.image[std::size_t(i)];
+        state.image[163] = std::uint8_t((sum & 0xFF) ^ 0x5A);
+        state.image[200] = 0xAB; // Profile1 button 3 corrupted, checksum left as it was
+        const auto checks = fillEditorFromImage(state);
+        EXPECT_EQ(state.packageEntry, byte5 >> 7);
+        EXPECT_TRUE(checks[0].wasValid);
+        EXPECT_FALSE(checks[2].wasValid);
+        rebuildKeyCodeTexts(state);
+        EXPECT_EQ(state.keyCodeTexts[2], "06120010") << "the repair default, not the corrupted code";
+    }
+}
+
 TEST(ReadBack, ReadsTheWholeImageOfAnI2CMouseWithTheLoadingWindowShown)
 {
     struct Hooks : ExchangeHooks {
@@ -83,6 +110,34 @@ TEST(ReadBack, ReadsTheWholeImageOfAnI2CMouseWithTheLoadingWindowShown)
     EXPECT_EQ(mouse.frames().size(), 1u + 293u);
     EXPECT_EQ(state.image, defaultImage());
     EXPECT_EQ(state.copies.vendor[0], 0x1B);
+}
+
+// A reply that is refused, short or long leaves a hole in the image: the read fails and the editor keeps
+// what it had, instead of showing repair defaults as if the mouse held them.
+TEST(ReadBack, AReadWithABadReplyLeavesTheEditorAsItWas)
+{
+    const std::function<void(EmulatedMouse&)> faults[] = {
+        [](EmulatedMouse& m) { m.refuseFetchesAfter(100); },
+        [](EmulatedMouse& m) { m.answerFetchesWithLength(5, 100); },
+        [](EmulatedMouse& m) { m.answerFetchesWithLength(12, 100); },
+        [](EmulatedMouse& m) { m.vanishAfterReports(100); },
+    };
+    for (const auto& fault : faults) {
+        ExchangeHooks hooks;
+        EmulatedMouse mouse(defaultImage());
+        HidLink link(mouse);
+        Timing timing;
+        MemoryCommands memory(link, hooks, timing);
+        std::uint32_t version = 0;
+        ASSERT_TRUE(link.HidFindDevice(0x1BCF, 0x08B8, version));
+        fault(mouse);
+        AppState state;
+        state.mouseMemoryType = MemoryType::I2C;
+        const DeviceImage before = state.image;
+        EXPECT_FALSE(readMouseIntoEditor(state, memory));
+        EXPECT_EQ(state.image, before);
+        EXPECT_FALSE(link.lastFailure().isEmpty());
+    }
 }
 
 } // namespace

@@ -19,7 +19,16 @@ protected:
         return image;
     }
 
+    // The shipped codes (FF FF) and the shipped layout's pair; invalid sections only with the user's yes.
+    ProfileLoadChecks checks(bool confirm = false) {
+        return {{{0xFF, 0xFF}, {0x00, 0x00}}, [this, confirm](const QString& sections) {
+                    askedAbout = sections;
+                    return confirm;
+                }};
+    }
+
     TempDir dir;
+    QString askedAbout;
 };
 
 TEST_F(ProfileFiles, SavedFileLoadsBackOntoTheMouse) {
@@ -34,7 +43,7 @@ TEST_F(ProfileFiles, SavedFileLoadsBackOntoTheMouse) {
     mouse.setStoredImage(shippedImage());
     mouse.clearFrames();
     refreshes = 0;
-    ASSERT_TRUE(loadProfileFile(state, memory, dir.path("backup.bin"), callbacks()).done());
+    ASSERT_TRUE(loadProfileFile(state, memory, dir.path("backup.bin"), checks(), callbacks()).done());
     EXPECT_EQ(mouse.storedImage(), changedImage());
     const std::vector<FeatureReport>& sent = sentBeforeSearch;
     ASSERT_EQ(sent.size(), 1u + 293u + 1u);
@@ -63,16 +72,20 @@ TEST_F(ProfileFiles, TheChosenNameAlwaysGetsDotBinAppended) {
 
 TEST_F(ProfileFiles, AFileWithABadVendorChecksumReachesTheMouseUnchangedWhileTheEditorShowsTheRepair) {
     state.ledType = QStringLiteral("RGB");
-    state.packageEntry = 0;
+    state.packageEntry = 0; // the file's Vendor byte 5 (0xFF) selects entry 1 instead
     DeviceImage image = shippedImage();
     image[10] ^= 0x01;
     const QString file = dir.write("bad-vendor.bin", bytesOf(image));
 
-    ASSERT_TRUE(loadProfileFile(state, memory, file, callbacks()).done());
+    ASSERT_TRUE(loadProfileFile(state, memory, file, checks(true), callbacks()).done());
+    EXPECT_EQ(askedAbout, "Vendor");
     EXPECT_EQ(mouse.storedImage(), image);
     EXPECT_EQ(state.image, image);
     EXPECT_TRUE(isSectionValid(state.copies.vendor));
-    EXPECT_EQ(state.copies.vendor[163], 0x36) << "the repair defaults for RGB and package entry 0";
+    EXPECT_EQ(state.packageEntry, 1);
+    EXPECT_EQ(state.copies.vendor[40], 0x10);
+    EXPECT_EQ(state.copies.vendor[41], 0xE0);
+    EXPECT_EQ(state.copies.vendor[163], 0x95) << "the repair defaults for RGB and package entry 1";
 }
 
 TEST_F(ProfileFiles, AFileThatCannotBeUsedChangesNothing) {
@@ -81,15 +94,21 @@ TEST_F(ProfileFiles, AFileThatCannotBeUsedChangesNothing) {
     dir.write("wrong-marker.bin", bytesOf(wrongMarker));
     dir.write("short.bin", bytesOf(shippedImage()).left(496));
     dir.write("empty.bin", {});
+    dir.write("long.bin", bytesOf(shippedImage()) + QByteArray(1, '\0'));
+    DeviceImage foreign = shippedImage();
+    foreign[484] = 0x12;
+    foreign[485] = 0x34;
+    dir.write("foreign.bin", bytesOf(foreign));
     struct Case {
         const char* file;
         QString message; // the exact message, or empty for any message in plain words
     };
     for (const Case& c : {Case{"wrong-marker.bin", ProfileFileMarkerError}, Case{"short.bin", {}},
-                          Case{"empty.bin", {}}, Case{"missing.bin", {}}}) {
+                          Case{"empty.bin", {}}, Case{"missing.bin", {}}, Case{"long.bin", {}},
+                          Case{"foreign.bin", {}}}) {
         SCOPED_TRACE(c.file);
         const AppState before = state;
-        const WriteResult result = loadProfileFile(state, memory, dir.path(c.file), callbacks());
+        const WriteResult result = loadProfileFile(state, memory, dir.path(c.file), checks(true), callbacks());
         EXPECT_EQ(result.outcome, WriteResult::Outcome::Refused);
         if (c.message.isEmpty())
             EXPECT_FALSE(result.message.isEmpty());
@@ -103,11 +122,44 @@ TEST_F(ProfileFiles, AFileThatCannotBeUsedChangesNothing) {
     EXPECT_EQ(mouse.restartCount(), 0);
 }
 
+TEST_F(ProfileFiles, AForeignIdentityIsRefusedWithTheCodesNamed) {
+    DeviceImage foreign = shippedImage();
+    foreign[484] = 0x12;
+    foreign[485] = 0x34;
+    const WriteResult result = loadProfileFile(state, memory, dir.write("foreign.bin", bytesOf(foreign)),
+                                               checks(true), callbacks());
+    EXPECT_EQ(result.outcome, WriteResult::Outcome::Refused);
+    EXPECT_TRUE(result.message.contains("18/52")) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains("255/255")) << "the accepted codes are named too";
+    EXPECT_TRUE(askedAbout.isEmpty()) << "refused before any question";
+    EXPECT_TRUE(mouse.frames().empty());
+}
+
+TEST_F(ProfileFiles, InvalidSectionsAreWrittenOnlyWhenTheUserAgrees) {
+    DeviceImage image = shippedImage();
+    image[241] ^= 0x01; // Profile2
+    image[300] ^= 0x01; // Profile3
+    const QString file = dir.write("broken.bin", bytesOf(image));
+
+    const WriteResult declined = loadProfileFile(state, memory, file, checks(false), callbacks());
+    EXPECT_EQ(askedAbout, "Profile2, Profile3");
+    EXPECT_EQ(declined.outcome, WriteResult::Outcome::Refused);
+    EXPECT_TRUE(declined.message.contains("Profile2, Profile3"));
+    EXPECT_TRUE(mouse.frames().empty()) << "nothing reached the mouse";
+    EXPECT_FALSE(state.writeSuppressed);
+
+    const WriteResult unasked = loadProfileFile(state, memory, file, {{{0xFF, 0xFF}, {0, 0}}, {}}, callbacks());
+    EXPECT_EQ(unasked.outcome, WriteResult::Outcome::Refused) << "no one to ask: refused";
+
+    ASSERT_TRUE(loadProfileFile(state, memory, file, checks(true), callbacks()).done());
+    EXPECT_EQ(mouse.storedImage(), image);
+}
+
 TEST_F(ProfileFiles, AMouseWithoutAStoredImageNeitherSavesNorLoads) {
     const QString file = dir.write("profile.bin", bytesOf(shippedImage()));
     state.mouseMemoryType = MemoryType::Flash;
     const WriteResult saved = saveProfileFile(state, memory, dir.path("backup"), callbacks());
-    const WriteResult loaded = loadProfileFile(state, memory, file, callbacks());
+    const WriteResult loaded = loadProfileFile(state, memory, file, checks(true), callbacks());
     for (const WriteResult& result : {saved, loaded}) {
         EXPECT_EQ(result.outcome, WriteResult::Outcome::Refused);
         EXPECT_FALSE(result.message.isEmpty());

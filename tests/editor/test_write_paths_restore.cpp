@@ -103,7 +103,7 @@ TEST_F(WholeImageWrite, WithoutTheMouseTheButtonsSayStr022OrNothingAndSendNothin
 
     EXPECT_EQ(restoreDefaultImage(state, memory, 1, callbacks()).messageKey, "Str022");
     EXPECT_EQ(saveProfileFile(state, memory, dir.path("saved"), callbacks()).messageKey, "Str022");
-    EXPECT_EQ(loadProfileFile(state, memory, file, callbacks()).messageKey, "Str022");
+    EXPECT_EQ(loadProfileFile(state, memory, file, {}, callbacks()).messageKey, "Str022");
     EXPECT_EQ(TLDefaultParameter(state, memory, callbacks()).outcome, WriteResult::Outcome::Skipped);
     EXPECT_EQ(programLoadedPatch(state, memory, callbacks()).outcome, WriteResult::Outcome::Skipped);
 

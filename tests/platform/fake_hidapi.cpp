@@ -184,10 +184,11 @@ int HID_API_EXPORT HID_API_CALL hid_get_feature_report(hid_device* dev, unsigned
     if (const FakeHidLibrary::Forced* forced = servingLibrary->forced(FakeHidLibrary::Call::GetFeature)) {
         // A short reply hands back the report id alone; the rest of the caller's buffer stays as it was.
         result = forced->result < 0 ? fail(dev, forced->error, EIO) : forced->result;
-    } else if (!dev->device->getFeature({data, length})) {
+    } else if ((result = dev->device->getFeature({data, length})) < 0) {
         result = fail(dev, L"ioctl (GFEATURE): Broken pipe", EPIPE);
     }
-    servingLibrary->record(FakeHidLibrary::Call::GetFeature, data, length, result);
+    // The report as the device handed it back: as long as the count says, or the caller's buffer on failure.
+    servingLibrary->record(FakeHidLibrary::Call::GetFeature, data, result > 0 ? std::size_t(result) : length, result);
     return result;
 }
 

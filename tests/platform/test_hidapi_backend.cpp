@@ -152,7 +152,7 @@ TEST_F(HidapiBackendTest, FailedAndShortResultsAreFailuresWithTheLibrarysText)
         {"send is short", Call::SendFeature, 5, L"", "sending a feature report: 5 of 8 bytes"},
         {"fetch fails", Call::GetFeature, -1, L"ioctl (GFEATURE): Input/output error",
          "ioctl (GFEATURE): Input/output error"},
-        {"fetch is short", Call::GetFeature, 1, L"", "getting a feature report: 1 of 8 bytes"},
+        {"fetch is short", Call::GetFeature, 1, L"", "the mouse answered a fetch with 1 bytes instead of 8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,11 +160,14 @@ TEST_F(HidapiBackendTest, FailedAndShortResultsAreFailuresWithTheLibrarysText)
         library.forceResult(c.call, c.result, c.error);
         if (c.call == Call::SendFeature) {
             EXPECT_FALSE(link.SendCommand({command::DeviceInfo}));
+            EXPECT_EQ(backend.lastError(), c.lastError);
         } else {
+            // The length of a reply is the link's to judge; the library's own text reaches its failure.
             EXPECT_EQ(link.FetchReply(), ReportPayload({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}))
                 << "a short or failed fetch never passes for a reply";
+            EXPECT_TRUE(link.lastFailure().contains(QString::fromStdString(c.lastError)))
+                << link.lastFailure().toStdString();
         }
-        EXPECT_EQ(backend.lastError(), c.lastError);
         library.clearForcedResults();
     }
 }

@@ -1,0 +1,83 @@
+#include "base/file_store.h"
+
+#include "support/temp_dir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vkm::test {
+namespace {
+
+// Every read either returns at once with the file's bytes or refuses with a reason: nothing blocks on a
+// FIFO, nothing reads a device or a huge file into memory.
+TEST(FileStore, ReadsOnlyRegularFilesWithinTheLimit)
+{
+    TempDir dir;
+    const QString small = dir.write("small.bin", QByteArray(100, 'x'));
+    const QString fifo = dir.path("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = dir.path("huge.bin");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(1) << 30)); // 1 GB, sparse
+    }
+    struct Case {
+        const char* name;
+        QString path;
+        qint64 limit;
+        const char* reason; // empty: the read succeeds
+    };
+    const Case cases[] = {
+        {"a small file", small, FileReadLimit, ""},
+        {"exactly at the limit", small, 100, ""},
+        {"one byte over the limit", small, 99, "more than 99 bytes"},
+        {"a FIFO without a writer", fifo, FileReadLimit, "a FIFO"},
+        {"an endless device", QStringLiteral("/dev/zero"), FileReadLimit, "a device"},
+        {"a random device", QStringLiteral("/dev/urandom"), FileReadLimit, "a device"},
+        {"a folder", dir.path(QString()), FileReadLimit, "a folder"},
+        {"a 1 GB file", huge, FileReadLimit, "more than 1048576 bytes"},
+        {"a missing file", dir.path("missing.bin"), FileReadLimit, "No such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        const std::optional<QByteArray> bytes = readWholeFile(c.path, &error, c.limit);
+        if (*c.reason == '\0') {
+            ASSERT_TRUE(bytes) << error.toStdString();
+            EXPECT_EQ(bytes->size(), 100);
+        } else {
+            EXPECT_FALSE(bytes);
+            EXPECT_TRUE(error.startsWith("Cannot read")) << error.toStdString();
+            EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+        }
+    }
+}
+
+TEST(FileStore, NeverReplacesWhatIsNotARegularFile)
+{
+    TempDir dir;
+    const QString fifo = dir.path("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/null"), dir.path(QString())}) {
+        SCOPED_TRACE(path.toStdString());
+        QString error;
+        EXPECT_FALSE(writeFileAtomically(path, "image", &error));
+        EXPECT_TRUE(error.contains("not a file")) << error.toStdString();
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the FIFO is still a FIFO";
+    ASSERT_EQ(::stat("/dev/null", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode)) << "the device node is still a device";
+
+    QString error;
+    ASSERT_TRUE(writeFileAtomically(dir.path("file.bin"), "image", &error)) << error.toStdString();
+    EXPECT_EQ(dir.read("file.bin"), "image");
+}
+
+} // namespace
+} // namespace vkm::test

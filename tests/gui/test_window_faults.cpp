@@ -1,0 +1,206 @@
+// Window flows against a mouse that answers badly. Each checks that the window stays usable, that the right
+// message is shown, and that the mouse's stored image is the old or the new one, never a mix shown as done.
+#include "window_fixture.h"
+
+#include "fire/fire_script_file.h"
+#include "gui/file_dialogs.h"
+#include "gui/image_pair.h"
+#include "gui/single_instance.h"
+#include "image/section_checksum.h"
+#include "macros/macro_library.h"
+#include "support/temp_dir.h"
+
+#include <QDir>
+#include <sys/stat.h>
+
+namespace vkm::test {
+namespace {
+
+class WindowFaults : public WindowTest {
+protected:
+    ~WindowFaults() override
+    {
+        fileDialogs::setAnswerer({});
+        messages::setQuestionAnswerer({});
+    }
+
+    void click(const QString& name)
+    {
+        auto* caption = control<CaptionLabel>(name);
+        ASSERT_TRUE(caption) << name.toStdString();
+        emit caption->clicked();
+    }
+
+    void chooseFile(const QString& path)
+    {
+        fileDialogs::setAnswerer([path](fileDialogs::Purpose, const QString&) { return path; });
+    }
+
+    QString writeImage(const QString& name, const DeviceImage& image)
+    {
+        return dir.write(name, QByteArray(reinterpret_cast<const char*>(image.data()), 2048));
+    }
+
+    bool messageContains(const QString& part) const
+    {
+        return std::any_of(shownMessages.begin(), shownMessages.end(),
+                           [&](const QString& message) { return message.contains(part); });
+    }
+
+    // The window takes input again: no exchange runs and the monitor looks for the mouse.
+    bool usable() { return !window->state().writeSuppressed && window->monitor().isRunning(); }
+
+    TempDir dir;
+};
+
+TEST_F(WindowFaults, AReadBackWithBadRepliesStaysOnTheBlockedNoDevicePage)
+{
+    const std::function<void(EmulatedMouse&)> faults[] = {
+        [](EmulatedMouse& m) { m.vanishAfterReports(100); },
+        [](EmulatedMouse& m) { m.answerFetchesWithLength(5, 50); },
+        [](EmulatedMouse& m) { m.answerFetchesWithLength(12, 50); },
+        [](EmulatedMouse& m) { m.refuseFetchesAfter(50); },
+    };
+    for (const auto& fault : faults) {
+        shownMessages.clear();
+        mouse.unplug();
+        start();
+        const DeviceImage shown = window->state().image;
+        fault(mouse);
+        arrive();
+        EXPECT_TRUE(messageContains(text(2, "Str803"))) << shownMessages.join('|').toStdString();
+        EXPECT_TRUE(overlaysShown());
+        EXPECT_TRUE(window->state().noDevice);
+        EXPECT_EQ(window->state().image, shown) << "no image with holes in the editor";
+        EXPECT_TRUE(usable());
+        mouse.vanishAfterReports(-1);
+        mouse.answerFetchesWithLength(8, -1);
+        mouse.refuseFetchesAfter(-1);
+    }
+}
+
+TEST_F(WindowFaults, AWholeImageWriteThatFailsIsToldAndNotRestarted)
+{
+    auto changed = defaultImage();
+    changed[1000] = 0x55;
+    mouse.setStoredImage(changed);
+    start();
+    arrive();
+    mouse.refuseDataReportsAfter(50);
+    click(QStringLiteral("Btn_Confirm1_1"));
+    EXPECT_TRUE(messageContains("not written completely")) << shownMessages.join('|').toStdString();
+    EXPECT_EQ(mouse.restartCount(), 0) << "a half-written mouse is not restarted";
+    EXPECT_TRUE(usable());
+    EXPECT_FALSE(overlaysShown()) << "the mouse is still there; the user can try again";
+
+    shownMessages.clear();
+    mouse.refuseDataReportsAfter(-1);
+    click(QStringLiteral("Btn_Confirm1_1"));
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join('|').toStdString();
+    EXPECT_EQ(mouse.storedImage(), defaultImage()) << "the new image whole";
+    EXPECT_EQ(mouse.restartCount(), 1);
+}
+
+TEST_F(WindowFaults, AMouseThatNeverComesBackAfterARestoreIsReportedLost)
+{
+    auto changed = defaultImage();
+    changed[1000] = 0x55;
+    mouse.setStoredImage(changed);
+    start();
+    arrive();
+    mouse.stayAwayAfterRestart(true);
+    click(QStringLiteral("Btn_Confirm1_1"));
+    EXPECT_EQ(mouse.storedImage(), defaultImage()) << "written whole before the restart";
+    window->monitor().DevTimerTimer();
+    EXPECT_TRUE(messageContains(text(2, "Str100"))) << shownMessages.join('|').toStdString();
+    EXPECT_TRUE(overlaysShown());
+    EXPECT_TRUE(usable());
+}
+
+TEST_F(WindowFaults, ProfileFilesAreCheckedBeforeAnyByteIsWritten)
+{
+    start();
+    arrive();
+    auto foreign = defaultImage();
+    foreign[484] = 0x12;
+    auto broken = defaultImage();
+    broken[241] ^= 0x01; // Profile2 fails its check
+    mouse.clearFrames();
+
+    chooseFile(writeImage("foreign.bin", foreign));
+    click(QStringLiteral("Btn_Load_1"));
+    EXPECT_TRUE(messageContains("for another mouse")) << shownMessages.join('|').toStdString();
+
+    QStringList questions;
+    messages::setQuestionAnswerer([&questions](const QString& question) {
+        questions << question;
+        return false;
+    });
+    chooseFile(writeImage("broken.bin", broken));
+    click(QStringLiteral("Btn_Load_1"));
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions[0], text(2, "Str800").arg("Profile2"));
+
+    chooseFile(QString()); // the dialog cancelled
+    click(QStringLiteral("Btn_Load_1"));
+    click(QStringLiteral("Btn_Save_1"));
+
+    EXPECT_TRUE(mouse.frames().empty()) << "nothing reached the mouse";
+    EXPECT_EQ(mouse.restartCount(), 0);
+    EXPECT_TRUE(usable());
+    EXPECT_FALSE(overlaysShown());
+
+    messages::setQuestionAnswerer([](const QString&) { return true; });
+    chooseFile(dir.path("broken.bin"));
+    click(QStringLiteral("Btn_Load_1"));
+    EXPECT_EQ(mouse.storedImage(), broken) << "written as it is once the user agreed";
+    EXPECT_EQ(mouse.restartCount(), 1);
+}
+
+TEST_F(WindowFaults, APartialBackupIsNeverSaved)
+{
+    start();
+    arrive();
+    mouse.answerFetchesWithLength(5, 100);
+    chooseFile(dir.path("backup"));
+    click(QStringLiteral("Btn_Save_1"));
+    EXPECT_FALSE(QFile::exists(dir.path("backup.bin")));
+    EXPECT_EQ(shownMessages.size(), 1) << shownMessages.join('|').toStdString();
+    EXPECT_TRUE(usable());
+}
+
+TEST_F(WindowFaults, FilesThatCannotBeReadAtStartAreShownInTheWindow)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString library = libraryFilePath(QString());
+    const QString fire = fireScriptFilePath();
+    QFile::remove(library);
+    ASSERT_TRUE(QDir().mkpath(library)) << "a folder where the library should be";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fire).constData(), 0600), 0) << "a FIFO as the fire macro file";
+    start();
+    const QString hint = control<QLabel>(QStringLiteral("lbl_Content"))->text();
+    EXPECT_TRUE(hint.contains(text(2, "Str801"))) << hint.toStdString();
+    EXPECT_TRUE(hint.contains(text(2, "Str802"))) << hint.toStdString();
+    runFor(50);
+    EXPECT_TRUE(messageContains(text(2, "Str801"))) << shownMessages.join('|').toStdString();
+    QDir(library).removeRecursively();
+    QFile::remove(fire);
+}
+
+TEST_F(WindowFaults, TheSingleInstanceSocketIsTheUsersOwnAndAStaleOneNeverStopsAStart)
+{
+    SingleInstance first(QStringLiteral("faults test instance"));
+    EXPECT_TRUE(first.serverPath().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")))
+        << first.serverPath().toStdString();
+    // What a crashed editor leaves behind: the socket's file, with nobody listening.
+    QFile stale(first.serverPath());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    EXPECT_FALSE(first.activateRunningInstance()) << "start anyway";
+    EXPECT_TRUE(first.listen());
+    SingleInstance second(QStringLiteral("faults test instance"));
+    EXPECT_TRUE(second.activateRunningInstance());
+}
+
+} // namespace
+} // namespace vkm::test
