@@ -6,7 +6,7 @@ export XDG_RUNTIME_DIR ?= /tmp/runtime-$(shell id -u)
 
 FUZZ_SECONDS ?= 300
 
-.PHONY: setup build run test sanitize sanitize-build fuzz bench package clean
+.PHONY: setup build run test format-check sanitize sanitize-build fuzz bench package clean
 
 setup:
 	bash scripts/setup.sh
@@ -43,6 +43,10 @@ package: build
 
 bench: build
 	bash scripts/run-benchmarks.sh $(BUILD)/bench
+
+# Every C++ file formatted as .clang-format says.
+format-check: setup
+	bash scripts/check-format.sh
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)

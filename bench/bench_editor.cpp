@@ -109,7 +109,7 @@ int main(int argc, char** argv)
     runFor(100);
     QElapsedTimer readBack;
     readBack.start();
-    window.monitor().ReFindDev(); // search, check and read-back, as after a restart
+    window.monitor().findMouseAgain(); // search, check and read-back, as after a restart
     const double seconds = readBack.nsecsElapsed() / 1e9;
     if (window.state().noDevice || window.state().image != mouse.storedImage()) {
         std::fprintf(stderr, "the emulated mouse was not read\n");

@@ -24,7 +24,7 @@ void BM_NameAllImageCodes(benchmark::State& benchState)
     const vkm::KeyNameSources sources;
     for (auto _ : benchState) {
         for (const QString& code : codes)
-            benchmark::DoNotOptimize(vkm::KeyCodeToName(code, state, sources));
+            benchmark::DoNotOptimize(vkm::keyCodeName(code, state, sources));
     }
     benchState.SetItemsProcessed(benchState.iterations() * static_cast<std::int64_t>(codes.size()));
 }

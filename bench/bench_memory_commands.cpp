@@ -28,14 +28,14 @@ struct Rig {
     {
         mouse.setFrameLogging(false);
         std::uint32_t version = 0;
-        link.HidFindDevice(EmulatedMouse::DefaultVendorId, EmulatedMouse::DefaultProductId, version);
+        link.findDevice(EmulatedMouse::DefaultVendorId, EmulatedMouse::DefaultProductId, version);
         OpenStatus status;
         bare = mouse.open(mouse.enumerate().front().path, status);
     }
 
     void bareRead()
     {
-        FeatureReport report{report_id::Command, command::ReadStored, 0, 0, 0x08, 0x00};
+        FeatureReport report{report_id::Command, command::readStored, 0, 0, 0x08, 0x00};
         bare->setFeature(report);
         for (int i = 1; i < ReportsPerImage; ++i) {
             report = {report_id::Data};
@@ -44,15 +44,15 @@ struct Rig {
     }
     void bareWrite()
     {
-        FeatureReport report{report_id::Command, command::WriteStored, 0, 0, 0x08, 0x00};
+        FeatureReport report{report_id::Command, command::writeStored, 0, 0, 0x08, 0x00};
         bare->setFeature(report);
         for (int i = 1; i < ReportsPerImage; ++i) {
             report = {report_id::Data, 1, 2, 3, 4, 5, 6, 7};
             bare->setFeature(report);
         }
     }
-    void read() { memory.ReadStored(0, buffer); }
-    void write() { memory.WriteStored(0, buffer); }
+    void read() { memory.readStored(0, buffer); }
+    void write() { memory.writeStored(0, buffer); }
 };
 
 void BM_BareEmulatedRead(benchmark::State& state)

@@ -15,6 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
     }
     const std::array<vkm::LanguageTable, vkm::LanguageSetCount> tables = {table, table, table};
-    (void)vkm::FindStrKey(table.text(QStringLiteral("Title")), tables);
+    (void)vkm::findLanguageKey(table.text(QStringLiteral("Title")), tables);
     return 0;
 }

@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     vkm::LayoutWarnings warnings;
     const vkm::IniDocument document = vkm::parseLayoutText(bytes);
@@ -15,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             section.integer(entry.key, 0);
             // A number that parses prints back to a text that parses to the same number.
             const std::optional<int> number = vkm::parseLayoutInteger(entry.value);
-            if (number && vkm::parseLayoutInteger(QString::number(*number)) != number) __builtin_trap();
+            if (number && vkm::parseLayoutInteger(QString::number(*number)) != number)
+                __builtin_trap();
         }
     }
     section.enabled(QStringLiteral("Key1"));

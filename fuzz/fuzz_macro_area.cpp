@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     vkm::AppState state;
     std::copy_n(data, std::min(size, state.copies.macroArea.size()), state.copies.macroArea.begin());
     vkm::reparseMacroArea(state.onboardMacros, state.copies.macroArea);
-    if (vkm::CheckMacroLenMk7(state.onboardMacros) > state.copies.macroArea.size()) std::abort();
+    if (vkm::onboardMacrosLength(state.onboardMacros) > state.copies.macroArea.size())
+        std::abort();
 
     const vkm::MacroArea rebuilt = state.copies.macroArea;
     vkm::reparseMacroArea(state.onboardMacros, state.copies.macroArea);
-    if (state.copies.macroArea != rebuilt) std::abort();
+    if (state.copies.macroArea != rebuilt)
+        std::abort();
     return 0;
 }

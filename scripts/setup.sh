@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   libhidapi-dev libudev-dev libxi-dev libxtst-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   xvfb xauth xdotool x11-utils imagemagick fonts-wqy-zenhei
   qt6-svg-dev
   dpkg-dev file appstream desktop-file-utils man-db groff-base bash-completion zsh

@@ -1,7 +1,7 @@
 // vkm-editor: the configuration editor's window.
+#include "device/emulated_faults.h"
 #include "device/emulated_mouse.h"
 #include "gui/app_icon.h"
-#include "device/emulated_faults.h"
 #include "gui/main_window.h"
 #include "gui/single_instance.h"
 #include "image/default_image.h"

@@ -15,9 +15,15 @@ namespace vkm {
 
 namespace {
 
-QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
-QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
 
 // What kind of thing a path names, for a refusal; empty for a regular file.
 QString notRegularFileKind(mode_t mode)
@@ -61,7 +67,8 @@ std::optional<QByteArray> readWholeFile(const QString& path, QString* error, qin
         return std::nullopt;
     };
     // O_NONBLOCK: opening a FIFO with no writer returns at once instead of waiting for one.
-    const FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const FileDescriptor file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0)
         return fail(systemError(errno));
     struct stat status {};
@@ -97,8 +104,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
         if (const QString kind = notRegularFileKind(status.st_mode); !kind.isEmpty()) {
             if (error)
-                *error = QStringLiteral("Cannot write %1: it is %2, not a file; choose a file name")
-                             .arg(shown(path), kind);
+                *error =
+                    QStringLiteral("Cannot write %1: it is %2, not a file; choose a file name").arg(shown(path), kind);
             return false;
         }
     }
@@ -111,9 +118,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 QString userDataFolder(const QString& overrideFolder)
 {
-    const QString folder = overrideFolder.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                               : overrideFolder;
+    const QString folder =
+        overrideFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : overrideFolder;
     QDir().mkpath(folder);
     return folder;
 }

@@ -15,8 +15,8 @@ QString sectionNameOf(int setNumber)
 
 QString decodeLanguageTableText(const QByteArray& bytes)
 {
-    const bool hasByteOrderMark =
-        bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE;
+    const bool hasByteOrderMark = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+                                  static_cast<unsigned char>(bytes[1]) == 0xFE;
     const qsizetype start = hasByteOrderMark ? 2 : 0;
     const qsizetype units = (bytes.size() - start) / 2;
     QString text(units, Qt::Uninitialized);
@@ -62,8 +62,8 @@ LanguageTable LoadLanguageTable(int setNumber)
 
 const std::array<LanguageTable, LanguageSetCount>& shippedLanguageTables()
 {
-    static const std::array<LanguageTable, LanguageSetCount> tables = {
-        LoadLanguageTable(1), LoadLanguageTable(2), LoadLanguageTable(3)};
+    static const std::array<LanguageTable, LanguageSetCount> tables = {LoadLanguageTable(1), LoadLanguageTable(2),
+                                                                       LoadLanguageTable(3)};
     return tables;
 }
 
@@ -75,7 +75,7 @@ const LanguageTable& languageTable(int setNumber)
     return shippedLanguageTables()[static_cast<std::size_t>(setNumber - 1)];
 }
 
-QString FindStrKey(const QString& text, const std::array<LanguageTable, LanguageSetCount>& tables)
+QString findLanguageKey(const QString& text, const std::array<LanguageTable, LanguageSetCount>& tables)
 {
     // The last match of the forward search (tables in order, numbers ascending) is the first match of the
     // backward search.
@@ -90,9 +90,9 @@ QString FindStrKey(const QString& text, const std::array<LanguageTable, Language
     return {};
 }
 
-QString FindStrKey(const QString& text)
+QString findLanguageKey(const QString& text)
 {
-    return FindStrKey(text, shippedLanguageTables());
+    return findLanguageKey(text, shippedLanguageTables());
 }
 
 } // namespace vkm

@@ -50,7 +50,7 @@ const LanguageTable& languageTable(int setNumber);
 // number in the last table holding the text wins. Keys are stored with three digits, so only Str100..Str800
 // can be found. An absent key reads as the empty text, so an empty text gives "Str800", whose text is empty
 // in every table. Gives an empty text when nothing matches.
-QString FindStrKey(const QString& text, const std::array<LanguageTable, LanguageSetCount>& tables);
-QString FindStrKey(const QString& text);
+QString findLanguageKey(const QString& text, const std::array<LanguageTable, LanguageSetCount>& tables);
+QString findLanguageKey(const QString& text);
 
 } // namespace vkm

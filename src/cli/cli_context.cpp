@@ -12,10 +12,11 @@ namespace {
 // Accepted codes of the shipped layout (Rev_Manu_ID, Rev_Pro_ID of its [org] section).
 constexpr CodePair ShippedLayoutPairB{0, 0};
 
-
 QString idText(std::uint32_t vendorId, std::uint32_t productId)
 {
-    return QStringLiteral("%1:%2").arg(vendorId, 4, 16, QLatin1Char('0')).arg(productId, 4, 16, QLatin1Char('0'))
+    return QStringLiteral("%1:%2")
+        .arg(vendorId, 4, 16, QLatin1Char('0'))
+        .arg(productId, 4, 16, QLatin1Char('0'))
         .toUpper();
 }
 
@@ -60,7 +61,10 @@ CliContext::CliContext(const CliOptions& options, std::unique_ptr<HidBackend> ba
 
 CliContext::~CliContext() = default;
 
-AcceptedCodes CliContext::acceptedCodes() const { return {header_.pairA, ShippedLayoutPairB}; }
+AcceptedCodes CliContext::acceptedCodes() const
+{
+    return {header_.pairA, ShippedLayoutPairB};
+}
 
 bool CliContext::isMouse(const HidInterfaceInfo& info) const
 {
@@ -71,7 +75,7 @@ bool CliContext::isMouse(const HidInterfaceInfo& info) const
 bool CliContext::search()
 {
     std::uint32_t version = 0;
-    if (link_.HidFindDevice(header_.vendorId, header_.productId, version))
+    if (link_.findDevice(header_.vendorId, header_.productId, version))
         return true;
     if (link_.permissionDenied()) {
         err_ << "The mouse (" << idText(header_.vendorId, header_.productId)
@@ -107,7 +111,7 @@ bool CliContext::readImage(DeviceImage& image)
         return false;
     // Every fetch must come back whole; a probe afterwards tells a complete read from a mouse lost at the end.
     const FailureWatch watch(link_);
-    if (!memory_.ReadStored(0, image) || !memory_.QueryDeviceInfo() || watch.failed()) {
+    if (!memory_.readStored(0, image) || !memory_.queryDeviceInfo() || watch.failed()) {
         err_ << "The mouse did not answer properly while its image was read ("
              << (watch.failed() ? watch.reason() : QStringLiteral("the read could not start")) << ").\n";
         err_.flush();
@@ -129,7 +133,7 @@ int CliContext::finish(int status)
 bool CliContext::restartMouse()
 {
     bool back = false;
-    memory_.RestartDevice([this, &back] { back = connectMouse(); });
+    memory_.restartDevice([this, &back] { back = connectMouse(); });
     return back;
 }
 

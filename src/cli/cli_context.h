@@ -17,7 +17,7 @@ struct CliOptions {
     QString stateFile; // --emulate=STATE.bin
     QString faults;    // --fault=LIST: faults switched on in the emulated mouse (see emulated_faults.h)
     int languageSet = 2;
-    bool json = false; // --json: printing commands write one JSON object instead of text (cli/json_output.h)
+    bool json = false;        // --json: printing commands write one JSON object instead of text (cli/json_output.h)
     int emulatedSpeedUp = 10; // the emulated mouse restarts this much faster than a real one, and the waits shrink
     std::string sysfsRoot = "/sys"; // where the real mouse's report descriptors are read (tests: a fake tree)
 };

@@ -1,7 +1,7 @@
 #include "cli/cli_editor.h"
 
-#include "editor/read_back.h"
 #include "base/language_table.h"
+#include "editor/read_back.h"
 
 namespace vkm {
 
@@ -25,8 +25,8 @@ int reportResult(CliContext& context, const WriteResult& result)
 {
     if (result.done())
         return 0;
-    const QString text = result.messageKey.isEmpty() ? result.message
-                                                     : languageTable(context.languageSet()).text(result.messageKey);
+    const QString text =
+        result.messageKey.isEmpty() ? result.message : languageTable(context.languageSet()).text(result.messageKey);
     context.err() << text << "\n";
     return 1;
 }

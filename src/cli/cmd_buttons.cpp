@@ -1,13 +1,12 @@
 #include "cli/commands.h"
 
+#include "base/language_table.h"
 #include "cli/json_output.h"
+#include "editor/key_name_sources.h"
 #include "image/image_copies.h"
 #include "image/image_key_codes.h"
 #include "image/key_codes.h"
-#include "editor/key_name_sources.h"
 #include "macros/onboard_macro_table.h"
-#include "base/language_table.h"
-
 
 namespace vkm {
 
@@ -32,7 +31,7 @@ QJsonArray codesJson(std::span<const QString> codes, AppState& state, const KeyN
     QJsonArray list;
     int number = 1;
     for (const QString& code : codes)
-        list.append(QJsonObject{{"number", number++}, {"code", code}, {"name", KeyCodeToName(code, state, sources)}});
+        list.append(QJsonObject{{"number", number++}, {"code", code}, {"name", keyCodeName(code, state, sources)}});
     return list;
 }
 
@@ -65,11 +64,11 @@ int runButtons(CliContext& context, const QStringList& args)
     const std::span<const QString> all(codes);
     QJsonArray profiles;
     for (std::size_t profile = 0; profile < image::Profiles.size(); ++profile)
-        profiles.append(QJsonObject{
-            {"number", int(profile + 1)},
-            {"name", table.text(QStringLiteral("Str00%1").arg(profile + 4))},
-            {"buttons", codesJson(all.subspan(profile * image::ButtonsPerProfile, image::ButtonsPerProfile), state,
-                                  sources)}});
+        profiles.append(
+            QJsonObject{{"number", int(profile + 1)},
+                        {"name", table.text(QStringLiteral("Str00%1").arg(profile + 4))},
+                        {"buttons", codesJson(all.subspan(profile * image::ButtonsPerProfile, image::ButtonsPerProfile),
+                                              state, sources)}});
     const QJsonArray comboKeys = codesJson(all.last(image::ComboKeyCount), state, sources);
 
     QTextStream& out = context.out();

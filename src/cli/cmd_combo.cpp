@@ -1,8 +1,8 @@
 #include "cli/cli_editor.h"
 #include "cli/commands.h"
 
-#include "settings/combo_functions.h"
 #include "base/language_table.h"
+#include "settings/combo_functions.h"
 
 namespace vkm {
 

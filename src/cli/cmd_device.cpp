@@ -56,13 +56,13 @@ int runInfo(CliContext& context, const QStringList&)
     const DeviceCheckResult& check = context.lastCheck();
     HidLink& link = context.link();
     if (context.json()) {
-        printJson(context.out(), {{"vendorId", hexDigits(link.vendorId(), 4)},
-                                  {"productId", hexDigits(link.productId(), 4)},
-                                  {"version", hexDigits(link.version(), 4)},
-                                  {"deviceCheck", deviceCheckOutcomeText(check.outcome)},
-                                  {"memoryType", memoryTypeText(check.mouseMemoryType)},
-                                  {"identity", QJsonObject{{"manufacturer", check.identity[0]},
-                                                           {"product", check.identity[1]}}}});
+        printJson(context.out(),
+                  {{"vendorId", hexDigits(link.vendorId(), 4)},
+                   {"productId", hexDigits(link.productId(), 4)},
+                   {"version", hexDigits(link.version(), 4)},
+                   {"deviceCheck", deviceCheckOutcomeText(check.outcome)},
+                   {"memoryType", memoryTypeText(check.mouseMemoryType)},
+                   {"identity", QJsonObject{{"manufacturer", check.identity[0]}, {"product", check.identity[1]}}}});
         return 0;
     }
     context.out() << "Mouse:        " << hexDigits(link.vendorId(), 4) << ":" << hexDigits(link.productId(), 4)
@@ -83,7 +83,8 @@ int runBackup(CliContext& context, const QStringList& args)
     if (args[0] == QLatin1String("-") || args[0] == QLatin1String("/dev/stdout")) {
         // The image alone goes to standard output, for a pipe; the confirmation goes to stderr.
         context.out().flush();
-        const bool written = std::fwrite(image.data(), 1, image.size(), stdout) == image.size() && std::fflush(stdout) == 0;
+        const bool written =
+            std::fwrite(image.data(), 1, image.size(), stdout) == image.size() && std::fflush(stdout) == 0;
         if (!written)
             return failWith(context, QStringLiteral("Cannot write the image to standard output."));
         context.err() << "Wrote the mouse's image (" << image.size() << " bytes) to standard output\n";
@@ -116,7 +117,7 @@ int runRestore(CliContext& context, const QStringList& args)
     if (!context.connectMouse())
         return 1;
     const FailureWatch watch(context.link());
-    if (!context.memory().WriteStored(0, file->image) || !context.memory().QueryDeviceInfo() || watch.failed())
+    if (!context.memory().writeStored(0, file->image) || !context.memory().queryDeviceInfo() || watch.failed())
         return failWith(context, QStringLiteral("The profile was not written completely (%1). The mouse was not "
                                                 "restarted; do not unplug it, and restore the file again.")
                                      .arg(watch.reason()));

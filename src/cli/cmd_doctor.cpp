@@ -22,9 +22,15 @@ struct Problem {
     QString fix; // the command (or step) that fixes it
 };
 
-QString hex4(unsigned value) { return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper(); }
+QString hex4(unsigned value)
+{
+    return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
+}
 
-QString idText(std::uint32_t vendorId, std::uint32_t productId) { return hex4(vendorId) + ":" + hex4(productId); }
+QString idText(std::uint32_t vendorId, std::uint32_t productId)
+{
+    return hex4(vendorId) + ":" + hex4(productId);
+}
 
 // A rules file in one of the folders that names the mouse's vendor and product ids; empty when none does.
 QString installedRule(const DoctorPlaces& places, const DefaultHeader& header)
@@ -91,8 +97,9 @@ int diagnoseMouse(CliContext& context, const DoctorPlaces& places)
             << "\n";
     }
     if (!idsSeen)
-        problems.push_back({QStringLiteral("No VKM4207x mouse (%1) is attached.").arg(mouseIds),
-                            QStringLiteral("plug the mouse in; to try the tools without it: vkm-ctl --emulate doctor")});
+        problems.push_back(
+            {QStringLiteral("No VKM4207x mouse (%1) is attached.").arg(mouseIds),
+             QStringLiteral("plug the mouse in; to try the tools without it: vkm-ctl --emulate doctor")});
     else if (taken.empty())
         problems.push_back({QStringLiteral("The mouse (%1) is attached, but none of its interfaces has %2-byte "
                                            "feature reports whose lengths could be read.")

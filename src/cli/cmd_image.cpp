@@ -1,9 +1,9 @@
 #include "cli/commands.h"
 
 #include "cli/json_output.h"
+#include "editor/read_back.h"
 #include "image/image_copies.h"
 #include "image/profile_file.h"
-#include "editor/read_back.h"
 #include "image/section_check.h"
 
 namespace vkm {

@@ -13,7 +13,10 @@ QString modeName(LedType type, int mode)
     return engineeringCaption(lighting::modeCaptionId(type, mode), EngineeringCaptionsEnglish);
 }
 
-QString squeezed(const QString& text) { return text.toLower().remove(u' ').remove(u'-'); }
+QString squeezed(const QString& text)
+{
+    return text.toLower().remove(u' ').remove(u'-');
+}
 
 // A mode of the type by number or by name ("sync breath", "SyncBreath"), or -1.
 int parseMode(const QString& text, LedType type)
@@ -71,9 +74,9 @@ void printLighting(CliContext& context, const Lighting& lighting)
 int runLight(CliContext& context, const QStringList& args)
 {
     const QString verb = args.value(0);
-    const int wanted = verb.isEmpty() ? 0 : (verb == QLatin1String("colour") || verb == QLatin1String("profile-colour"))
-                                                ? 3
-                                                : 2;
+    const int wanted = verb.isEmpty()                                                                 ? 0
+                       : (verb == QLatin1String("colour") || verb == QLatin1String("profile-colour")) ? 3
+                                                                                                      : 2;
     if (args.size() != wanted)
         return 2;
     int number = 0;
@@ -84,7 +87,8 @@ int runLight(CliContext& context, const QStringList& args)
     if (verb == QLatin1String("colour") &&
         (!parseInt(args[1], 1, lighting::ColourCount, number) || !(colour = parseColourText(args[2]))))
         return 2;
-    if (verb == QLatin1String("profile-colour") && (!parseInt(args[1], 1, 3, number) || !parseColourItem(args[2], item)))
+    if (verb == QLatin1String("profile-colour") &&
+        (!parseInt(args[1], 1, 3, number) || !parseColourItem(args[2], item)))
         return 2;
     if (!verb.isEmpty() && verb != QLatin1String("mode") && verb != QLatin1String("speed") &&
         verb != QLatin1String("colour") && verb != QLatin1String("profile-colour"))
@@ -98,8 +102,8 @@ int runLight(CliContext& context, const QStringList& args)
     if (verb == QLatin1String("mode")) {
         const int mode = parseMode(args[1], lighting.ledType());
         if (mode < 0) {
-            context.err() << "\"" << args[1] << "\" is not a lighting mode of " << lighting::typeText(lighting.ledType())
-                          << " LEDs.\n";
+            context.err() << "\"" << args[1] << "\" is not a lighting mode of "
+                          << lighting::typeText(lighting.ledType()) << " LEDs.\n";
             return 2;
         }
         result = lighting.chooseMode(mode);

@@ -1,9 +1,9 @@
 #include "cli/commands.h"
 
 #include "cli/json_output.h"
+#include "editor/app_state.h"
 #include "fire/fire_area.h"
 #include "fire/fire_record.h"
-#include "editor/app_state.h"
 #include "macros/event_lines.h"
 #include "macros/onboard_macro_table.h"
 
@@ -11,11 +11,13 @@ namespace vkm {
 
 namespace {
 
-QJsonObject onboardMacrosJson(const OnboardMacros& macros) {
+QJsonObject onboardMacrosJson(const OnboardMacros& macros)
+{
     QJsonArray list;
     int number = 1;
     for (const OnboardMacroEntry& entry : macros.entries) {
-        if (!entry.inUse()) continue;
+        if (!entry.inUse())
+            continue;
         const auto stream = std::span<const std::uint8_t>(entry.stream).first(entry.length - NameFieldSize);
         list.append(QJsonObject{{"number", number++},
                                 {"name", decodeName(entry.name)},
@@ -29,7 +31,8 @@ QJsonObject onboardMacrosJson(const OnboardMacros& macros) {
             {"macros", list}};
 }
 
-QJsonArray fireMacrosJson(FireMacros& fire) {
+QJsonArray fireMacrosJson(FireMacros& fire)
+{
     QJsonArray list;
     for (std::size_t n = 0; n < FireRecordCount; ++n) {
         fire.lengths[n] = fireRecordLength(fire.records[n], fire.lengths[n]);
@@ -45,10 +48,17 @@ QJsonArray fireMacrosJson(FireMacros& fire) {
     return list;
 }
 
-int number(const QJsonValue& object, const char* key) { return object[QLatin1String(key)].toInt(); }
-QString text(const QJsonValue& object, const char* key) { return object[QLatin1String(key)].toString(); }
+int number(const QJsonValue& object, const char* key)
+{
+    return object[QLatin1String(key)].toInt();
+}
+QString text(const QJsonValue& object, const char* key)
+{
+    return object[QLatin1String(key)].toString();
+}
 
-void printOnboardMacros(const QJsonObject& onboard, QTextStream& out) {
+void printOnboardMacros(const QJsonObject& onboard, QTextStream& out)
+{
     out << "Onboard macros: " << number(onboard, "count") << " (" << number(onboard, "bytesUsed") << " of "
         << number(onboard, "bytesAvailable") << " bytes)\n";
     for (const QJsonValue& m : onboard[QLatin1String("macros")].toArray()) {
@@ -59,7 +69,8 @@ void printOnboardMacros(const QJsonObject& onboard, QTextStream& out) {
     }
 }
 
-void printFireMacros(const QJsonArray& fire, QTextStream& out) {
+void printFireMacros(const QJsonArray& fire, QTextStream& out)
+{
     out << "Fire macros:\n";
     for (const QJsonValue& f : fire)
         out << number(f, "number") << "  " << text(f, "name") << "  length " << number(f, "length") << "  count "
@@ -69,10 +80,13 @@ void printFireMacros(const QJsonArray& fire, QTextStream& out) {
 
 } // namespace
 
-int runMacros(CliContext& context, const QStringList& args) {
-    if (!args.isEmpty()) return 2;
+int runMacros(CliContext& context, const QStringList& args)
+{
+    if (!args.isEmpty())
+        return 2;
     DeviceImage image;
-    if (!context.readImage(image)) return 1;
+    if (!context.readImage(image))
+        return 1;
     AppState state;
     splitImage(image, state.copies);
     reparseMacroArea(state.onboardMacros, state.copies.macroArea);

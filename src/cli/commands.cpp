@@ -7,25 +7,32 @@ std::span<const CliCommand> cliCommands()
     static const CliCommand commands[] = {
         {{"list"}, "list                 HID interfaces of this machine, the mouse marked", runList},
         {{"info"}, "info                 device check, memory type and identity codes", runInfo},
-        {{"backup"}, "backup FILE|-        save the mouse's whole image (2048 bytes) to FILE, or - for stdout",
+        {{"backup"},
+         "backup FILE|-        save the mouse's whole image (2048 bytes) to FILE, or - for stdout",
          runBackup},
-        {{"restore"}, "restore [--force] FILE  write a profile file to the mouse and restart it; --force writes "
-                      "sections that fail their checks", runRestore},
+        {{"restore"},
+         "restore [--force] FILE  write a profile file to the mouse and restart it; --force writes "
+         "sections that fail their checks",
+         runRestore},
         {{"image", "check"}, "image check FILE     check the five sections of a profile file", runImageCheck},
         {{"image", "defaults"}, "image defaults FILE  save the shipped default image to FILE", runImageDefaults},
-        {{"buttons"}, "buttons [--set N]    the codes and names of the 36 buttons and the nine combination keys",
+        {{"buttons"},
+         "buttons [--set N]    the codes and names of the 36 buttons and the nine combination keys",
          runButtons},
-        {{"button"}, "button [--raw] PROFILE KEY CODE  give button KEY (1..12) of PROFILE (1..3) the key code CODE "
-                     "(eight hex digits); --raw takes a code that names no function",
+        {{"button"},
+         "button [--raw] PROFILE KEY CODE  give button KEY (1..12) of PROFILE (1..3) the key code CODE "
+         "(eight hex digits); --raw takes a code that names no function",
          runButton},
         {{"dpi"}, "dpi [levels N | value LEVEL DPI | current LEVEL | colour LEVEL RRGGBB | aim DPI]", runDpi},
         {{"rate"}, "rate [125|250|500|1000]  the USB report rate (a new rate restarts the mouse)", runRate},
         {{"fire-key"}, "fire-key N [REPEAT DELAY_MS [continue|once]]  fire key N (1..3)", runFireKey},
         {{"light"}, "light [mode NAME|N | speed 1..10 | colour N RRGGBB | profile-colour P 1..10|fixed]", runLight},
-        {{"combo"}, "combo [TOGGLE on|off [PROFILE]]  the combo functions IB_ComboKey1..8 (PROFILE: the one shown)",
+        {{"combo"},
+         "combo [TOGGLE on|off [PROFILE]]  the combo functions IB_ComboKey1..8 (PROFILE: the one shown)",
          runCombo},
         {{"macros"}, "macros               onboard macros with their events, and the ten fire records", runMacros},
-        {{"doctor"}, "doctor               why the mouse is or is not ready, with the command that fixes each problem",
+        {{"doctor"},
+         "doctor               why the mouse is or is not ready, with the command that fixes each problem",
          runDoctor},
     };
     return commands;

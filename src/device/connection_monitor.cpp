@@ -13,7 +13,7 @@ ConnectionMonitor::ConnectionMonitor(HidLink& link, MemoryCommands& memory, Exch
     : QObject(parent), link_(link), memory_(memory), hooks_(hooks), timing_(timing), host_(host)
 {
     devTimer_.setObjectName(QStringLiteral("DevTimer"));
-    connect(&devTimer_, &QTimer::timeout, this, &ConnectionMonitor::DevTimerTimer);
+    connect(&devTimer_, &QTimer::timeout, this, &ConnectionMonitor::tick);
 }
 
 void ConnectionMonitor::setCheckParameters(MemoryType configuredMemoryType, const AcceptedCodes& accepted)
@@ -54,9 +54,9 @@ void ConnectionMonitor::scheduleRetry()
 
 bool ConnectionMonitor::probe()
 {
-    if (!link_.SendCommand({command::DeviceInfo}))
+    if (!link_.sendCommand({command::DeviceInfo}))
         return false;
-    link_.FetchReply();
+    link_.fetchReply();
     return true;
 }
 
@@ -69,7 +69,7 @@ bool ConnectionMonitor::searchTable(bool lostOnEveryFailure)
             continue;
         }
         std::uint32_t version = 0;
-        if (link_.HidFindDevice(entry.vendorId, entry.productId, version)) {
+        if (link_.findDevice(entry.vendorId, entry.productId, version)) {
             host_.deviceChecked(checkDeviceInfo(memory_, configuredMemoryType_, accepted_));
             return true;
         }
@@ -79,7 +79,7 @@ bool ConnectionMonitor::searchTable(bool lostOnEveryFailure)
     return false;
 }
 
-void ConnectionMonitor::DevTimerTimer()
+void ConnectionMonitor::tick()
 {
     if (busy_)
         return;
@@ -92,8 +92,8 @@ void ConnectionMonitor::DevTimerTimer()
     int stablePairs = 0;
     int count = 0;
     for (int pair = 0; pair < CountingPairs; ++pair) {
-        const int first = link_.HidCountInterfaces();
-        const int second = link_.HidCountInterfaces();
+        const int first = link_.countInterfaces();
+        const int second = link_.countInterfaces();
         stablePairs += first == second;
         count = first;
     }
@@ -117,7 +117,7 @@ void ConnectionMonitor::DevTimerTimer()
     rememberedCount_ = count;
 }
 
-void ConnectionMonitor::ReFindDev()
+void ConnectionMonitor::findMouseAgain()
 {
     link_.disconnect();
     searchTable(false);

@@ -53,9 +53,9 @@ public:
     bool isRunning() const { return running_; }
 
     // One tick: count, compare with the remembered count, then probe or search.
-    void DevTimerTimer();
+    void tick();
     // Search again now (after a restart of the mouse); the remembered count stays.
-    void ReFindDev();
+    void findMouseAgain();
     // The system announced that devices came or went.
     void devicesChanged();
 

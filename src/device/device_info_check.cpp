@@ -21,7 +21,7 @@ DeviceCheckResult checkDeviceInfo(MemoryCommands& memory, MemoryType configuredM
 {
     DeviceCheckResult result;
     result.identity.fill(0xFF);
-    const std::optional<ReportPayload> reply = memory.QueryDeviceInfo();
+    const std::optional<ReportPayload> reply = memory.queryDeviceInfo();
     if (!reply)
         return result;
     if (!deviceInfoReplyMatches(*reply)) {
@@ -33,7 +33,7 @@ DeviceCheckResult checkDeviceInfo(MemoryCommands& memory, MemoryType configuredM
         result.outcome = DeviceCheckOutcome::FlashConfigured;
         return result;
     }
-    result.identityRead = memory.ReadStored(IdentityAddress, result.identity);
+    result.identityRead = memory.readStored(IdentityAddress, result.identity);
     const CodePair codes{result.identity[0], result.identity[1]};
     result.outcome =
         identityAccepted(codes, accepted) ? DeviceCheckOutcome::Accepted : DeviceCheckOutcome::IdentityRejected;

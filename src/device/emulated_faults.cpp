@@ -26,7 +26,10 @@ const std::vector<Fault>& faults()
         {"long-reply-after", true, [](EmulatedMouse& m, int n) { m.answerFetchesWithLength(LongReplyLength, n); }},
         {"refuse-fetch-after", true, [](EmulatedMouse& m, int n) { m.refuseFetchesAfter(n); }},
         {"refuse-data-after", true, [](EmulatedMouse& m, int n) { m.refuseDataReportsAfter(n); }},
-        {"flash", false, [](EmulatedMouse& m, int) { m.setDeviceInfoReply({0x3F, 0x3A, 0x00, 0, 0, 0, 0}); }},
+        {"flash", false,
+         [](EmulatedMouse& m, int) {
+             m.setDeviceInfoReply({0x3F, 0x3A, 0x00, 0, 0, 0, 0});
+         }},
         {"no-return", false, [](EmulatedMouse& m, int) { m.stayAwayAfterRestart(true); }},
     };
     return all;

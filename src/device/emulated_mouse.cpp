@@ -1,7 +1,7 @@
 #include "device/emulated_mouse.h"
 
-#include "device/report_descriptor.h"
 #include "base/file_store.h"
+#include "device/report_descriptor.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,10 +22,25 @@ constexpr std::size_t DpiLevelCountOffset = 43;
 std::vector<std::uint8_t> reportDescriptor(int featureBytes)
 {
     const auto count = static_cast<std::uint8_t>(featureBytes);
-    return {0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01,                     // vendor page, application
-            0x85, report_id::Command, 0x75, 0x08, 0x95, count, 0x09, 0x01, 0xB1, 0x02, // feature 0x40
-            0x85, report_id::Data, 0x75, 0x08, 0x95, count, 0x09, 0x01, 0xB1, 0x02,    // feature 0x41
-            0x85, report_id::Event, 0x75, 0x08, 0x95, 0x07, 0x09, 0x01, 0x81, 0x02,    // input 0x42
+    return {0x06, 0x00,
+            0xFF, 0x09,
+            0x01, 0xA1,
+            0x01, // vendor page, application
+            0x85, report_id::Command,
+            0x75, 0x08,
+            0x95, count,
+            0x09, 0x01,
+            0xB1, 0x02, // feature 0x40
+            0x85, report_id::Data,
+            0x75, 0x08,
+            0x95, count,
+            0x09, 0x01,
+            0xB1, 0x02, // feature 0x41
+            0x85, report_id::Event,
+            0x75, 0x08,
+            0x95, 0x07,
+            0x09, 0x01,
+            0x81, 0x02, // input 0x42
             0xC0};
 }
 
@@ -171,7 +186,10 @@ void EmulatedMouse::persist()
         stateFileError_ = error;
 }
 
-bool EmulatedMouse::reachable(int generation) const { return present_ && generation == generation_; }
+bool EmulatedMouse::reachable(int generation) const
+{
+    return present_ && generation == generation_;
+}
 
 void EmulatedMouse::countReport()
 {
@@ -247,9 +265,8 @@ int EmulatedMouse::readInput(int generation, std::span<std::uint8_t> report, int
     std::unique_lock lock(mutex_);
     if (!reachable(generation))
         return -1;
-    const bool arrived = inputArrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        return !inputReports_.empty() || !reachable(generation);
-    });
+    const bool arrived = inputArrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                                [&] { return !inputReports_.empty() || !reachable(generation); });
     if (!reachable(generation))
         return -1;
     if (!arrived)
@@ -268,10 +285,10 @@ void EmulatedMouse::runCommand(const FeatureReport& report)
     const unsigned length16 = unsigned(report[4]) << 8 | report[5];
     pending_ = Pending::None;
     switch (code) {
-    case command::WriteChipByte:
+    case command::writeChipByte:
         chip_[address16] = report[4];
         break;
-    case command::ReadChipByte:
+    case command::readChipByte:
         reply_ = {chip_[address16]};
         pending_ = Pending::Reply;
         break;
@@ -281,18 +298,18 @@ void EmulatedMouse::runCommand(const FeatureReport& report)
         else if (report[2] == 0x01)
             keepLiveBytes(report[3], std::span(report).subspan(4, 4));
         break;
-    case command::ReadLive:
-        pending_ = Pending::ReadLive;
+    case command::readLive:
+        pending_ = Pending::readLive;
         address_ = report[3];
         remaining_ = report[5];
         break;
-    case command::WriteStored:
-        pending_ = Pending::WriteStored;
+    case command::writeStored:
+        pending_ = Pending::writeStored;
         address_ = address16;
         remaining_ = length16;
         break;
-    case command::ReadStored:
-        pending_ = Pending::ReadStored;
+    case command::readStored:
+        pending_ = Pending::readStored;
         address_ = address16;
         remaining_ = length16;
         break;
@@ -340,7 +357,7 @@ void EmulatedMouse::keepLiveBytes(unsigned offset, std::span<const std::uint8_t>
 
 void EmulatedMouse::storeData(const FeatureReport& report)
 {
-    if (pending_ != Pending::WriteStored)
+    if (pending_ != Pending::writeStored)
         return;
     const unsigned count = std::min(remaining_, 7u);
     for (unsigned i = 0; i < count; ++i, ++address_) {
@@ -366,11 +383,11 @@ void EmulatedMouse::nextFetch(FeatureReport& report)
         pending_ = Pending::None;
         return;
     }
-    if (pending_ != Pending::ReadStored && pending_ != Pending::ReadLive)
+    if (pending_ != Pending::readStored && pending_ != Pending::readLive)
         return;
     const unsigned count = std::min(remaining_, 7u);
     for (unsigned i = 0; i < count; ++i, ++address_) {
-        if (pending_ == Pending::ReadLive)
+        if (pending_ == Pending::readLive)
             report[1 + i] = live_[address_ & 0xFF];
         else
             report[1 + i] = address_ < stored_.size() ? stored_[address_] : 0xFF;
@@ -458,8 +475,8 @@ void EmulatedMouse::unplug()
 void EmulatedMouse::addUnrelatedDevice(std::uint16_t vendorId, std::uint16_t productId, int featureReportLength)
 {
     std::lock_guard lock(mutex_);
-    unrelated_.push_back({OtherPathPrefix + std::to_string(unrelated_.size()), vendorId, productId, 0x0100,
-                          featureReportLength, 0});
+    unrelated_.push_back(
+        {OtherPathPrefix + std::to_string(unrelated_.size()), vendorId, productId, 0x0100, featureReportLength, 0});
 }
 
 void EmulatedMouse::removeUnrelatedDevice()

@@ -57,12 +57,12 @@ public:
     void setInterfaces(std::vector<Interface> interfaces);
     void setDeviceInfoReply(const ReportPayload& reply);
     void setPermissionDenied(bool denied);
-    void vanishAfterReports(int count);             // unplugs itself after `count` more feature reports
+    void vanishAfterReports(int count); // unplugs itself after `count` more feature reports
     // Faults of a mouse that answers badly; `after` reports of the kind still pass first.
     void answerFetchesWithLength(int length, int after); // fetches return `length` bytes instead of 8
     void refuseFetchesAfter(int after);
-    void refuseDataReportsAfter(int after);              // data reports (the bytes of stored writes) refused
-    void stayAwayAfterRestart(bool away);                // a restart leaves the mouse gone for good
+    void refuseDataReportsAfter(int after); // data reports (the bytes of stored writes) refused
+    void stayAwayAfterRestart(bool away);   // a restart leaves the mouse gone for good
     void setRestartDelay(std::chrono::milliseconds delay);
     void plug();
     void unplug();
@@ -88,7 +88,7 @@ public:
 
 private:
     class Handle;
-    enum class Pending { None, ReadStored, ReadLive, WriteStored, Reply };
+    enum class Pending { None, readStored, readLive, writeStored, Reply };
 
     bool setFeature(int interfaceIndex, int generation, std::span<const std::uint8_t> report);
     int getFeature(int interfaceIndex, int generation, std::span<std::uint8_t> report);

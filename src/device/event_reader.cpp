@@ -6,10 +6,10 @@
 namespace vkm {
 
 namespace {
-constexpr int ReadTimeoutMs = 100;                 // how often a waiting read looks at the stop request
-constexpr std::chrono::milliseconds IdleWait{100}; // while nothing can be read
+constexpr int ReadTimeoutMs = 100;                      // how often a waiting read looks at the stop request
+constexpr std::chrono::milliseconds IdleWait{100};      // while nothing can be read
 constexpr std::chrono::milliseconds FailedReadWait{10}; // a vanished device fails reads at once: don't spin
-constexpr std::size_t LongestInputReport = 64;     // full-speed USB: no input report is longer
+constexpr std::size_t LongestInputReport = 64;          // full-speed USB: no input report is longer
 constexpr std::uint8_t DpiKinds[3] = {0x01, 0x02, 0x04};
 constexpr std::uint8_t ProfileChange = 0x08;
 constexpr std::uint8_t Settled = 0x00;
@@ -22,7 +22,10 @@ EventReader::EventReader(HidLink& link, const Timing& timing, QObject* mainThrea
 {
 }
 
-EventReader::~EventReader() { stop(); }
+EventReader::~EventReader()
+{
+    stop();
+}
 
 void EventReader::start()
 {
@@ -48,7 +51,7 @@ void EventReader::run()
             continue;
         }
         report.fill(0);
-        if (link_.ReadEventReport(report, ReadTimeoutMs))
+        if (link_.readEventReport(report, ReadTimeoutMs))
             handleReport(report);
         else
             std::this_thread::sleep_for(FailedReadWait);

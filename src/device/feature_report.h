@@ -20,17 +20,23 @@ inline constexpr std::uint8_t Event = 0x42;   // input report telling of a DPI o
 
 // Command codes in byte 1 of a command report; no other code is ever sent.
 namespace command {
-inline constexpr std::uint8_t WriteChipByte = 0x01;
-inline constexpr std::uint8_t ReadChipByte = 0x02;
+inline constexpr std::uint8_t writeChipByte = 0x01;
+inline constexpr std::uint8_t readChipByte = 0x02;
 inline constexpr std::uint8_t WriteLive = 0x05; // sub-mode 0: 1..3 bytes, sub-mode 1: four bytes
-inline constexpr std::uint8_t ReadLive = 0x06;
-inline constexpr std::uint8_t WriteStored = 0x07;
-inline constexpr std::uint8_t ReadStored = 0x09;
+inline constexpr std::uint8_t readLive = 0x06;
+inline constexpr std::uint8_t writeStored = 0x07;
+inline constexpr std::uint8_t readStored = 0x09;
 inline constexpr std::uint8_t DeviceInfo = 0x0D;
 inline constexpr std::uint8_t Restart = 0x0E;
 } // namespace command
 
-inline constexpr std::uint8_t highByte(unsigned value) { return static_cast<std::uint8_t>((value >> 8) & 0xFF); }
-inline constexpr std::uint8_t lowByte(unsigned value) { return static_cast<std::uint8_t>(value & 0xFF); }
+inline constexpr std::uint8_t highByte(unsigned value)
+{
+    return static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
+inline constexpr std::uint8_t lowByte(unsigned value)
+{
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
 
 } // namespace vkm

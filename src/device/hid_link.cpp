@@ -4,11 +4,17 @@
 
 namespace vkm {
 
-HidLink::HidLink(HidBackend& backend) : backend_(backend) { reply_.fill(0xFF); }
+HidLink::HidLink(HidBackend& backend) : backend_(backend)
+{
+    reply_.fill(0xFF);
+}
 
-int HidLink::HidCountInterfaces() { return static_cast<int>(backend_.enumerate().size()); }
+int HidLink::countInterfaces()
+{
+    return static_cast<int>(backend_.enumerate().size());
+}
 
-bool HidLink::HidFindDevice(std::uint32_t vendorId, std::uint32_t productId, std::uint32_t& version)
+bool HidLink::findDevice(std::uint32_t vendorId, std::uint32_t productId, std::uint32_t& version)
 {
     disconnect();
     version_ = 0x100;
@@ -16,8 +22,7 @@ bool HidLink::HidFindDevice(std::uint32_t vendorId, std::uint32_t productId, std
     permissionDenied_ = false;
     for (const HidInterfaceInfo& info : backend_.enumerate()) {
         // Interfaces are judged by what the system lists, so unrelated devices are never opened.
-        if (info.featureReportLength != FeatureReportLength || info.vendorId != vendorId ||
-            info.productId != productId)
+        if (info.featureReportLength != FeatureReportLength || info.vendorId != vendorId || info.productId != productId)
             continue;
         OpenStatus status = OpenStatus::Failed;
         std::shared_ptr<HidDevice> handle = backend_.open(info.path, status);
@@ -75,21 +80,21 @@ bool HidLink::send(HidDevice* handle, const FeatureReport& report, const char* w
     return false;
 }
 
-bool HidLink::SendCommand(const ReportPayload& bytes)
+bool HidLink::sendCommand(const ReportPayload& bytes)
 {
     report_[0] = report_id::Command;
     std::copy(bytes.begin(), bytes.end(), report_.begin() + 1);
     return send(commandHandle_.get(), report_, "command");
 }
 
-bool HidLink::SendData(const ReportPayload& bytes)
+bool HidLink::sendData(const ReportPayload& bytes)
 {
     report_[0] = report_id::Data;
     std::copy(bytes.begin(), bytes.end(), report_.begin() + 1);
     return send(dataHandle_.get(), report_, "data");
 }
 
-const ReportPayload& HidLink::FetchReply()
+const ReportPayload& HidLink::fetchReply()
 {
     reply_.fill(0xFF);
     if (!dataHandle_) {
@@ -110,7 +115,7 @@ const ReportPayload& HidLink::FetchReply()
     return reply_;
 }
 
-bool HidLink::ReadEventReport(std::span<std::uint8_t> buffer, int timeoutMs)
+bool HidLink::readEventReport(std::span<std::uint8_t> buffer, int timeoutMs)
 {
     const std::shared_ptr<HidDevice> handle = currentEventHandle();
     return handle && handle->readInput(buffer, timeoutMs) > 0;

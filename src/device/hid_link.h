@@ -17,24 +17,24 @@ public:
     explicit HidLink(HidBackend& backend);
 
     // Number of HID interfaces present.
-    int HidCountInterfaces();
+    int countInterfaces();
 
     // Examines every interface: those with the searched ids and 8-byte feature reports are probed, and the
     // last one passing each probe supplies the command handle (probe 1: command 0x0D accepted) or the data
     // handle (probe 2: a fetch answered), so both may come from different interfaces. True when such an
     // interface exists, even if no probe passed; `version` gets its version number.
-    bool HidFindDevice(std::uint32_t vendorId, std::uint32_t productId, std::uint32_t& version);
+    bool findDevice(std::uint32_t vendorId, std::uint32_t productId, std::uint32_t& version);
 
     // Command report 0x40 + bytes (code and six argument bytes) on the command handle.
-    bool SendCommand(const ReportPayload& bytes);
+    bool sendCommand(const ReportPayload& bytes);
     // Data report 0x41 + seven data bytes on the data handle.
-    bool SendData(const ReportPayload& bytes);
+    bool sendData(const ReportPayload& bytes);
     // One fetch on the data handle; the reply holds 0xFF bytes when the fetch failed, could not be made, or
     // the reply was not one whole 8-byte report.
-    const ReportPayload& FetchReply();
+    const ReportPayload& fetchReply();
     // One input report from the event handle, waiting up to timeoutMs. False when the handle is invalid,
     // nothing arrived in time, or the read failed. The only call made from the event reader thread.
-    bool ReadEventReport(std::span<std::uint8_t> buffer, int timeoutMs);
+    bool readEventReport(std::span<std::uint8_t> buffer, int timeoutMs);
 
     // Back to the disconnected state: ids 0, every handle forgotten.
     void disconnect();

@@ -14,10 +14,10 @@ MemoryCommands::MemoryCommands(HidLink& link, ExchangeHooks& hooks, const Timing
 {
 }
 
-bool MemoryCommands::sendCommand(std::uint8_t code, std::uint8_t a1, std::uint8_t a2, std::uint8_t a3,
-                                 std::uint8_t a4, std::uint8_t a5, std::uint8_t a6)
+bool MemoryCommands::sendCommand(std::uint8_t code, std::uint8_t a1, std::uint8_t a2, std::uint8_t a3, std::uint8_t a4,
+                                 std::uint8_t a5, std::uint8_t a6)
 {
-    return link_.SendCommand({code, a1, a2, a3, a4, a5, a6});
+    return link_.sendCommand({code, a1, a2, a3, a4, a5, a6});
 }
 
 bool MemoryCommands::writeSingle(const ReportPayload& command)
@@ -25,23 +25,23 @@ bool MemoryCommands::writeSingle(const ReportPayload& command)
     if (!link_.hasCommandHandle())
         return false;
     hooks_.showLoading();
-    const bool sent = link_.SendCommand(command);
+    const bool sent = link_.sendCommand(command);
     hooks_.hideLoading();
     return sent;
 }
 
-bool MemoryCommands::WriteLiveBytes(std::uint8_t offset, std::uint8_t d0, std::uint8_t d1, std::uint8_t d2,
+bool MemoryCommands::writeLiveBytes(std::uint8_t offset, std::uint8_t d0, std::uint8_t d1, std::uint8_t d2,
                                     std::uint8_t count)
 {
     return writeSingle({command::WriteLive, 0x00, offset, d0, d1, d2, count});
 }
 
-bool MemoryCommands::WriteLiveQuad(std::uint8_t offset, std::span<const std::uint8_t, 4> bytes)
+bool MemoryCommands::writeLiveQuad(std::uint8_t offset, std::span<const std::uint8_t, 4> bytes)
 {
     return writeSingle({command::WriteLive, 0x01, offset, bytes[0], bytes[1], bytes[2], bytes[3]});
 }
 
-bool MemoryCommands::WriteLiveBlock(std::uint8_t start, std::span<const std::uint8_t> bytes)
+bool MemoryCommands::writeLiveBlock(std::uint8_t start, std::span<const std::uint8_t> bytes)
 {
     // The reply buffer doubles as staging: positions past a short last piece keep the previous piece's bytes.
     ReportPayload staging;
@@ -64,66 +64,66 @@ void MemoryCommands::fetchPieces(std::span<std::uint8_t> destination, bool showE
     for (std::size_t piece = 0; piece < pieceCount(destination.size(), StoredPiece); ++piece) {
         if (showEachPiece)
             hooks_.showLoading();
-        const ReportPayload& reply = link_.FetchReply();
+        const ReportPayload& reply = link_.fetchReply();
         const std::size_t first = piece * StoredPiece;
         std::copy_n(reply.begin(), std::min(StoredPiece, destination.size() - first), destination.begin() + first);
     }
 }
 
-bool MemoryCommands::ReadLive(std::uint8_t offset, std::span<std::uint8_t> destination)
+bool MemoryCommands::readLive(std::uint8_t offset, std::span<std::uint8_t> destination)
 {
     std::fill(destination.begin(), destination.end(), 0xFF);
-    if (!sendCommand(command::ReadLive, 0x00, offset, 0x00, static_cast<std::uint8_t>(destination.size())))
+    if (!sendCommand(command::readLive, 0x00, offset, 0x00, static_cast<std::uint8_t>(destination.size())))
         return false;
     fetchPieces(destination, false);
     return true;
 }
 
-bool MemoryCommands::WriteStored(std::uint16_t address, std::span<const std::uint8_t> bytes)
+bool MemoryCommands::writeStored(std::uint16_t address, std::span<const std::uint8_t> bytes)
 {
     ReportPayload staging;
     staging.fill(0xFF);
     const auto length = static_cast<unsigned>(bytes.size());
-    if (!sendCommand(command::WriteStored, highByte(address), lowByte(address), highByte(length), lowByte(length)))
+    if (!sendCommand(command::writeStored, highByte(address), lowByte(address), highByte(length), lowByte(length)))
         return false;
     for (std::size_t piece = 0; piece < pieceCount(bytes.size(), StoredPiece); ++piece) {
         hooks_.showLoading();
         const std::size_t first = piece * StoredPiece;
         std::copy_n(bytes.begin() + first, std::min(StoredPiece, bytes.size() - first), staging.begin());
-        link_.SendData(staging);
+        link_.sendData(staging);
     }
     return true;
 }
 
-bool MemoryCommands::ReadStored(std::uint16_t address, std::span<std::uint8_t> destination, Visibility visibility)
+bool MemoryCommands::readStored(std::uint16_t address, std::span<std::uint8_t> destination, Visibility visibility)
 {
     const bool shown = visibility == Visibility::Shown;
     if (!shown)
         std::fill(destination.begin(), destination.end(), 0xFF);
     const auto length = static_cast<unsigned>(destination.size());
-    if (!sendCommand(command::ReadStored, highByte(address), lowByte(address), highByte(length), lowByte(length)))
+    if (!sendCommand(command::readStored, highByte(address), lowByte(address), highByte(length), lowByte(length)))
         return false;
     fetchPieces(destination, shown);
     return true;
 }
 
-std::optional<std::uint8_t> MemoryCommands::ReadChipByte(std::uint16_t address)
+std::optional<std::uint8_t> MemoryCommands::readChipByte(std::uint16_t address)
 {
-    if (!sendCommand(command::ReadChipByte, highByte(address), lowByte(address), 0x00, 0x01))
+    if (!sendCommand(command::readChipByte, highByte(address), lowByte(address), 0x00, 0x01))
         return std::nullopt;
-    return link_.FetchReply()[0];
+    return link_.fetchReply()[0];
 }
 
-bool MemoryCommands::WriteChipByte(std::uint16_t address, std::uint8_t value)
+bool MemoryCommands::writeChipByte(std::uint16_t address, std::uint8_t value)
 {
-    return sendCommand(command::WriteChipByte, highByte(address), lowByte(address), value);
+    return sendCommand(command::writeChipByte, highByte(address), lowByte(address), value);
 }
 
-std::optional<ReportPayload> MemoryCommands::QueryDeviceInfo()
+std::optional<ReportPayload> MemoryCommands::queryDeviceInfo()
 {
     if (!sendCommand(command::DeviceInfo))
         return std::nullopt;
-    return link_.FetchReply();
+    return link_.fetchReply();
 }
 
 void MemoryCommands::wait(int steps)
@@ -132,7 +132,7 @@ void MemoryCommands::wait(int steps)
         hooks_.pause(timing_.restartStep);
 }
 
-void MemoryCommands::RestartDevice(const std::function<void()>& searchAgain)
+void MemoryCommands::restartDevice(const std::function<void()>& searchAgain)
 {
     wait(timing_.restartSteps[0]);
     sendCommand(command::Restart);

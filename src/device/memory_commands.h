@@ -20,29 +20,29 @@ public:
     MemoryCommands(HidLink& link, ExchangeHooks& hooks, const Timing& timing);
 
     // Command 05 00 A D0 D1 D2 N: 1..3 bytes to the live configuration at `offset`.
-    bool WriteLiveBytes(std::uint8_t offset, std::uint8_t d0, std::uint8_t d1, std::uint8_t d2, std::uint8_t count);
+    bool writeLiveBytes(std::uint8_t offset, std::uint8_t d0, std::uint8_t d1, std::uint8_t d2, std::uint8_t count);
     // Command 05 01 A D0 D1 D2 D3: a four-byte key function code to the live configuration.
-    bool WriteLiveQuad(std::uint8_t offset, std::span<const std::uint8_t, 4> bytes);
+    bool writeLiveQuad(std::uint8_t offset, std::span<const std::uint8_t, 4> bytes);
     // A run of the live configuration in 3-byte commands. False only when the command handle is invalid.
-    bool WriteLiveBlock(std::uint8_t start, std::span<const std::uint8_t> bytes);
+    bool writeLiveBlock(std::uint8_t start, std::span<const std::uint8_t> bytes);
     // Command 06, then one fetch per 7 bytes. The destination is first filled with 0xFF.
-    bool ReadLive(std::uint8_t offset, std::span<std::uint8_t> destination);
+    bool readLive(std::uint8_t offset, std::span<std::uint8_t> destination);
     // Command 07, then one data report per 7 bytes.
-    bool WriteStored(std::uint16_t address, std::span<const std::uint8_t> bytes);
+    bool writeStored(std::uint16_t address, std::span<const std::uint8_t> bytes);
     // Command 09, then one fetch per 7 bytes. Quiet fills the destination with 0xFF first; Shown shows the
     // loading window before every fetch instead.
-    bool ReadStored(std::uint16_t address, std::span<std::uint8_t> destination,
+    bool readStored(std::uint16_t address, std::span<std::uint8_t> destination,
                     Visibility visibility = Visibility::Quiet);
     // Command 02 and one fetch: the byte, or nothing when the command could not be sent.
-    std::optional<std::uint8_t> ReadChipByte(std::uint16_t address);
+    std::optional<std::uint8_t> readChipByte(std::uint16_t address);
     // Command 01 AH AL V.
-    bool WriteChipByte(std::uint16_t address, std::uint8_t value);
+    bool writeChipByte(std::uint16_t address, std::uint8_t value);
     // Command 0D and one fetch: the reply (0xFF bytes when the fetch failed), or nothing when the command
     // could not be sent.
-    std::optional<ReportPayload> QueryDeviceInfo();
+    std::optional<ReportPayload> queryDeviceInfo();
     // Waits, sends command 0E, waits for the mouse to come back (about 17 s with the shipped timing), then
     // calls `searchAgain`.
-    void RestartDevice(const std::function<void()>& searchAgain);
+    void restartDevice(const std::function<void()>& searchAgain);
 
     HidLink& link() { return link_; }
 

@@ -13,7 +13,7 @@ enum class ItemType { Main = 0, Global = 1, Local = 2, Reserved = 3 };
 
 namespace tag {
 constexpr int Input = 0x8, Output = 0x9, Feature = 0xB, Collection = 0xA, EndCollection = 0xC; // main items
-constexpr int ReportSize = 0x7, ReportId = 0x8, ReportCount = 0x9, Push = 0xA, Pop = 0xB; // global items
+constexpr int ReportSize = 0x7, ReportId = 0x8, ReportCount = 0x9, Push = 0xA, Pop = 0xB;      // global items
 } // namespace tag
 
 constexpr std::uint8_t LongItemPrefix = 0xFE;

@@ -9,13 +9,13 @@ namespace vkm {
 struct Timing {
     using ms = std::chrono::milliseconds;
 
-    ms monitorInterval{3500};  // connection monitor tick
-    int settleSteps = 21;      // wait for a new device to settle: steps of settleStep
+    ms monitorInterval{3500}; // connection monitor tick
+    int settleSteps = 21;     // wait for a new device to settle: steps of settleStep
     ms settleStep{100};
     int restartSteps[3] = {101, 601, 1001}; // before the restart command, then two waits after it
     ms restartStep{10};
-    ms statusDelay{200};       // before refreshing DPI level or profile after a mouse event
-    ms captionRoll{200};       // rolling caption step
+    ms statusDelay{200}; // before refreshing DPI level or profile after a mouse event
+    ms captionRoll{200}; // rolling caption step
 
     // The same waits divided by `factor`; the monitor keeps at least 1 ms between ticks.
     Timing scaledDown(int factor) const

@@ -16,7 +16,8 @@ constexpr int ButtonCount = static_cast<int>(image::ButtonsPerProfile);
 constexpr int ComboCount = static_cast<int>(image::ComboKeyCount);
 constexpr std::size_t ComboTextsStart = image::Profiles.size() * image::ButtonsPerProfile;
 
-std::optional<KeyCodeBytes> checkedCode(const QString& code, WriteResult& refusal) {
+std::optional<KeyCodeBytes> checkedCode(const QString& code, WriteResult& refusal)
+{
     const std::optional<KeyCodeBytes> bytes = parseKeyCode(code);
     if (!bytes)
         refusal = WriteResult::refused(
@@ -24,8 +25,10 @@ std::optional<KeyCodeBytes> checkedCode(const QString& code, WriteResult& refusa
     return bytes;
 }
 
-WriteResult commitResult(AppState& state, MemoryCommands& memory, bool liveWriteSent = true) {
-    if (state.writeSuppressed) return WriteResult::ok();
+WriteResult commitResult(AppState& state, MemoryCommands& memory, bool liveWriteSent = true)
+{
+    if (state.writeSuppressed)
+        return WriteResult::ok();
     const bool sent = commitProfiles(state, memory) && liveWriteSent;
     return sent ? WriteResult::ok()
                 : WriteResult::failed(QStringLiteral("The mouse could not be reached; the change is kept in the "
@@ -33,13 +36,15 @@ WriteResult commitResult(AppState& state, MemoryCommands& memory, bool liveWrite
 }
 
 WriteResult assignButton(AppState& state, MemoryCommands& memory, int profile, int button, const QString& code,
-                         bool keepLeftButton) {
+                         bool keepLeftButton)
+{
     if (profile < 0 || profile >= ProfileCount || button < 0 || button >= ButtonCount)
         return WriteResult::refused(
             QStringLiteral("There is no button %1 in profile %2.").arg(button + 1).arg(profile + 1));
     WriteResult refusal;
     const std::optional<KeyCodeBytes> bytes = checkedCode(code, refusal);
-    if (!bytes) return refusal;
+    if (!bytes)
+        return refusal;
     const QString text = keyCodeText(*bytes);
     if (keepLeftButton && removesLastLeftButton(state.keyCodeTexts, profile, button, text))
         return WriteResult::refusedWithKey(KeepLeftKeyMessageKey);
@@ -50,25 +55,30 @@ WriteResult assignButton(AppState& state, MemoryCommands& memory, int profile, i
 } // namespace
 
 WriteResult assignPictureViewButton(AppState& state, MemoryCommands& memory, int profile, int button,
-                                    const QString& code, int modeBCheckLeftKey) {
+                                    const QString& code, int modeBCheckLeftKey)
+{
     return assignButton(state, memory, profile, button, code, pictureViewKeepsLeftButton(profile, modeBCheckLeftKey));
 }
 
-WriteResult assignGridButton(AppState& state, MemoryCommands& memory, int profile, int button, const QString& code) {
+WriteResult assignGridButton(AppState& state, MemoryCommands& memory, int profile, int button, const QString& code)
+{
     return assignButton(state, memory, profile, button, code, gridViewKeepsLeftButton(profile));
 }
 
-WriteResult assignComboSlot(AppState& state, MemoryCommands& memory, int slot, const QString& code) {
+WriteResult assignComboSlot(AppState& state, MemoryCommands& memory, int slot, const QString& code)
+{
     if (slot < 0 || slot >= ComboCount)
         return WriteResult::refused(QStringLiteral("There is no combination key %1.").arg(slot + 1));
     WriteResult refusal;
     const std::optional<KeyCodeBytes> bytes = checkedCode(code, refusal);
-    if (!bytes) return refusal;
+    if (!bytes)
+        return refusal;
     const std::size_t offset = image::ComboKeyOffset + 4 * static_cast<std::size_t>(slot);
     std::copy(bytes->begin(), bytes->end(), state.copies.vendor.begin() + static_cast<std::ptrdiff_t>(offset));
     state.keyCodeTexts[ComboTextsStart + static_cast<std::size_t>(slot)] = keyCodeText(*bytes);
-    if (state.writeSuppressed) return WriteResult::ok();
-    const bool quadSent = memory.WriteLiveQuad(static_cast<std::uint8_t>(offset), *bytes);
+    if (state.writeSuppressed)
+        return WriteResult::ok();
+    const bool quadSent = memory.writeLiveQuad(static_cast<std::uint8_t>(offset), *bytes);
     return commitResult(state, memory, quadSent);
 }
 

@@ -8,7 +8,7 @@
 namespace vkm {
 
 // The macro names that naming a key code needs, gathered from the editor state and kept alive for as long
-// as the view handed to KeyCodeToName is used.
+// as the view handed to keyCodeName is used.
 class KeyNameSourceLists {
 public:
     explicit KeyNameSourceLists(const AppState& state);

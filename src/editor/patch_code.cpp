@@ -8,43 +8,52 @@ namespace vkm {
 
 namespace {
 
-void takePatch(AppState& state, const PatchFile& patch) {
-    if (state.mouseMemoryType != MemoryType::I2C) return;
+void takePatch(AppState& state, const PatchFile& patch)
+{
+    if (state.mouseMemoryType != MemoryType::I2C)
+        return;
     state.copies.patchHeader = patch.header;
     state.copies.patchCode = patch.code;
 }
 
-void programAndRestart(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks) {
+void programAndRestart(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks)
+{
     programPatchCode(state, memory);
     restartMouse(memory, callbacks);
 }
 
 } // namespace
 
-void CheckEEPatchCodeSection(AppState& state) {
+void checkPatchCodeSection(AppState& state)
+{
     buildPatchHeader(state.copies.patchHeader, state.copies.patchCode);
 }
 
-bool programPatchCode(AppState& state, MemoryCommands& memory) {
-    if (state.mouseMemoryType != MemoryType::I2C) return false;
-    CheckEEPatchCodeSection(state);
-    const bool headerSent = memory.WriteStored(image::PatchHeader.offset, state.copies.patchHeader);
-    return memory.WriteStored(image::PatchCode.offset, state.copies.patchCode) && headerSent;
+bool programPatchCode(AppState& state, MemoryCommands& memory)
+{
+    if (state.mouseMemoryType != MemoryType::I2C)
+        return false;
+    checkPatchCodeSection(state);
+    const bool headerSent = memory.writeStored(image::PatchHeader.offset, state.copies.patchHeader);
+    return memory.writeStored(image::PatchCode.offset, state.copies.patchCode) && headerSent;
 }
 
 WriteResult loadAndProgramPatch(AppState& state, MemoryCommands& memory, const QString& path,
-                                const WriteCallbacks& callbacks) {
+                                const WriteCallbacks& callbacks)
+{
     if (state.mouseMemoryType == MemoryType::I2C) {
         QString error;
         const std::optional<PatchFile> patch = readPatchFile(path, &error);
-        if (!patch) return WriteResult::refused(error);
+        if (!patch)
+            return WriteResult::refused(error);
         takePatch(state, *patch);
     }
     programAndRestart(state, memory, callbacks);
     return WriteResult::ok();
 }
 
-WriteResult loadPatchFile(AppState& state, const QString& path) {
+WriteResult loadPatchFile(AppState& state, const QString& path)
+{
     QString error;
     const std::optional<PatchFile> patch = readPatchFile(path, &error);
     if (!patch) {
@@ -56,8 +65,10 @@ WriteResult loadPatchFile(AppState& state, const QString& path) {
     return WriteResult::ok();
 }
 
-WriteResult programLoadedPatch(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks) {
-    if (!haveDeviceHandles(memory) || !state.patchFile.loaded) return WriteResult::skipped();
+WriteResult programLoadedPatch(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks)
+{
+    if (!haveDeviceHandles(memory) || !state.patchFile.loaded)
+        return WriteResult::skipped();
     takePatch(state, state.patchFile.file);
     programAndRestart(state, memory, callbacks);
     return WriteResult::ok();

@@ -11,7 +11,7 @@ class MemoryCommands;
 
 // Rebuilds the patch header copy from the patch code copy: bytes 0..5 = 04 00 02 00 00 1A, bytes 6..7 the
 // patch checksum, bytes 8..15 kept.
-void CheckEEPatchCodeSection(AppState& state);
+void checkPatchCodeSection(AppState& state);
 
 // For an I2C mouse: rebuilds the header, then writes the 16 header bytes at 1008 and the 512 code bytes at
 // 1024. False when the mouse is not I2C or a write could not be sent.

@@ -1,9 +1,9 @@
 #include "editor/profile_transfer.h"
 
 #include "editor/app_state.h"
-#include "image/profile_file.h"
 #include "editor/read_back.h"
 #include "editor/whole_image_writes.h"
+#include "image/profile_file.h"
 
 namespace vkm {
 
@@ -14,49 +14,61 @@ const QString NoStoredImage = QStringLiteral(
 
 // Btn_Read without the window's part: the mouse into the editor, then texts and pages, with writes
 // suppressed while the pages are filled.
-bool readMouseAgain(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks) {
+bool readMouseAgain(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks)
+{
     const FlagScope suppressed(state.writeSuppressed);
     const bool read = readMouseIntoEditor(state, memory);
     if (read) {
         rebuildKeyCodeTexts(state);
-        if (callbacks.refreshPages) callbacks.refreshPages();
+        if (callbacks.refreshPages)
+            callbacks.refreshPages();
     }
     return read;
 }
 
 } // namespace
 
-QString profileFileName(const QString& chosenName) {
+QString profileFileName(const QString& chosenName)
+{
     return chosenName + QStringLiteral(".bin");
 }
 
 WriteResult saveProfileFile(AppState& state, MemoryCommands& memory, const QString& chosenName,
-                            const WriteCallbacks& callbacks) {
-    if (!haveDeviceHandles(memory)) return WriteResult::refusedWithKey(NoDeviceMessageKey);
-    if (state.mouseMemoryType != MemoryType::I2C) return WriteResult::refused(NoStoredImage);
+                            const WriteCallbacks& callbacks)
+{
+    if (!haveDeviceHandles(memory))
+        return WriteResult::refusedWithKey(NoDeviceMessageKey);
+    if (state.mouseMemoryType != MemoryType::I2C)
+        return WriteResult::refused(NoStoredImage);
     if (!readMouseAgain(state, memory, callbacks))
         return WriteResult::refused(QStringLiteral("The mouse could not be read; nothing was saved."));
     QString error;
-    if (!writeProfileFile(profileFileName(chosenName), state.image, &error)) return WriteResult::refused(error);
+    if (!writeProfileFile(profileFileName(chosenName), state.image, &error))
+        return WriteResult::refused(error);
     return WriteResult::ok();
 }
 
 WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QString& path,
-                            const ProfileLoadChecks& checks, const WriteCallbacks& callbacks) {
-    if (!haveDeviceHandles(memory)) return WriteResult::refusedWithKey(NoDeviceMessageKey);
-    if (state.mouseMemoryType != MemoryType::I2C) return WriteResult::refused(NoStoredImage);
+                            const ProfileLoadChecks& checks, const WriteCallbacks& callbacks)
+{
+    if (!haveDeviceHandles(memory))
+        return WriteResult::refusedWithKey(NoDeviceMessageKey);
+    if (state.mouseMemoryType != MemoryType::I2C)
+        return WriteResult::refused(NoStoredImage);
     QString error;
     const std::optional<ProfileFile> file = readProfileFile(path, checks.accepted, &error);
-    if (!file) return WriteResult::refused(error);
+    if (!file)
+        return WriteResult::refused(error);
     if (!file->invalidSections.empty()) {
         const QString sections = sectionList(file->invalidSections);
         if (!checks.confirmInvalidSections || !checks.confirmInvalidSections(sections))
             return WriteResult::refused(QStringLiteral("Not written: these sections of the file fail their "
-                                                       "checks: %1.").arg(sections));
+                                                       "checks: %1.")
+                                            .arg(sections));
     }
     const FlagScope suppressed(state.writeSuppressed);
     state.image = file->image;
-    return MemoToDataBuf_OnClick(state, memory, callbacks);
+    return writeWholeImage(state, memory, callbacks);
 }
 
 } // namespace vkm

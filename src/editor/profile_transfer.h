@@ -34,7 +34,7 @@ struct ProfileLoadChecks {
 // "Loading .bin is error!" when the file lacks the I2C marker, and in plain words when the mouse keeps no
 // stored image, the file cannot be read, is not a whole image, carries foreign identity codes, or has
 // sections that fail their checks and the user does not confirm them; a refused file changes neither the
-// editor nor the mouse. Otherwise the file becomes the image buffer and goes through MemoToDataBuf_OnClick,
+// editor nor the mouse. Otherwise the file becomes the image buffer and goes through writeWholeImage,
 // which writes it unchanged and restarts the mouse. The write suppression flag is clear afterwards.
 WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QString& path,
                             const ProfileLoadChecks& checks, const WriteCallbacks& callbacks);

@@ -34,7 +34,7 @@ bool readMouseIntoEditor(AppState& state, MemoryCommands& memory)
     // Read aside: an image with holes from refused or malformed replies never reaches the editor.
     DeviceImage image = state.image;
     const FailureWatch watch(memory.link());
-    if (!memory.ReadStored(0, image, MemoryCommands::Visibility::Shown) || watch.failed())
+    if (!memory.readStored(0, image, MemoryCommands::Visibility::Shown) || watch.failed())
         return false;
     state.image = image;
     fillEditorFromImage(state);

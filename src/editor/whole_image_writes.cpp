@@ -1,11 +1,11 @@
 #include "editor/whole_image_writes.h"
 
 #include "device/memory_commands.h"
-#include "fire/fire_area.h"
 #include "editor/app_state.h"
+#include "editor/read_back.h"
+#include "fire/fire_area.h"
 #include "image/default_image.h"
 #include "image/image_copies.h"
-#include "editor/read_back.h"
 #include "image/section_repair.h"
 #include "macros/onboard_macro_table.h"
 
@@ -14,14 +14,17 @@ namespace vkm {
 namespace {
 
 // DataBufToUI: the key-code texts from the working copies, then the pages.
-void showCopies(AppState& state, const WriteCallbacks& callbacks) {
+void showCopies(AppState& state, const WriteCallbacks& callbacks)
+{
     rebuildKeyCodeTexts(state);
-    if (callbacks.refreshPages) callbacks.refreshPages();
+    if (callbacks.refreshPages)
+        callbacks.refreshPages();
 }
 
-WriteResult writeImageAndRestart(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks) {
+WriteResult writeImageAndRestart(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks)
+{
     const FailureWatch watch(memory.link());
-    if (state.mouseMemoryType == MemoryType::I2C && (!memory.WriteStored(0, state.image) || watch.failed())) {
+    if (state.mouseMemoryType == MemoryType::I2C && (!memory.writeStored(0, state.image) || watch.failed())) {
         // Not restarted: a mouse restarting from a half-written image might not come back as this mouse.
         return WriteResult::failed(QStringLiteral("The image was not written completely (%1). Do not unplug the "
                                                   "mouse; write the file or a default image again.")
@@ -31,7 +34,8 @@ WriteResult writeImageAndRestart(AppState& state, MemoryCommands& memory, const 
     return WriteResult::ok();
 }
 
-void fillDefaultCopies(AppState& state) {
+void fillDefaultCopies(AppState& state)
+{
     ImageCopies& copies = state.copies;
     fillVendorDefaults(copies.vendor, state);
     fillUserDefaults(copies.user, state);
@@ -42,14 +46,18 @@ void fillDefaultCopies(AppState& state) {
 
 } // namespace
 
-WriteResult MemoToDataBuf_OnClick(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks) {
-    if (state.mouseMemoryType == MemoryType::I2C) fillEditorFromImage(state);
+WriteResult writeWholeImage(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks)
+{
+    if (state.mouseMemoryType == MemoryType::I2C)
+        fillEditorFromImage(state);
     showCopies(state, callbacks);
     return writeImageAndRestart(state, memory, callbacks);
 }
 
-WriteResult restoreDefaultImage(AppState& state, MemoryCommands& memory, int number, const WriteCallbacks& callbacks) {
-    if (!haveDeviceHandles(memory)) return WriteResult::refusedWithKey(NoDeviceMessageKey);
+WriteResult restoreDefaultImage(AppState& state, MemoryCommands& memory, int number, const WriteCallbacks& callbacks)
+{
+    if (!haveDeviceHandles(memory))
+        return WriteResult::refusedWithKey(NoDeviceMessageKey);
     const FlagScope suppressed(state.writeSuppressed);
     if (state.mouseMemoryType != MemoryType::I2C) {
         showCopies(state, callbacks);
@@ -58,13 +66,16 @@ WriteResult restoreDefaultImage(AppState& state, MemoryCommands& memory, int num
     }
     QString error;
     const std::optional<DeviceImage> defaults = loadDefaultImage(number, &error);
-    if (!defaults) return WriteResult::refused(error);
+    if (!defaults)
+        return WriteResult::refused(error);
     state.image = *defaults;
-    return MemoToDataBuf_OnClick(state, memory, callbacks);
+    return writeWholeImage(state, memory, callbacks);
 }
 
-WriteResult TLDefaultParameter(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks) {
-    if (!haveDeviceHandles(memory)) return WriteResult::skipped();
+WriteResult restoreBuiltInDefaults(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks)
+{
+    if (!haveDeviceHandles(memory))
+        return WriteResult::skipped();
     const FlagScope suppressed(state.writeSuppressed);
     state.keyCodeTexts.fill(QString());
     fillDefaultCopies(state);

@@ -1,8 +1,8 @@
 #include "fire/fire_area.h"
 
+#include "base/file_store.h"
 #include "device/memory_commands.h"
 #include "image/image_state.h"
-#include "base/file_store.h"
 
 #include <algorithm>
 
@@ -12,10 +12,12 @@ namespace {
 
 constexpr std::size_t ResetBytes = 24; // the reset clears a record up to here
 
-std::size_t nameOffset(std::size_t record) {
+std::size_t nameOffset(std::size_t record)
+{
     return FireNamesOffset + record * NameFieldSize;
 }
-std::size_t recordOffset(std::size_t record) {
+std::size_t recordOffset(std::size_t record)
+{
     return FireRecordsOffset + record * FireRecordSize;
 }
 
@@ -37,7 +39,8 @@ constexpr std::array<DefaultTiming, FireRecordCount> DefaultTimings{{{40, 5, 50}
                                                                      {40, 32, 30}}};
 constexpr int RepeatedClickRecord = 1; // record 2: a repeated click with a small move
 
-template <std::size_t N> FireRecord recordOf(const std::array<std::uint8_t, N>& events) {
+template <std::size_t N> FireRecord recordOf(const std::array<std::uint8_t, N>& events)
+{
     static_assert(N <= FireRecordSize);
     FireRecord record{};
     std::copy(events.begin(), events.end(), record.begin());
@@ -46,41 +49,49 @@ template <std::size_t N> FireRecord recordOf(const std::array<std::uint8_t, N>& 
 
 } // namespace
 
-void splitFireArea(FireMacros& fire, const FireArea& area) {
+void splitFireArea(FireMacros& fire, const FireArea& area)
+{
     for (std::size_t n = 0; n < FireRecordCount; ++n) {
         fire.names[n] = nameFieldAt(area.data() + nameOffset(n));
         std::copy_n(area.begin() + recordOffset(n), FireRecordSize, fire.records[n].begin());
     }
 }
 
-void joinFireArea(const FireMacros& fire, FireArea& area) {
+void joinFireArea(const FireMacros& fire, FireArea& area)
+{
     for (std::size_t n = 0; n < FireRecordCount; ++n) {
         std::copy(fire.names[n].begin(), fire.names[n].end(), area.begin() + nameOffset(n));
         std::copy(fire.records[n].begin(), fire.records[n].end(), area.begin() + recordOffset(n));
     }
 }
 
-bool isFireNameEmpty(const NameField& field) {
+bool isFireNameEmpty(const NameField& field)
+{
     return isNameFieldEmpty(field) || (field[0] == 0xFF && field[1] == 0xFF);
 }
 
-std::vector<FireNameItem> RefreshFireMacroName(const FireMacros& fire) {
+std::vector<FireNameItem> listedFireMacroNames(const FireMacros& fire)
+{
     std::vector<FireNameItem> items;
     for (std::size_t n = 0; n < FireRecordCount; ++n)
-        if (!isFireNameEmpty(fire.names[n])) items.push_back({static_cast<int>(n), decodeName(fire.names[n])});
+        if (!isFireNameEmpty(fire.names[n]))
+            items.push_back({static_cast<int>(n), decodeName(fire.names[n])});
     return items;
 }
 
-void FireMacroNameStrToUnicode(FireMacros& fire, int record, const QString& text) {
+void setFireMacroName(FireMacros& fire, int record, const QString& text)
+{
     if (record >= 0 && record < static_cast<int>(FireRecordCount))
         fire.names[static_cast<std::size_t>(record)] = encodeName(text);
 }
 
-NameField defaultFireName(int record) {
+NameField defaultFireName(int record)
+{
     return encodeName(QStringLiteral("Macro%1").arg(record + 1));
 }
 
-FireRecord defaultFireRecord(int record) {
+FireRecord defaultFireRecord(int record)
+{
     const DefaultTiming& t = DefaultTimings.at(static_cast<std::size_t>(record));
     if (record == RepeatedClickRecord)
         return recordOf(std::to_array<std::uint8_t>({0xFD, 0x00, 0xA1, 0xFE, 0x00, t.moveDelay, 0x21, 0xFE, 0x00,
@@ -89,7 +100,8 @@ FireRecord defaultFireRecord(int record) {
                                                  0x00, t.moveDelay, 0xFC, 0x21, 0xFE, 0x00, 0x28}));
 }
 
-FireArea defaultFireArea() {
+FireArea defaultFireArea()
+{
     FireMacros fire;
     for (std::size_t n = 0; n < FireRecordCount; ++n) {
         fire.names[n] = defaultFireName(static_cast<int>(n));
@@ -101,14 +113,16 @@ FireArea defaultFireArea() {
     return area;
 }
 
-void resetFireTables(FireMacros& fire) {
+void resetFireTables(FireMacros& fire)
+{
     for (std::size_t n = 0; n < FireRecordCount; ++n) {
         fire.names[n] = defaultFireName(static_cast<int>(n));
         std::fill_n(fire.records[n].begin(), ResetBytes, 0x00);
     }
 }
 
-void readGunMacroBytes(FireMacros& fire, const QByteArray& bytes) {
+void readGunMacroBytes(FireMacros& fire, const QByteArray& bytes)
+{
     FireArea area{};
     joinFireArea(fire, area);
     const auto count = std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), FireCarriedOffset);
@@ -116,15 +130,19 @@ void readGunMacroBytes(FireMacros& fire, const QByteArray& bytes) {
     splitFireArea(fire, area);
 }
 
-bool writeFireArea(ImageState& state, FireMacros& fire, MemoryCommands& commands) {
+bool writeFireArea(ImageState& state, FireMacros& fire, MemoryCommands& commands)
+{
     joinFireArea(fire, state.copies.fireArea);
     return state.mouseMemoryType == MemoryType::I2C &&
-           commands.WriteStored(image::FireArea.offset, state.copies.fireArea);
+           commands.writeStored(image::FireArea.offset, state.copies.fireArea);
 }
 
-bool importGunMacroFile(ImageState& state, FireMacros& fire, const QString& path, MemoryCommands& commands, QString* error) {
+bool importGunMacroFile(ImageState& state, FireMacros& fire, const QString& path, MemoryCommands& commands,
+                        QString* error)
+{
     const auto bytes = readWholeFile(path, error);
-    if (!bytes) return false;
+    if (!bytes)
+        return false;
     readGunMacroBytes(fire, *bytes);
     return writeFireArea(state, fire, commands);
 }

@@ -21,10 +21,10 @@ struct FireNameItem {
     QString name;
 };
 bool isFireNameEmpty(const NameField& field);
-std::vector<FireNameItem> RefreshFireMacroName(const FireMacros& fire);
+std::vector<FireNameItem> listedFireMacroNames(const FireMacros& fire);
 
 // Writes `text` (up to 8 characters, zero-padded) into the name field of `record`.
-void FireMacroNameStrToUnicode(FireMacros& fire, int record, const QString& text);
+void setFireMacroName(FireMacros& fire, int record, const QString& text);
 
 // The defaults: names "Macro1".."Macro10" and the default records; the carried bytes are all FF.
 NameField defaultFireName(int record);
@@ -44,6 +44,7 @@ bool writeFireArea(ImageState& state, FireMacros& fire, MemoryCommands& commands
 
 // Gun macro import: reads the file, then writes the area as above. False with `error` in plain words
 // when the file cannot be read.
-bool importGunMacroFile(ImageState& state, FireMacros& fire, const QString& path, MemoryCommands& commands, QString* error);
+bool importGunMacroFile(ImageState& state, FireMacros& fire, const QString& path, MemoryCommands& commands,
+                        QString* error);
 
 } // namespace vkm

@@ -15,20 +15,24 @@ const QString UnusedCode = QStringLiteral("00000000");
 constexpr int UserColourItem = 10;
 constexpr int UserColourValue = 15;
 
-QString hex2(int value) {
+QString hex2(int value)
+{
     return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 } // namespace
 
-QString fireScriptFilePath(const QString& folderOverride) {
+QString fireScriptFilePath(const QString& folderOverride)
+{
     return QDir(userDataFolder(folderOverride)).filePath(QStringLiteral("Fire Macro.bin"));
 }
 
-bool loadFireScriptFile(FireScripts& scripts, const QString& path, QString* error) {
+bool loadFireScriptFile(FireScripts& scripts, const QString& path, QString* error)
+{
     scripts.codes.fill(UnusedCode);
     scripts.fileLoaded = QFileInfo::exists(path);
-    if (!scripts.fileLoaded) return true;
+    if (!scripts.fileLoaded)
+        return true;
     const auto bytes = readWholeFile(path, error);
     if (!bytes) {
         scripts.fileLoaded = false;
@@ -41,7 +45,8 @@ bool loadFireScriptFile(FireScripts& scripts, const QString& path, QString* erro
     return true;
 }
 
-bool saveFireScriptFile(const FireScripts& scripts, const QString& path, QString* error) {
+bool saveFireScriptFile(const FireScripts& scripts, const QString& path, QString* error)
+{
     QByteArray bytes;
     for (const QString& code : scripts.codes) {
         QByteArray codeBytes = QByteArray::fromHex(code.toLatin1()).left(CodeBytes);
@@ -51,7 +56,8 @@ bool saveFireScriptFile(const FireScripts& scripts, const QString& path, QString
     return writeFileAtomically(path, bytes, error);
 }
 
-QStringList fireScriptNames(const FireScripts& scripts) {
+QStringList fireScriptNames(const FireScripts& scripts)
+{
     QStringList names;
     for (std::size_t k = 0; k < FireScriptCount; ++k)
         if (!scripts.codes[k].isEmpty() && scripts.codes[k] != UnusedCode)
@@ -59,7 +65,8 @@ QStringList fireScriptNames(const FireScripts& scripts) {
     return names;
 }
 
-QString buildFireScriptCode(const ScriptCodeChoice& choice) {
+QString buildFireScriptCode(const ScriptCodeChoice& choice)
+{
     int start = 0;
     int count = 0;
     if (choice.colourType) {

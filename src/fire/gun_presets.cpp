@@ -19,18 +19,22 @@ constexpr std::uint8_t LeftButtonOption = 0x10;
 
 } // namespace
 
-const GunPreset& gunPreset(int preset) {
+const GunPreset& gunPreset(int preset)
+{
     return Presets.at(static_cast<std::size_t>(preset));
 }
 
-int clampGun6Num(int value) {
+int clampGun6Num(int value)
+{
     return std::clamp(value, 1, 2);
 }
-int clampGun7Num(int value) {
+int clampGun7Num(int value)
+{
     return std::clamp(value, 1, 3);
 }
 
-QString gunPresetCode(int preset, bool leftButton, int gun6Num, int gun7Num, std::uint8_t comboMask) {
+QString gunPresetCode(int preset, bool leftButton, int gun6Num, int gun7Num, std::uint8_t comboMask)
+{
     const GunPreset& p = gunPreset(preset);
     const int records = preset == 5 ? clampGun6Num(gun6Num) : preset == 6 ? clampGun7Num(gun7Num) : 1;
     const int start = (leftButton ? LeftButtonOption : 0) + p.firstRecord;

@@ -30,10 +30,12 @@ QString gunPresetCode(int preset, bool leftButton, int gun6Num, int gun7Num, std
 inline constexpr std::size_t FireOffsetXByte = 7;
 inline constexpr std::size_t FireOffsetYByte = 17;
 
-inline int fireOffsetX(const Bytes<image::User.length>& user, int record) {
+inline int fireOffsetX(const Bytes<image::User.length>& user, int record)
+{
     return static_cast<std::int8_t>(user[FireOffsetXByte + static_cast<std::size_t>(record)]);
 }
-inline int fireOffsetY(const Bytes<image::User.length>& user, int record) {
+inline int fireOffsetY(const Bytes<image::User.length>& user, int record)
+{
     return static_cast<std::int8_t>(user[FireOffsetYByte + static_cast<std::size_t>(record)]);
 }
 

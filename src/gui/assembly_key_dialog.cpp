@@ -1,8 +1,8 @@
 #include "gui/assembly_key_dialog.h"
 
+#include "base/language_table.h"
 #include "gui/skin.h"
 #include "platform/virtual_keys.h"
-#include "base/language_table.h"
 #include "shell/layout_ini.h"
 
 #include <QCheckBox>
@@ -18,7 +18,10 @@ const char* const BoxNames[AssemblyModifierCount] = {"CB_Ctrl", "CB_Shift", "CB_
 const char* const BoxTexts[AssemblyModifierCount] = {"Ctrl", "Shift", "Alt", "Win"};
 const char* const BoxKeys[AssemblyModifierCount] = {"MK_C", "MK_S", "MK_A", "MK_W"};
 
-QString colourStyle(const RgbColor& c) { return QStringLiteral("color: rgb(%1,%2,%3);").arg(c.red).arg(c.green).arg(c.blue); }
+QString colourStyle(const RgbColor& c)
+{
+    return QStringLiteral("color: rgb(%1,%2,%3);").arg(c.red).arg(c.green).arg(c.blue);
+}
 
 } // namespace
 
@@ -60,7 +63,8 @@ AssemblyKeyDialog::AssemblyKeyDialog(QWidget* mainWindow, const LanguageTable& t
     field_->setStyleSheet(QStringLiteral("QLineEdit { %1 background: rgb(24,24,24); border: 1px solid rgb(70,70,70); }")
                               .arg(colourStyle(fieldColour)));
     const QPoint fieldAt = layout.position(QStringLiteral("AKC"));
-    field_->setGeometry(fieldAt.x(), fieldAt.y(), layout.integer(QStringLiteral("AKC_W"), 300), field_->sizeHint().height());
+    field_->setGeometry(fieldAt.x(), fieldAt.y(), layout.integer(QStringLiteral("AKC_W"), 300),
+                        field_->sizeHint().height());
     field_->installEventFilter(this);
 
     for (int i = 0; i < AssemblyModifierCount; ++i) {
@@ -78,9 +82,11 @@ AssemblyKeyDialog::AssemblyKeyDialog(QWidget* mainWindow, const LanguageTable& t
         boxes_[i] = box;
     }
 
-    const ImagePair confirm = addButton(QStringLiteral("Confirm"), QStringLiteral("BtnS_01"), table.text(QStringLiteral("Str501")));
+    const ImagePair confirm =
+        addButton(QStringLiteral("Confirm"), QStringLiteral("BtnS_01"), table.text(QStringLiteral("Str501")));
     confirm.place(layout.position(QStringLiteral("AK_Cfm")).x(), layout.position(QStringLiteral("AK_Cfm")).y());
-    const ImagePair clear = addButton(QStringLiteral("Cancel"), QStringLiteral("BtnS_01"), table.text(QStringLiteral("Str502")));
+    const ImagePair clear =
+        addButton(QStringLiteral("Cancel"), QStringLiteral("BtnS_01"), table.text(QStringLiteral("Str502")));
     clear.place(layout.position(QStringLiteral("AK_Clear")).x(), layout.position(QStringLiteral("AK_Clear")).y());
     const ImagePair closeBox = addButton(QStringLiteral("Close"), QStringLiteral("ExitS_01"), QString());
     closeBox.place(layout.position(QStringLiteral("AK_Close")).x(), layout.position(QStringLiteral("AK_Close")).y());
@@ -110,7 +116,8 @@ AssemblyKeyDialog::AssemblyKeyDialog(QWidget* mainWindow, const LanguageTable& t
 
 ImagePair AssemblyKeyDialog::addButton(const QString& stem, const QString& picture, const QString& caption)
 {
-    const ImagePair pair = ImagePair::create(this, QStringLiteral("Img_") + stem, QStringLiteral("IB_") + stem, picture);
+    const ImagePair pair =
+        ImagePair::create(this, QStringLiteral("Img_") + stem, QStringLiteral("IB_") + stem, picture);
     pair.caption->setText(caption);
     const QString base = picture.left(picture.size() - 2);
     connect(pair.caption, &CaptionLabel::entered, this, [pair, base] { pair.setPicture(base + QStringLiteral("02")); });
@@ -141,8 +148,9 @@ bool AssemblyKeyDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched == field_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers();
-        pressKey(virtualKeyOfX11Keycode(key->nativeScanCode()),
-                 {mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::AltModifier)});
+        pressKey(
+            virtualKeyOfX11Keycode(key->nativeScanCode()),
+            {mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::AltModifier)});
         return true; // every key is the field's: none types text or moves the focus
     }
     return QWidget::eventFilter(watched, event);

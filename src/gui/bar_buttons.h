@@ -8,11 +8,11 @@ namespace vkm {
 // The buttons that exist once on each of the five ordinary pages ("Btn_<stem>_<copy>" over
 // "Img_<stem>_<copy>"): their layout key, start picture, caption key and caption font group.
 struct BarButton {
-    const char* stem;        // "Main" for Btn_Main_k / Img_Main_k
-    const char* layoutKey;   // "Btn_B1": its _Enable, _X, _Y keys; empty for the web button ([org] keys)
+    const char* stem;      // "Main" for Btn_Main_k / Img_Main_k
+    const char* layoutKey; // "Btn_B1": its _Enable, _X, _Y keys; empty for the web button ([org] keys)
     const char* startPicture;
-    const char* captionKey;  // language key of its caption; empty: no caption
-    char fontGroup;          // 'A' or 'B': Size_ and Color_ of that group; 0 for none
+    const char* captionKey; // language key of its caption; empty: no caption
+    char fontGroup;         // 'A' or 'B': Size_ and Color_ of that group; 0 for none
 };
 
 inline constexpr std::array<BarButton, 19> BarButtons{{
@@ -37,7 +37,13 @@ inline constexpr std::array<BarButton, 19> BarButtons{{
     {"Web", "", "WebS_01", "", 0},
 }};
 
-inline QString barCaptionName(const char* stem, int copy) { return QStringLiteral("Btn_%1_%2").arg(QLatin1String(stem)).arg(copy); }
-inline QString barImageName(const char* stem, int copy) { return QStringLiteral("Img_%1_%2").arg(QLatin1String(stem)).arg(copy); }
+inline QString barCaptionName(const char* stem, int copy)
+{
+    return QStringLiteral("Btn_%1_%2").arg(QLatin1String(stem)).arg(copy);
+}
+inline QString barImageName(const char* stem, int copy)
+{
+    return QStringLiteral("Img_%1_%2").arg(QLatin1String(stem)).arg(copy);
+}
 
 } // namespace vkm

@@ -1,8 +1,8 @@
 #include "gui/key_menu_widget.h"
 
+#include "base/language_table.h"
 #include "gui/image_pair.h"
 #include "shell/caption_roller.h"
-#include "base/language_table.h"
 
 #include <QFrame>
 #include <QListWidget>
@@ -14,8 +14,14 @@ namespace vkm {
 
 namespace {
 
-QString colour(const RgbColor& c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.red).arg(c.green).arg(c.blue); }
-QColor qcolour(const RgbColor& c) { return QColor(c.red, c.green, c.blue); }
+QString colour(const RgbColor& c)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red).arg(c.green).arg(c.blue);
+}
+QColor qcolour(const RgbColor& c)
+{
+    return QColor(c.red, c.green, c.blue);
+}
 
 // LB_NameDrawItem: every item's text 4 pixels in from its corner; the hovered item in the highlight colours
 // with the rolling text.
@@ -93,7 +99,10 @@ void KeyMenuWidget::setListRoller(const CaptionRoller* roller,
     applyRoll_ = std::move(apply);
 }
 
-void KeyMenuWidget::repaintList() { macroList_->viewport()->update(); }
+void KeyMenuWidget::repaintList()
+{
+    macroList_->viewport()->update();
+}
 
 bool KeyMenuWidget::eventFilter(QObject* watched, QEvent* event)
 {
@@ -181,7 +190,10 @@ void KeyMenuWidget::openAt(QPoint position)
     main->raise();
 }
 
-QSize KeyMenuWidget::mainPanelSize() const { return panels_.value(MainPanelName)->size(); }
+QSize KeyMenuWidget::mainPanelSize() const
+{
+    return panels_.value(MainPanelName)->size();
+}
 
 void KeyMenuWidget::hideAll()
 {
@@ -192,7 +204,10 @@ void KeyMenuWidget::hideAll()
         styleEntry(label, false);
 }
 
-bool KeyMenuWidget::isOpen() const { return panels_.value(MainPanelName)->isVisible(); }
+bool KeyMenuWidget::isOpen() const
+{
+    return panels_.value(MainPanelName)->isVisible();
+}
 
 QWidget* KeyMenuWidget::popup(const QString& name) const
 {

@@ -43,7 +43,8 @@ public:
     bool isOpen() const;
     // The chooser list rolls the name of the item under the pointer through the window's caption roller;
     // `apply` carries out what the roller asks for.
-    void setListRoller(const CaptionRoller* roller, std::function<RollEffects(int item, int count, const QString& text)> moved,
+    void setListRoller(const CaptionRoller* roller,
+                       std::function<RollEffects(int item, int count, const QString& text)> moved,
                        std::function<void(const RollEffects&)> apply);
     void repaintList();
 

@@ -10,7 +10,10 @@ namespace {
 constexpr int FrameCount = 8;
 constexpr int FrameIntervalMs = 90;
 
-QString frameName(int frame) { return QStringLiteral("Loading_%1").arg(frame + 1, 2, 10, QLatin1Char('0')); }
+QString frameName(int frame)
+{
+    return QStringLiteral("Loading_%1").arg(frame + 1, 2, 10, QLatin1Char('0'));
+}
 } // namespace
 
 LoadingWindow::LoadingWindow(QWidget* mainWindow)

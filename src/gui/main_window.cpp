@@ -2,12 +2,12 @@
 
 #include "base/language_table.h"
 #include "fire/fire_script_file.h"
+#include "gui/app_icon.h"
 #include "gui/button_bar.h"
 #include "gui/key_menu_widget.h"
+#include "gui/message_dialog.h"
 #include "gui/pages/button_page.h"
 #include "gui/pages/update_page.h"
-#include "gui/app_icon.h"
-#include "gui/message_dialog.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
 #include "image/default_image.h"
@@ -45,7 +45,10 @@ MainWindow::MainWindow(HidBackend& backend, const Timing& timing, int setNumber,
     createWindow();
 }
 
-MainWindow::~MainWindow() { reader_.stop(); }
+MainWindow::~MainWindow()
+{
+    reader_.stop();
+}
 
 void MainWindow::createWindow()
 {
@@ -170,7 +173,7 @@ QStringList MainWindow::loadConfiguration()
 {
     QString error;
     QStringList problems;
-    if (!CheckPCMacro(state_.macroLibrary, layout_->org().path, &error))
+    if (!openMacroLibrary(state_.macroLibrary, layout_->org().path, &error))
         problems << text(QStringLiteral("Str801")) + QLatin1Char(' ') + error;
     if (!loadFireScriptFile(state_.fireScripts, fireScriptFilePath(), &error))
         problems << text(QStringLiteral("Str802")) + QLatin1Char(' ') + error;
@@ -226,7 +229,10 @@ void MainWindow::switchLanguage(int setNumber)
     setPagesBlocked(wasBlocked);
 }
 
-QString MainWindow::text(const QString& key) const { return context_->text(key); }
+QString MainWindow::text(const QString& key) const
+{
+    return context_->text(key);
+}
 
 void MainWindow::activateFromAnotherStart()
 {

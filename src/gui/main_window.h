@@ -48,7 +48,7 @@ public:
     void deviceChecked(const DeviceCheckResult& result) override;
     void deviceLost() override;
 
-    int currentPage() const; // 1..7: the page group shown
+    int currentPage() const;                                 // 1..7: the page group shown
     int currentDpiLevel() const { return currentDpiLevel_; } // 0-based, as the mouse last reported it
     // Column of the engineering captions, chosen once at start from the system locale (Chinese in China).
     int engineeringCaptionColumn() const { return engineeringCaptionLanguage_; }

@@ -154,7 +154,8 @@ void MainWindow::readCurrentDpiLevel()
         return;
     const StatusRefreshScope refreshing(statusRefresh_);
     std::array<std::uint8_t, 1> level{};
-    if (state_.mouseMemoryType == MemoryType::I2C && memory_.ReadStored(CurrentDpiAddress, level) && level[0] < DpiLevels)
+    if (state_.mouseMemoryType == MemoryType::I2C && memory_.readStored(CurrentDpiAddress, level) &&
+        level[0] < DpiLevels)
         currentDpiLevel_ = level[0]; // the level the mouse reports; the DPI page lights it
 }
 
@@ -165,7 +166,7 @@ void MainWindow::showProfileReportedByMouse()
     const StatusRefreshScope refreshing(statusRefresh_);
     std::array<std::uint8_t, 1> status{0};
     if (state_.mouseMemoryType == MemoryType::I2C)
-        memory_.ReadStored(CurrentProfileAddress, status);
+        memory_.readStored(CurrentProfileAddress, status);
     const int profile = status[0] & 0x0F;
     if (profile <= 2) {
         const char* buttons[] = {"Main", "Switch", "Fixed"};

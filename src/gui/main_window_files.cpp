@@ -33,7 +33,7 @@ bool MainWindow::refusedWithoutMouse()
 
 WriteCallbacks MainWindow::wholeImageCallbacks()
 {
-    return {[this] { refreshPages(); }, [this] { monitor_.ReFindDev(); }};
+    return {[this] { refreshPages(); }, [this] { monitor_.findMouseAgain(); }};
 }
 
 // Menus closed, the monitor stopped, the pages blocked and the loading window up until the restarted

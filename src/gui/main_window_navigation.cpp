@@ -19,7 +19,10 @@ namespace {
 const char* const PageButtons[] = {"Main", "Switch", "Fixed", "Adv", "Breath", "Macro", "Update", "Save", "Load"};
 
 // "Btn_Main_" -> "Main"
-QString stemOf(const char* pageButton) { return QString::fromLatin1(pageButton).mid(4).chopped(1); }
+QString stemOf(const char* pageButton)
+{
+    return QString::fromLatin1(pageButton).mid(4).chopped(1);
+}
 } // namespace
 
 void MainWindow::barButtonClicked(const QString& stem)
@@ -48,7 +51,10 @@ void MainWindow::setPagesBlocked(bool blocked)
         page->setBlocked(blocked);
 }
 
-bool MainWindow::pagesBlocked() const { return pages_[0]->blocked(); }
+bool MainWindow::pagesBlocked() const
+{
+    return pages_[0]->blocked();
+}
 
 bool MainWindow::pageButtonProceeds(bool profileModeButton)
 {
@@ -59,7 +65,10 @@ bool MainWindow::pageButtonProceeds(bool profileModeButton)
     return press == PagePress::Proceed && !exchange_.busy();
 }
 
-void MainWindow::checkSelection(int radio) { pageSelection_[radio - 1]->setChecked(true); }
+void MainWindow::checkSelection(int radio)
+{
+    pageSelection_[radio - 1]->setChecked(true);
+}
 
 int MainWindow::checkedSelection() const
 {
@@ -89,7 +98,7 @@ void MainWindow::profileModeClicked(ProfileMode mode)
     inputs.profileColourItem = colour == 0x0F ? AssignedColourItem : colour;
     const ProfileModeSwitch change = profileModeSwitch(mode, inputs);
     for (const LiveByteWrite& write : change.liveWrites)
-        memory_.WriteLiveBytes(static_cast<std::uint8_t>(write.offset), write.value, 0, 0, 1);
+        memory_.writeLiveBytes(static_cast<std::uint8_t>(write.offset), write.value, 0, 0, 1);
 
     showPage(KeyPage);
     buttonPage_->showProfile(static_cast<int>(mode));
@@ -163,7 +172,8 @@ void MainWindow::handleHover(CaptionLabel* label, bool entered)
             if (auto* image = findChild<QLabel*>(change.image))
                 image->setPixmap(skinPicture(change.picture));
         if (!entered && info.leaveFollowUp == LeaveFollowUp::CurrentPageButton) {
-            if (const PageSelection* selection = pageSelectionOfRadio(checkedSelection()); selection && selection->radio <= 7)
+            if (const PageSelection* selection = pageSelectionOfRadio(checkedSelection());
+                selection && selection->radio <= 7)
                 setBarPicture(stemOf(selection->pageButton), QStringLiteral("SetS_03"));
         }
         if (!entered && info.leaveFollowUp == LeaveFollowUp::CurrentLanguageButton) {

@@ -16,7 +16,6 @@ std::function<void(const QString&)>& answerer()
     return current;
 }
 
-
 std::function<bool(const QString&)>& questionAnswerer()
 {
     static std::function<bool(const QString&)> current;
@@ -61,7 +60,10 @@ bool runDialog(QWidget* parent, const QString& text, const QFont& font, const QS
 
 } // namespace
 
-void setAnswerer(std::function<void(const QString& text)> newAnswerer) { answerer() = std::move(newAnswerer); }
+void setAnswerer(std::function<void(const QString& text)> newAnswerer)
+{
+    answerer() = std::move(newAnswerer);
+}
 
 void setQuestionAnswerer(std::function<bool(const QString& text)> newAnswerer)
 {

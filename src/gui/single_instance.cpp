@@ -21,7 +21,10 @@ QString runtimeFolder()
 }
 
 // Only a socket that belongs to this user can be another start of this editor.
-bool ownedByThisUser(const QFileInfo& info) { return info.ownerId() == ::getuid(); }
+bool ownedByThisUser(const QFileInfo& info)
+{
+    return info.ownerId() == ::getuid();
+}
 } // namespace
 
 SingleInstance::SingleInstance(const QString& key, QObject* parent)

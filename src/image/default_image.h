@@ -18,10 +18,10 @@ inline constexpr std::size_t DefaultHeaderLength = 512;
 
 // What the first 512 bytes of default image 1 fix at start-up.
 struct DefaultHeader {
-    std::uint32_t vendorId = 0;  // bytes 0..1
-    std::uint32_t productId = 0; // bytes 2..3
+    std::uint32_t vendorId = 0;                         // bytes 0..1
+    std::uint32_t productId = 0;                        // bytes 2..3
     MemoryType configuredMemoryType = MemoryType::None; // I2C when byte 495 is 0xE0, otherwise Flash
-    CodePair pairA;              // bytes 484, 485 with I2C; 0/0 otherwise
+    CodePair pairA;                                     // bytes 484, 485 with I2C; 0/0 otherwise
 };
 
 DefaultHeader readDefaultHeader(std::span<const std::uint8_t, DefaultHeaderLength> header);

@@ -26,9 +26,8 @@ template <typename Copies, typename Visit> void forEachCopy(Copies& copies, Visi
 
 void splitImage(const DeviceImage& image, ImageCopies& copies)
 {
-    forEachCopy(copies, [&image](ImageArea area, auto& copy) {
-        std::ranges::copy(areaBytes(image, area), copy.begin());
-    });
+    forEachCopy(copies,
+                [&image](ImageArea area, auto& copy) { std::ranges::copy(areaBytes(image, area), copy.begin()); });
 }
 
 void joinImage(const ImageCopies& copies, DeviceImage& image)

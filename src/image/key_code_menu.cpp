@@ -20,12 +20,9 @@ struct MaskedButton {
 };
 
 constexpr MaskedButton MaskedButtons[] = {
-    {902, ComboMaskButton::Middle, 0x01040000},
-    {903, ComboMaskButton::Backward, 0x01080000},
-    {904, ComboMaskButton::Forward, 0x01100000},
-    {2000, ComboMaskButton::DpiLoop, 0x09000000},
-    {2001, ComboMaskButton::DpiUp, 0x09010000},
-    {2002, ComboMaskButton::DpiDown, 0x09020000},
+    {902, ComboMaskButton::Middle, 0x01040000},  {903, ComboMaskButton::Backward, 0x01080000},
+    {904, ComboMaskButton::Forward, 0x01100000}, {2000, ComboMaskButton::DpiLoop, 0x09000000},
+    {2001, ComboMaskButton::DpiUp, 0x09010000},  {2002, ComboMaskButton::DpiDown, 0x09020000},
 };
 
 QString fireKeyCode(const FireKeySetting& fireKey)
@@ -62,7 +59,7 @@ QString profileSwitchCode(const ImageState& state, int profileIndex)
 
 } // namespace
 
-QString MenuTagToKeyCode(int tag, const ImageState& state)
+QString keyCodeOfMenuTag(int tag, const ImageState& state)
 {
     const KeyCodeSettings& settings = state.keyCodeSettings;
     if (tag == 0)

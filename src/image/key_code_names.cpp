@@ -1,7 +1,7 @@
+#include "base/language_table.h"
 #include "image/image_state.h"
 #include "image/key_code_table.h"
 #include "image/key_codes.h"
-#include "base/language_table.h"
 
 namespace vkm {
 
@@ -70,7 +70,7 @@ QString profileSwitchName(const KeyCodeBytes& code, ImageState& state, const Lan
 
 } // namespace
 
-QString KeyCodeToName(const QString& code, ImageState& state, const KeyNameSources& sources)
+QString keyCodeName(const QString& code, ImageState& state, const KeyNameSources& sources)
 {
     const std::optional<KeyCodeBytes> bytes = parseKeyCode(code);
     if (!bytes)
@@ -92,7 +92,7 @@ QString KeyCodeToName(const QString& code, ImageState& state, const KeyNameSourc
         return fireKeyName(*bytes, state, table);
     else if (codeClass == ProfileSwitchClass)
         return profileSwitchName(*bytes, state, table);
-    return key ? table.text(QLatin1String(key)) : KeyCodeToText(code, state, sources);
+    return key ? table.text(QLatin1String(key)) : keyCodeDisplayText(code, state, sources);
 }
 
 } // namespace vkm

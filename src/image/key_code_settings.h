@@ -34,7 +34,7 @@ inline constexpr int AssignedColourItem = 10;
 
 struct KeyCodeSettings {
     std::array<FireKeySetting, 3> fireKeys{{{2, 60, false}, {4, 120, false}, {8, 200, false}}};
-    int aimDpiStep = 1; // 1..12
+    int aimDpiStep = 1;                                          // 1..12
     std::array<std::uint8_t, ComboMaskButtonCount> comboMasks{}; // indexed by ComboMaskButton
     bool editingComboSlot = false;                               // the key menu serves a combo slot
     ProfileSwitchSetting profileSwitch;

@@ -1,7 +1,7 @@
+#include "base/language_table.h"
 #include "image/image_state.h"
 #include "image/key_codes.h"
 #include "image/key_tables.h"
-#include "base/language_table.h"
 
 namespace vkm {
 
@@ -78,7 +78,7 @@ QString onboardMacroText(const KeyCodeBytes& code, const KeyNameSources& sources
 
 } // namespace
 
-QString KeyCodeToText(const QString& code, const ImageState& state, const KeyNameSources& sources)
+QString keyCodeDisplayText(const QString& code, const ImageState& state, const KeyNameSources& sources)
 {
     const std::optional<KeyCodeBytes> bytes = parseKeyCode(code);
     if (!bytes)

@@ -22,7 +22,7 @@ QString keyCodeText(const KeyCodeBytes& bytes);
 // The code of a key menu entry, built with the current settings of state.keyCodeSettings, state.ledType and
 // state.mouseMemoryType. Empty for a tag without a code, and for the fire macro key entry unless the mouse's
 // memory type is "I2C".
-QString MenuTagToKeyCode(int tag, const ImageState& state);
+QString keyCodeOfMenuTag(int tag, const ImageState& state);
 
 // What naming needs from the macro lists, handed in by the caller so that naming does not depend on how
 // they are stored.
@@ -40,10 +40,10 @@ struct KeyNameSources {
 // The name of a code in the language set state.setNumber, or an empty text when no rule names it.
 // Naming a fire key code that matches fire key n sets that key's continue flag from the code, and naming a
 // profile switch code sets that profile's colour item; both are skipped while state.programmaticChange is set.
-QString KeyCodeToName(const QString& code, ImageState& state, const KeyNameSources& sources);
+QString keyCodeName(const QString& code, ImageState& state, const KeyNameSources& sources);
 
 // The name of a keyboard (class 02), fire macro (class 0B) or onboard macro (class 10) code; empty for
 // other classes and for class 10 unless the mouse's memory type is "I2C".
-QString KeyCodeToText(const QString& code, const ImageState& state, const KeyNameSources& sources);
+QString keyCodeDisplayText(const QString& code, const ImageState& state, const KeyNameSources& sources);
 
 } // namespace vkm

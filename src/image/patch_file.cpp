@@ -7,9 +7,11 @@
 
 namespace vkm {
 
-std::optional<PatchFile> readPatchFile(const QString& path, QString* error) {
+std::optional<PatchFile> readPatchFile(const QString& path, QString* error)
+{
     const std::optional<QByteArray> bytes = readWholeFile(path, error);
-    if (!bytes) return std::nullopt;
+    if (!bytes)
+        return std::nullopt;
     // A short file would leave part of the previous patch in place and program a mixture: refuse it.
     if (bytes->size() < static_cast<qsizetype>(PatchFileSize)) {
         *error = QStringLiteral("%1 is too short for patch code: it holds %2 bytes, a patch file has %3")

@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::uint8_t ProfileReloadValue = 0x0F; // written to the profile byte before its real value
 
-Bytes<image::Profile1.length * 3> joinedProfiles(ImageCopies& copies) {
+Bytes<image::Profile1.length * 3> joinedProfiles(ImageCopies& copies)
+{
     Bytes<image::Profile1.length * 3> profiles{};
     auto out = profiles.begin();
     for (auto& section : copies.profiles) {
@@ -24,31 +25,34 @@ Bytes<image::Profile1.length * 3> joinedProfiles(ImageCopies& copies) {
 
 } // namespace
 
-bool commitProfiles(ImageState& state, MemoryCommands& memory, IdentityBlockWrite identity) {
-    if (state.writeSuppressed) return false;
+bool commitProfiles(ImageState& state, MemoryCommands& memory, IdentityBlockWrite identity)
+{
+    if (state.writeSuppressed)
+        return false;
     return commitProfiles(state.copies, state.mouseMemoryType, memory, identity);
 }
 
 bool commitProfiles(ImageCopies& copies, MemoryType mouseMemoryType, MemoryCommands& memory,
-                    IdentityBlockWrite identity) {
+                    IdentityBlockWrite identity)
+{
     const auto profiles = joinedProfiles(copies);
     const FailureWatch watch(memory.link()); // a refused data report or fetch fails the commit
     bool sent = true;
     if (mouseMemoryType == MemoryType::I2C) {
-        sent = memory.WriteStored(image::Profile1.offset, profiles) && sent;
+        sent = memory.writeStored(image::Profile1.offset, profiles) && sent;
         if (identity == IdentityBlockWrite::With)
-            sent = memory.WriteStored(image::Identity.offset, copies.identity) && sent;
+            sent = memory.writeStored(image::Identity.offset, copies.identity) && sent;
     }
     // Read into a scratch buffer so a read that could not even start leaves the working copy as it was.
     UserSection live{};
     const FailureWatch readWatch(memory.link());
-    if (memory.ReadLive(image::User.offset, live) && !readWatch.failed())
+    if (memory.readLive(image::User.offset, live) && !readWatch.failed())
         copies.user = live;
     else
         sent = false;
     constexpr auto profileByte = static_cast<std::uint8_t>(image::User.offset);
-    sent = memory.WriteLiveBytes(profileByte, ProfileReloadValue, 0, 0, 1) && sent;
-    sent = memory.WriteLiveBytes(profileByte, copies.user[0], 0, 0, 1) && sent;
+    sent = memory.writeLiveBytes(profileByte, ProfileReloadValue, 0, 0, 1) && sent;
+    sent = memory.writeLiveBytes(profileByte, copies.user[0], 0, 0, 1) && sent;
     return sent && !watch.failed();
 }
 

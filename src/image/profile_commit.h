@@ -17,7 +17,8 @@ enum class IdentityBlockWrite { Without, With };
 // 484); whatever the memory type, the live User section is read back into its working copy and its first
 // byte is written as 0x0F and then as the value read, so the mouse takes up the new profiles.
 // True when every exchange could be sent; false when suppressed or the mouse could not be reached.
-bool commitProfiles(ImageState& state, MemoryCommands& memory, IdentityBlockWrite identity = IdentityBlockWrite::Without);
+bool commitProfiles(ImageState& state, MemoryCommands& memory,
+                    IdentityBlockWrite identity = IdentityBlockWrite::Without);
 
 // The same on the section copies alone, for callers that keep the suppression flag themselves;
 // `mouseMemoryType` decides whether the stored image is written.

@@ -1,7 +1,7 @@
 #include "image/profile_file.h"
 
-#include "device/device_info_check.h"
 #include "base/file_store.h"
+#include "device/device_info_check.h"
 
 #include <QDir>
 #include <QStringList>
@@ -11,7 +11,10 @@ namespace vkm {
 
 namespace {
 
-QString codePairText(const CodePair& pair) { return QStringLiteral("%1/%2").arg(pair.manufacturer).arg(pair.product); }
+QString codePairText(const CodePair& pair)
+{
+    return QStringLiteral("%1/%2").arg(pair.manufacturer).arg(pair.product);
+}
 
 } // namespace
 

@@ -18,7 +18,7 @@ bool checkProfileSection(ImageState& state, std::size_t index)
 
 } // namespace
 
-bool CheckVendorSection(ImageState& state)
+bool checkVendorSection(ImageState& state)
 {
     if (isSectionValid(state.copies.vendor))
         return true;
@@ -26,7 +26,7 @@ bool CheckVendorSection(ImageState& state)
     return false;
 }
 
-bool CheckUserSection(ImageState& state)
+bool checkUserSection(ImageState& state)
 {
     if (isSectionValid(state.copies.user))
         return true;
@@ -34,17 +34,17 @@ bool CheckUserSection(ImageState& state)
     return false;
 }
 
-bool CheckProfile1Section(ImageState& state)
+bool checkProfile1Section(ImageState& state)
 {
     return checkProfileSection(state, 0);
 }
 
-bool CheckProfile2Section(ImageState& state)
+bool checkProfile2Section(ImageState& state)
 {
     return checkProfileSection(state, 1);
 }
 
-bool CheckProfile3Section(ImageState& state)
+bool checkProfile3Section(ImageState& state)
 {
     return checkProfileSection(state, 2);
 }
@@ -83,11 +83,11 @@ std::vector<Section> invalidSections(const DeviceImage& image)
 std::array<SectionCheck, 5> checkAllSections(ImageState& state)
 {
     return {{
-        {Section::Vendor, CheckVendorSection(state)},
-        {Section::User, CheckUserSection(state)},
-        {Section::Profile1, CheckProfile1Section(state)},
-        {Section::Profile2, CheckProfile2Section(state)},
-        {Section::Profile3, CheckProfile3Section(state)},
+        {Section::Vendor, checkVendorSection(state)},
+        {Section::User, checkUserSection(state)},
+        {Section::Profile1, checkProfile1Section(state)},
+        {Section::Profile2, checkProfile2Section(state)},
+        {Section::Profile3, checkProfile3Section(state)},
     }};
 }
 

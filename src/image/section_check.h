@@ -10,11 +10,11 @@ namespace vkm {
 // Checks of the editor's working copies of the checksummed sections. A section whose checksum is wrong is
 // rebuilt from its repair defaults (which depend on the state's LED type, package entry and the mouse's
 // memory type) with a fresh checksum. Each returns true when the copy was valid and left untouched.
-bool CheckVendorSection(ImageState& state);
-bool CheckUserSection(ImageState& state);
-bool CheckProfile1Section(ImageState& state);
-bool CheckProfile2Section(ImageState& state);
-bool CheckProfile3Section(ImageState& state);
+bool checkVendorSection(ImageState& state);
+bool checkUserSection(ImageState& state);
+bool checkProfile1Section(ImageState& state);
+bool checkProfile2Section(ImageState& state);
+bool checkProfile3Section(ImageState& state);
 
 enum class Section { Vendor, User, Profile1, Profile2, Profile3 };
 

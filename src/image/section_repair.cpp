@@ -76,7 +76,10 @@ constexpr Bytes<11> IdentityDefaults{0xFF, 0xFF, 0x01, 0x00, 0x3C, 0x03, 0x00, 0
 
 } // namespace
 
-int packageEntryOf(const VendorSection& vendor) { return vendor[5] >> 7; }
+int packageEntryOf(const VendorSection& vendor)
+{
+    return vendor[5] >> 7;
+}
 
 void fillVendorDefaults(VendorSection& vendor, const ImageState& state)
 {
@@ -106,8 +109,8 @@ void fillUserDefaults(UserSection& user, const ImageState& state)
 {
     user.fill(0x00);
     user[1] = byLedKind<std::uint8_t>(ledKind(state.ledType), 0x41, 0xF5, 0x05); // LED mode, count and effect
-    user[2] = 0x01; // current DPI level
-    user[3] = 0x01; // button lighting effect
+    user[2] = 0x01;                                                              // current DPI level
+    user[3] = 0x01;                                                              // button lighting effect
     writeSectionChecksum(user);
 }
 

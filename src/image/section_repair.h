@@ -1,7 +1,7 @@
 #pragma once
 
-#include "image/image_state.h"
 #include "image/image_layout.h"
+#include "image/image_state.h"
 
 namespace vkm {
 

@@ -40,14 +40,17 @@ struct WriteCallbacks {
 };
 
 // Both handles that the memory commands need (command and data) are open.
-inline bool haveDeviceHandles(MemoryCommands& memory) {
+inline bool haveDeviceHandles(MemoryCommands& memory)
+{
     return memory.link().hasCommandHandle() && memory.link().hasDataHandle();
 }
 
-// RestartDevice with the caller's search, which may be empty.
-inline void restartMouse(MemoryCommands& memory, const WriteCallbacks& callbacks) {
-    memory.RestartDevice([&callbacks] {
-        if (callbacks.searchAgain) callbacks.searchAgain();
+// restartDevice with the caller's search, which may be empty.
+inline void restartMouse(MemoryCommands& memory, const WriteCallbacks& callbacks)
+{
+    memory.restartDevice([&callbacks] {
+        if (callbacks.searchAgain)
+            callbacks.searchAgain();
     });
 }
 

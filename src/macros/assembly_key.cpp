@@ -9,29 +9,37 @@ namespace {
 constexpr std::array<const char*, AssemblyModifierCount> ModifierNames{"Ctrl", "Shift", "Alt", "Win"};
 
 // Virtual-key codes of the modifier keys and the Windows keys: pressing one of them never enters a key.
-bool isModifierKey(int virtualKey) {
+bool isModifierKey(int virtualKey)
+{
     constexpr int Shift = 0x10, Alt = 0x12, LeftWindows = 0x5B, RightWindows = 0x5C;
     constexpr int LeftShift = 0xA0, RightAlt = 0xA5;
     return (virtualKey >= Shift && virtualKey <= Alt) || virtualKey == LeftWindows || virtualKey == RightWindows ||
            (virtualKey >= LeftShift && virtualKey <= RightAlt);
 }
 
-std::uint8_t bitOf(AssemblyModifier modifier) {
+std::uint8_t bitOf(AssemblyModifier modifier)
+{
     return static_cast<std::uint8_t>(1u << static_cast<int>(modifier));
 }
 
-QString joined(const QString& left, const QString& right) {
-    if (left.isEmpty()) return right;
-    if (right.isEmpty()) return left;
+QString joined(const QString& left, const QString& right)
+{
+    if (left.isEmpty())
+        return right;
+    if (right.isEmpty())
+        return left;
     return left + QLatin1Char('+') + right;
 }
 
 } // namespace
 
-bool AssemblyKey::pressKey(int virtualKey, HeldModifiers held) {
-    if (held.ctrl || held.shift || held.alt || isModifierKey(virtualKey)) return false;
+bool AssemblyKey::pressKey(int virtualKey, HeldModifiers held)
+{
+    if (held.ctrl || held.shift || held.alt || isModifierKey(virtualKey))
+        return false;
     const CaptureKey& key = captureKey(virtualKey);
-    if (key.usage == 0) return false;
+    if (key.usage == 0)
+        return false;
     if (keyCount_ == static_cast<int>(usages_.size())) {
         keyCount_ = 0;
         usages_ = {};
@@ -44,7 +52,8 @@ bool AssemblyKey::pressKey(int virtualKey, HeldModifiers held) {
     return true;
 }
 
-void AssemblyKey::setModifier(AssemblyModifier modifier, bool checked) {
+void AssemblyKey::setModifier(AssemblyModifier modifier, bool checked)
+{
     if (checked)
         mask_ |= bitOf(modifier);
     else
@@ -52,21 +61,26 @@ void AssemblyKey::setModifier(AssemblyModifier modifier, bool checked) {
     rebuildText();
 }
 
-bool AssemblyKey::modifierChecked(AssemblyModifier modifier) const {
+bool AssemblyKey::modifierChecked(AssemblyModifier modifier) const
+{
     return (mask_ & bitOf(modifier)) != 0;
 }
 
-void AssemblyKey::clear() {
+void AssemblyKey::clear()
+{
     *this = AssemblyKey{};
 }
 
-QString AssemblyKey::confirmCode() const {
-    if (text_.isEmpty()) return keyCodeText({0x00, 0x00, 0x00, 0x00});
+QString AssemblyKey::confirmCode() const
+{
+    if (text_.isEmpty())
+        return keyCodeText({0x00, 0x00, 0x00, 0x00});
     constexpr std::uint8_t KeyboardClass = 0x02;
     return keyCodeText({KeyboardClass, mask_, usages_[0], usages_[1]});
 }
 
-QString AssemblyKey::modifierText() const {
+QString AssemblyKey::modifierText() const
+{
     QString text;
     for (int i = 0; i < AssemblyModifierCount; ++i)
         if (modifierChecked(static_cast<AssemblyModifier>(i)))
@@ -74,16 +88,19 @@ QString AssemblyKey::modifierText() const {
     return text;
 }
 
-void AssemblyKey::rebuildText() {
+void AssemblyKey::rebuildText()
+{
     QString keys;
     for (int i = 0; i < keyCount_; ++i)
         keys = joined(keys, names_[static_cast<std::size_t>(i)]);
     text_ = joined(modifierText(), keys);
 }
 
-bool assemblyKeyOpens(const AssemblyTarget& target) {
+bool assemblyKeyOpens(const AssemblyTarget& target)
+{
     constexpr int KeysPerProfile = 12;
-    if (target.comboSlot || target.key < 1 || target.key > KeysPerProfile) return false;
+    if (target.comboSlot || target.key < 1 || target.key > KeysPerProfile)
+        return false;
     return !(target.profile == 1 && target.lastLeftButton);
 }
 

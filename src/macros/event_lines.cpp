@@ -21,32 +21,40 @@ constexpr std::array<NamedCode, 5> Modifiers{
 constexpr std::array<NamedCode, 5> MouseButtons{
     {{0x01, "LeftKey"}, {0x02, "RightKey"}, {0x04, "MiddleKey"}, {0x08, "Forward"}, {0x10, "Backward"}}};
 
-QString nameOf(std::span<const NamedCode> table, std::uint8_t code) {
+QString nameOf(std::span<const NamedCode> table, std::uint8_t code)
+{
     const auto found = std::find_if(table.begin(), table.end(), [code](const NamedCode& e) { return e.code == code; });
     return found == table.end() ? QString() : QString::fromLatin1(found->name);
 }
 
-QString hex2(std::uint8_t value) {
+QString hex2(std::uint8_t value)
+{
     return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
 }
 
-QString keyLine(bool press, const QString& name, std::uint8_t first, std::uint8_t second) {
+QString keyLine(bool press, const QString& name, std::uint8_t first, std::uint8_t second)
+{
     return QLatin1String(press ? "1 " : "2 ") + name + QLatin1String(" CODE:") + hex2(first) + hex2(second);
 }
 
-std::optional<std::uint8_t> mouseButtonBit(std::uint8_t code) {
+std::optional<std::uint8_t> mouseButtonBit(std::uint8_t code)
+{
     const std::uint8_t bit = code & ~(ButtonPressFlag | ButtonRelease);
-    if ((code & ButtonRelease) == 0 || nameOf(MouseButtons, bit).isEmpty()) return std::nullopt;
+    if ((code & ButtonRelease) == 0 || nameOf(MouseButtons, bit).isEmpty())
+        return std::nullopt;
     return bit;
 }
 
 // Appends `digits` hexadecimal digits from the end of `line` as bytes, high first; false when they are
 // not hexadecimal.
-bool appendTrailingHex(const QString& line, int digits, std::vector<std::uint8_t>& out) {
-    if (line.size() < digits + 2) return false;
+bool appendTrailingHex(const QString& line, int digits, std::vector<std::uint8_t>& out)
+{
+    if (line.size() < digits + 2)
+        return false;
     bool ok = false;
     const unsigned value = line.right(digits).toUInt(&ok, 16);
-    if (!ok) return false;
+    if (!ok)
+        return false;
     for (int shift = (digits / 2 - 1) * 8; shift >= 0; shift -= 8)
         out.push_back(static_cast<std::uint8_t>(value >> shift));
     return true;
@@ -54,7 +62,8 @@ bool appendTrailingHex(const QString& line, int digits, std::vector<std::uint8_t
 
 } // namespace
 
-LineType lineType(const QString& line) {
+LineType lineType(const QString& line)
+{
     switch (line.isEmpty() ? u'?' : line.front().unicode()) {
     case u'0':
         return LineType::Delay;
@@ -73,16 +82,20 @@ LineType lineType(const QString& line) {
     }
 }
 
-QString lineKeyName(const QString& line) {
+QString lineKeyName(const QString& line)
+{
     constexpr int CodeSuffix = 10; // " CODE:" and four digits
     return line.size() < 2 + CodeSuffix ? QString() : line.mid(2, line.size() - 2 - CodeSuffix);
 }
 
-QString eventLine(std::span<const std::uint8_t> event) {
-    if (event.empty()) return {};
+QString eventLine(std::span<const std::uint8_t> event)
+{
+    if (event.empty())
+        return {};
     const std::uint8_t code = event[0];
     const auto length = eventLength(code);
-    if (!length || code == EndCode || event.size() < *length) return {};
+    if (!length || code == EndCode || event.size() < *length)
+        return {};
     switch (code) {
     case Delay:
         return QStringLiteral("0 %1").arg((event[1] << 8) | event[2]);
@@ -105,11 +118,13 @@ QString eventLine(std::span<const std::uint8_t> event) {
     }
 }
 
-QString fixedDelayLine(int milliseconds) {
+QString fixedDelayLine(int milliseconds)
+{
     return QStringLiteral("01%1").arg(milliseconds);
 }
 
-QStringList streamToScript(std::span<const std::uint8_t> stream) {
+QStringList streamToScript(std::span<const std::uint8_t> stream)
+{
     constexpr std::size_t DelaySamples = 4;
     std::array<int, DelaySamples> samples{};
     std::size_t sampled = 0;
@@ -117,7 +132,8 @@ QStringList streamToScript(std::span<const std::uint8_t> stream) {
     std::size_t position = 0;
     while (position + 1 < stream.size()) {
         const QString line = eventLine(stream.subspan(position));
-        if (line.isEmpty()) break;
+        if (line.isEmpty())
+            break;
         if (stream[position] == Delay && sampled < DelaySamples)
             samples[sampled++] = (stream[position + 1] << 8) | stream[position + 2];
         script.append(line);
@@ -129,7 +145,8 @@ QStringList streamToScript(std::span<const std::uint8_t> stream) {
     return script;
 }
 
-std::vector<std::uint8_t> scriptToStream(const QStringList& script) {
+std::vector<std::uint8_t> scriptToStream(const QStringList& script)
+{
     std::vector<std::uint8_t> stream;
     for (qsizetype i = 1; i < script.size(); ++i) {
         const QString& line = script[i];
@@ -137,7 +154,8 @@ std::vector<std::uint8_t> scriptToStream(const QStringList& script) {
         case LineType::Delay: {
             bool ok = false;
             const unsigned milliseconds = std::min(line.mid(2).toUInt(&ok), 0xFFFFu);
-            if (ok) stream.insert(stream.end(), {Delay, std::uint8_t(milliseconds >> 8), std::uint8_t(milliseconds)});
+            if (ok)
+                stream.insert(stream.end(), {Delay, std::uint8_t(milliseconds >> 8), std::uint8_t(milliseconds)});
             break;
         }
         case LineType::Press:

@@ -4,7 +4,8 @@
 
 namespace vkm::macro {
 
-std::optional<std::size_t> eventLength(std::uint8_t code) {
+std::optional<std::size_t> eventLength(std::uint8_t code)
+{
     switch (code) {
     case EndCode:
     case RepeatEnd:
@@ -33,13 +34,15 @@ std::optional<std::size_t> eventLength(std::uint8_t code) {
     }
 }
 
-std::optional<std::size_t> streamLength(std::span<const std::uint8_t> bytes) {
+std::optional<std::size_t> streamLength(std::span<const std::uint8_t> bytes)
+{
     const std::size_t window = std::min(bytes.size(), MaxStreamLength);
     std::size_t position = 0;
     while (position < window) {
         const std::uint8_t code = bytes[position];
         const auto length = eventLength(code);
-        if (code == EndCode || !length) return position + 1;
+        if (code == EndCode || !length)
+            return position + 1;
         position += *length;
     }
     return std::nullopt;

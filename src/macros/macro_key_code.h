@@ -10,14 +10,16 @@ namespace vkm {
 // 0x00; as text "10" + four hexadecimal digits + "00".
 inline constexpr std::uint8_t MacroKeyClass = 0x10;
 
-inline QString macroKeyCode(std::uint16_t streamAddress) {
+inline QString macroKeyCode(std::uint16_t streamAddress)
+{
     return QStringLiteral("10") + QStringLiteral("%1").arg(streamAddress, 4, 16, QLatin1Char('0')).toUpper() +
            QStringLiteral("00");
 }
 
 // The stream address of a macro key code text; nothing for any other code (the fire macro key codes of
 // the same class end in FF and are not macro codes).
-inline std::optional<std::uint16_t> macroCodeAddress(const QString& code) {
+inline std::optional<std::uint16_t> macroCodeAddress(const QString& code)
+{
     if (code.size() != 8 || !code.startsWith(QLatin1String("10")) || !code.endsWith(QLatin1String("00")))
         return std::nullopt;
     bool ok = false;

@@ -14,26 +14,31 @@ namespace {
 const QString LibraryFileName = QStringLiteral("VKM4207x-Macro.bin");
 const QString DefaultLibraryResource = QStringLiteral("PCMacroData");
 
-bool isDriveLetterPath(const QString& path) {
+bool isDriveLetterPath(const QString& path)
+{
     return path.size() >= 2 && path[0].isLetter() && path[1] == u':';
 }
 
-void copyOut(const QByteArray& bytes, std::size_t from, std::span<std::uint8_t> destination) {
+void copyOut(const QByteArray& bytes, std::size_t from, std::span<std::uint8_t> destination)
+{
     const auto available = static_cast<std::size_t>(bytes.size());
-    if (from >= available) return;
+    if (from >= available)
+        return;
     const std::size_t count = std::min(destination.size(), available - from);
     std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.constData()) + from, count, destination.begin());
 }
 
 } // namespace
 
-QByteArray slotBytes(const MacroSlot& slot) {
+QByteArray slotBytes(const MacroSlot& slot)
+{
     QByteArray bytes(reinterpret_cast<const char*>(slot.name.data()), NameFieldSize);
     bytes.append(reinterpret_cast<const char*>(slot.stream.data()), static_cast<qsizetype>(slot.stream.size()));
     return bytes;
 }
 
-QByteArray libraryBytes(const MacroLibrary& library) {
+QByteArray libraryBytes(const MacroLibrary& library)
+{
     QByteArray bytes;
     bytes.reserve(LibraryFileSize);
     for (const MacroSlot& slot : library.entries)
@@ -41,7 +46,8 @@ QByteArray libraryBytes(const MacroLibrary& library) {
     return bytes;
 }
 
-void readLibraryBytes(MacroLibrary& library, const QByteArray& bytes) {
+void readLibraryBytes(MacroLibrary& library, const QByteArray& bytes)
+{
     for (std::size_t i = 0; i < LibrarySlotCount; ++i) {
         MacroSlot& slot = library.entries[i];
         copyOut(bytes, i * LibraryRecordSize, slot.name);
@@ -49,62 +55,77 @@ void readLibraryBytes(MacroLibrary& library, const QByteArray& bytes) {
     }
 }
 
-std::size_t nextFreeSlot(const MacroLibrary& library) {
+std::size_t nextFreeSlot(const MacroLibrary& library)
+{
     const auto last = std::find_if(library.entries.rbegin(), library.entries.rend(),
                                    [](const MacroSlot& slot) { return slot.inUse(); });
     return static_cast<std::size_t>(library.entries.rend() - last);
 }
 
-QStringList libraryNames(const MacroLibrary& library) {
+QStringList libraryNames(const MacroLibrary& library)
+{
     QStringList names;
     for (const MacroSlot& slot : library.entries)
-        if (slot.inUse()) names.append(decodeName(slot.name));
+        if (slot.inUse())
+            names.append(decodeName(slot.name));
     return names;
 }
 
-void MacroNameStrToUnicode(MacroLibrary& library, std::size_t slot, const QString& text) {
-    if (slot < LibrarySlotCount) library.entries[slot].name = encodeName(text);
+void MacroNameStrToUnicode(MacroLibrary& library, std::size_t slot, const QString& text)
+{
+    if (slot < LibrarySlotCount)
+        library.entries[slot].name = encodeName(text);
 }
 
-QString libraryFilePath(const QString& pathSetting) {
+QString libraryFilePath(const QString& pathSetting)
+{
     return QDir(userDataFolder(isDriveLetterPath(pathSetting) ? QString() : pathSetting)).filePath(LibraryFileName);
 }
 
-bool CheckPCMacro(MacroLibrary& library, const QString& pathSetting, QString* error) {
+bool openMacroLibrary(MacroLibrary& library, const QString& pathSetting, QString* error)
+{
     library.filePath = libraryFilePath(pathSetting);
     if (QFileInfo::exists(library.filePath)) {
         const auto bytes = readWholeFile(library.filePath, error);
-        if (bytes) readLibraryBytes(library, *bytes);
+        if (bytes)
+            readLibraryBytes(library, *bytes);
         return bytes.has_value();
     }
     readLibraryBytes(library, loadResource(DefaultLibraryResource));
     return RefreshPCMacro(library, error);
 }
 
-bool RefreshPCMacro(const MacroLibrary& library, QString* error) {
+bool RefreshPCMacro(const MacroLibrary& library, QString* error)
+{
     return writeFileAtomically(library.filePath, libraryBytes(library), error);
 }
 
-QString exportFileName(const QString& chosenPath) {
+QString exportFileName(const QString& chosenPath)
+{
     return chosenPath + QStringLiteral(".bin");
 }
 
-bool exportOneMacro(const MacroLibrary& library, std::size_t slot, const QString& chosenPath, QString* error) {
+bool exportOneMacro(const MacroLibrary& library, std::size_t slot, const QString& chosenPath, QString* error)
+{
     return slot < LibrarySlotCount &&
            writeFileAtomically(exportFileName(chosenPath), slotBytes(library.entries[slot]), error);
 }
 
-bool exportAllMacros(const MacroLibrary& library, const QString& chosenPath, QString* error) {
+bool exportAllMacros(const MacroLibrary& library, const QString& chosenPath, QString* error)
+{
     return writeFileAtomically(exportFileName(chosenPath), libraryBytes(library), error);
 }
 
-ImportOneResult importOneMacro(MacroLibrary& library, const QString& path) {
+ImportOneResult importOneMacro(MacroLibrary& library, const QString& path)
+{
     using Outcome = ImportOneResult::Outcome;
     const std::size_t target = nextFreeSlot(library);
-    if (target >= ImportOneSlotLimit) return {Outcome::LibraryFull, target, {}};
+    if (target >= ImportOneSlotLimit)
+        return {Outcome::LibraryFull, target, {}};
     QString error;
     const auto bytes = readWholeFile(path, &error);
-    if (!bytes) return {Outcome::Failed, target, error};
+    if (!bytes)
+        return {Outcome::Failed, target, error};
 
     MacroSlot imported;
     copyOut(*bytes, 0, imported.name);
@@ -116,13 +137,16 @@ ImportOneResult importOneMacro(MacroLibrary& library, const QString& path) {
         return {Outcome::AlreadyExists, target, QStringLiteral("Str106")};
 
     library.entries[target] = imported;
-    if (!RefreshPCMacro(library, &error)) return {Outcome::Failed, target, error};
+    if (!RefreshPCMacro(library, &error))
+        return {Outcome::Failed, target, error};
     return {Outcome::Imported, target, {}};
 }
 
-bool importAllMacros(MacroLibrary& library, const QString& path, QString* error) {
+bool importAllMacros(MacroLibrary& library, const QString& path, QString* error)
+{
     const auto bytes = readWholeFile(path, error);
-    if (!bytes) return false;
+    if (!bytes)
+        return false;
     readLibraryBytes(library, *bytes);
     return RefreshPCMacro(library, error);
 }

@@ -27,7 +27,7 @@ struct MacroSlot {
 
 struct MacroLibrary {
     std::array<MacroSlot, LibrarySlotCount> entries{};
-    QString filePath; // where CheckPCMacro found or created the library file
+    QString filePath; // where openMacroLibrary found or created the library file
 };
 
 // --- The slots as bytes ---
@@ -58,7 +58,7 @@ QString libraryFilePath(const QString& pathSetting);
 // Loads the library from its file; when the file does not exist, fills the slots from the default library
 // and creates the file. False with `error` in plain words when the file could not be read or created; the
 // slots then keep what had been read or set.
-bool CheckPCMacro(MacroLibrary& library, const QString& pathSetting, QString* error);
+bool openMacroLibrary(MacroLibrary& library, const QString& pathSetting, QString* error);
 
 // Rewrites the whole library file from memory, atomically. On failure the file is unchanged and memory
 // keeps its content.

@@ -4,7 +4,8 @@
 
 namespace vkm {
 
-NameField encodeName(const QString& text) {
+NameField encodeName(const QString& text)
+{
     NameField field{};
     const int units = std::min<int>(static_cast<int>(text.size()), NameMaxCharacters);
     for (int i = 0; i < units; ++i) {
@@ -15,17 +16,20 @@ NameField encodeName(const QString& text) {
     return field;
 }
 
-QString decodeName(const NameField& field) {
+QString decodeName(const NameField& field)
+{
     QString text;
     for (int i = 0; i < NameMaxCharacters; ++i) {
         const char16_t unit = static_cast<char16_t>((field[2 * i] << 8) | field[2 * i + 1]);
-        if (unit == 0) break;
+        if (unit == 0)
+            break;
         text.append(QChar(unit));
     }
     return text;
 }
 
-NameField nameFieldAt(const std::uint8_t* source) {
+NameField nameFieldAt(const std::uint8_t* source)
+{
     NameField field{};
     std::copy_n(source, field.size(), field.begin());
     return field;

@@ -19,7 +19,8 @@ NameField encodeName(const QString& text);
 QString decodeName(const NameField& field);
 
 // A field whose first two bytes are 0x00 0x00 holds no name.
-inline bool isNameFieldEmpty(const NameField& field) {
+inline bool isNameFieldEmpty(const NameField& field)
+{
     return field[0] == 0x00 && field[1] == 0x00;
 }
 

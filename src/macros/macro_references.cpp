@@ -11,25 +11,30 @@ namespace {
 constexpr int ButtonCount = static_cast<int>(image::ButtonsPerProfile);
 const QString NoFunctionCode = QStringLiteral("00000000");
 
-std::optional<int> referencedMacro(const OnboardMacros& macros, const QString& code) {
+std::optional<int> referencedMacro(const OnboardMacros& macros, const QString& code)
+{
     const auto address = macroCodeAddress(code);
     return address ? macroAtAddress(macros, *address) : std::nullopt;
 }
 
 } // namespace
 
-std::vector<OnboardMacroName> onboardMacroNames(const OnboardMacros& macros) {
+std::vector<OnboardMacroName> onboardMacroNames(const OnboardMacros& macros)
+{
     std::vector<OnboardMacroName> names;
     for (const OnboardMacroEntry& entry : macros.entries)
-        if (entry.inUse()) names.push_back({entry.streamAddress, decodeName(entry.name)});
+        if (entry.inUse())
+            names.push_back({entry.streamAddress, decodeName(entry.name)});
     return names;
 }
 
-void RefreshMacroAddr(ImageState& state, const OnboardMacros& macros) {
-    RefreshKeysParameters(state, macros, InitKeysParameters(state.keyCodeTexts, macros));
+void repointMacroButtons(ImageState& state, const OnboardMacros& macros)
+{
+    restoreMacroReferences(state, macros, rememberMacroReferences(state.keyCodeTexts, macros));
 }
 
-MacroReferences InitKeysParameters(const KeyCodeTexts& texts, const OnboardMacros& macros) {
+MacroReferences rememberMacroReferences(const KeyCodeTexts& texts, const OnboardMacros& macros)
+{
     MacroReferences references;
     for (int profile = 0; profile < ProfileCount; ++profile)
         for (int button = 0; button < ButtonCount; ++button)
@@ -38,7 +43,8 @@ MacroReferences InitKeysParameters(const KeyCodeTexts& texts, const OnboardMacro
     return references;
 }
 
-void RefreshKeysParameters(ImageState& state, const OnboardMacros& macros, const MacroReferences& references) {
+void restoreMacroReferences(ImageState& state, const OnboardMacros& macros, const MacroReferences& references)
+{
     for (const MacroReference& reference : references) {
         const auto record = macroNamed(macros, reference.macroName);
         setButtonCode(state, reference.profile, reference.button,
@@ -47,7 +53,8 @@ void RefreshKeysParameters(ImageState& state, const OnboardMacros& macros, const
     }
 }
 
-bool bindMacroToButton(ImageState& state, const OnboardMacros& macros, int profile, int button, int record) {
+bool bindMacroToButton(ImageState& state, const OnboardMacros& macros, int profile, int button, int record)
+{
     if (state.mouseMemoryType != MemoryType::I2C || record < 0 || record >= macroCount(macros))
         return false;
     const QString code = macroKeyCode(macros.entries[static_cast<std::size_t>(record)].streamAddress);

@@ -2,8 +2,8 @@
 
 #include "image/button_codes.h"
 #include "image/key_codes.h"
-#include "macros/onboard_macros.h"
 #include "macros/macro_name.h"
+#include "macros/onboard_macros.h"
 
 #include <QString>
 #include <vector>
@@ -19,7 +19,7 @@ std::vector<OnboardMacroName> onboardMacroNames(const OnboardMacros& macros);
 
 // Points every button of the three profiles that refers to a listed macro at that macro's current
 // stream address.
-void RefreshMacroAddr(ImageState& state, const OnboardMacros& macros);
+void repointMacroButtons(ImageState& state, const OnboardMacros& macros);
 
 // Which buttons referred to which macro before the table changed.
 struct MacroReference {
@@ -29,11 +29,11 @@ struct MacroReference {
 };
 using MacroReferences = std::vector<MacroReference>;
 
-MacroReferences InitKeysParameters(const KeyCodeTexts& texts, const OnboardMacros& macros);
+MacroReferences rememberMacroReferences(const KeyCodeTexts& texts, const OnboardMacros& macros);
 
 // Re-points the remembered buttons at the record of the same name, or turns them off ("00000000") when
 // the record is gone.
-void RefreshKeysParameters(ImageState& state, const OnboardMacros& macros, const MacroReferences& references);
+void restoreMacroReferences(ImageState& state, const OnboardMacros& macros, const MacroReferences& references);
 
 // Binds record `record` (index into the mouse macro list) to `button` of `profile`. Refused (false) when
 // the button is the only left button of its profile, when the record does not exist, or when the mouse's

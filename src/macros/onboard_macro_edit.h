@@ -32,7 +32,8 @@ enum class AddMacroOutcome {
 QString messageKey(AddMacroOutcome outcome);
 
 // Appends a record with this name and stream (a library slot) after the last one.
-AddMacroOutcome addOnboardMacro(ImageState& state, OnboardMacros& macros, const NameField& name, std::span<const std::uint8_t> stream);
+AddMacroOutcome addOnboardMacro(ImageState& state, OnboardMacros& macros, const NameField& name,
+                                std::span<const std::uint8_t> stream);
 
 // Replaces the leading bytes of the area copy with `bytes` (at most 512; a shorter run keeps the rest of
 // the area) and parses it. False when the memory type is not I2C.

@@ -1,10 +1,10 @@
 #include "macros/onboard_macro_save.h"
 
+#include "base/file_store.h"
 #include "device/memory_commands.h"
 #include "image/image_state.h"
 #include "image/section_checksum.h"
 #include "macros/macro_references.h"
-#include "base/file_store.h"
 
 #include <algorithm>
 
@@ -16,35 +16,44 @@ constexpr std::size_t AreaHalf = image::MacroArea.length / 2;
 
 } // namespace
 
-bool writeMacroArea(const MacroArea& area, MemoryCommands& commands) {
+bool writeMacroArea(const MacroArea& area, MemoryCommands& commands)
+{
     const std::span<const std::uint8_t> bytes(area);
-    return commands.WriteStored(image::MacroArea.offset, bytes.first(AreaHalf)) &&
-           commands.WriteStored(image::MacroArea.offset + AreaHalf, bytes.subspan(AreaHalf));
+    return commands.writeStored(image::MacroArea.offset, bytes.first(AreaHalf)) &&
+           commands.writeStored(image::MacroArea.offset + AreaHalf, bytes.subspan(AreaHalf));
 }
 
-bool saveOnboardMacros(ImageState& state, const OnboardMacros& macros, MemoryCommands& commands) {
-    RefreshMacroAddr(state, macros);
+bool saveOnboardMacros(ImageState& state, const OnboardMacros& macros, MemoryCommands& commands)
+{
+    repointMacroButtons(state, macros);
     Bytes<image::Profile1.length * 3> profiles{};
     auto out = profiles.begin();
     for (auto& section : state.copies.profiles) {
         writeSectionChecksum(section);
         out = std::copy(section.begin(), section.end(), out);
     }
-    if (state.mouseMemoryType != MemoryType::I2C) return false;
-    return commands.WriteStored(image::Profile1.offset, profiles) && writeMacroArea(state.copies.macroArea, commands);
+    if (state.mouseMemoryType != MemoryType::I2C)
+        return false;
+    return commands.writeStored(image::Profile1.offset, profiles) && writeMacroArea(state.copies.macroArea, commands);
 }
 
 AddMacroOutcome addMacroToMouse(ImageState& state, OnboardMacros& macros, const NameField& name,
-                                std::span<const std::uint8_t> stream, MemoryCommands& commands) {
+                                std::span<const std::uint8_t> stream, MemoryCommands& commands)
+{
     const AddMacroOutcome outcome = addOnboardMacro(state, macros, name, stream);
-    if (outcome == AddMacroOutcome::Added) saveOnboardMacros(state, macros, commands);
+    if (outcome == AddMacroOutcome::Added)
+        saveOnboardMacros(state, macros, commands);
     return outcome;
 }
 
-bool importRawMacroAreaFile(ImageState& state, OnboardMacros& macros, const QString& path, MemoryCommands& commands, QString* error) {
-    if (state.mouseMemoryType != MemoryType::I2C) return false;
+bool importRawMacroAreaFile(ImageState& state, OnboardMacros& macros, const QString& path, MemoryCommands& commands,
+                            QString* error)
+{
+    if (state.mouseMemoryType != MemoryType::I2C)
+        return false;
     const auto bytes = readWholeFile(path, error);
-    if (!bytes) return false;
+    if (!bytes)
+        return false;
     importRawMacroArea(state, macros, *bytes);
     return writeMacroArea(state.copies.macroArea, commands);
 }

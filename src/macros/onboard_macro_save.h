@@ -23,6 +23,7 @@ AddMacroOutcome addMacroToMouse(ImageState& state, OnboardMacros& macros, const 
 
 // Raw import: replaces the area from the first 512 bytes of a file and writes it to the mouse; button
 // references are left as they are. False with `error` in plain words when the file cannot be read.
-bool importRawMacroAreaFile(ImageState& state, OnboardMacros& macros, const QString& path, MemoryCommands& commands, QString* error);
+bool importRawMacroAreaFile(ImageState& state, OnboardMacros& macros, const QString& path, MemoryCommands& commands,
+                            QString* error);
 
 } // namespace vkm

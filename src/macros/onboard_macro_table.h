@@ -15,7 +15,7 @@ namespace vkm {
 void reparseMacroArea(OnboardMacros& macros, MacroArea& area);
 
 // Sum of the 15 record lengths.
-std::size_t CheckMacroLenMk7(const OnboardMacros& macros);
+std::size_t onboardMacrosLength(const OnboardMacros& macros);
 
 void parseMacroArea(OnboardMacros& macros, const MacroArea& area);
 // Builds the area from the table, closing the gaps of free entries, and recomputes the stream addresses and

@@ -64,8 +64,7 @@ private:
         if (count < 0)
             onError_(errorText(hid_error(device_), what));
         else
-            onError_(std::string(what) + ": " + std::to_string(count) + " of " + std::to_string(expected) +
-                     " bytes");
+            onError_(std::string(what) + ": " + std::to_string(count) + " of " + std::to_string(expected) + " bytes");
         return false;
     }
 
@@ -73,7 +72,10 @@ private:
     ErrorSink onError_;
 };
 
-bool refusedByPermission(int error) { return error == EACCES || error == EPERM; }
+bool refusedByPermission(int error)
+{
+    return error == EACCES || error == EPERM;
+}
 
 } // namespace
 
@@ -90,7 +92,10 @@ HidapiBackend::HidapiBackend(std::string sysfsRoot)
         lastError_->set(errorText(hid_error(nullptr), "the HID library could not start"));
 }
 
-HidapiBackend::~HidapiBackend() { hid_exit(); }
+HidapiBackend::~HidapiBackend()
+{
+    hid_exit();
+}
 
 std::vector<HidInterfaceInfo> HidapiBackend::enumerate()
 {
@@ -115,9 +120,9 @@ std::unique_ptr<HidDevice> HidapiBackend::open(const std::string& path, OpenStat
     if (!device) {
         lastError_->set(errorText(hid_error(nullptr), "the device could not be opened"));
         // When errno was lost on the way, ask the file system whether it is a matter of permission.
-        const bool denied = refusedByPermission(openError) ||
-                            (openError != ENOENT && openError != ENODEV && openError != ENXIO &&
-                             ::access(path.c_str(), R_OK | W_OK) != 0 && refusedByPermission(errno));
+        const bool denied =
+            refusedByPermission(openError) || (openError != ENOENT && openError != ENODEV && openError != ENXIO &&
+                                               ::access(path.c_str(), R_OK | W_OK) != 0 && refusedByPermission(errno));
         status = denied ? OpenStatus::PermissionDenied : OpenStatus::Failed;
         return nullptr;
     }

@@ -74,7 +74,10 @@ UdevHotplug::UdevHotplug(std::unique_ptr<HotplugSource> source, QObject* parent)
 
 UdevHotplug::~UdevHotplug() = default;
 
-bool UdevHotplug::isActive() const { return notifier_ != nullptr; }
+bool UdevHotplug::isActive() const
+{
+    return notifier_ != nullptr;
+}
 
 void UdevHotplug::takeBurst()
 {

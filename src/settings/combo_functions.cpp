@@ -20,9 +20,15 @@ constexpr std::uint32_t LedModeStepCode = 0x0E000000;
 Role roleOf(const KeyCodeBytes& code)
 {
     if (code[0] == 0x01)
-        return code[1] == 0x04 ? Role::Middle : code[1] == 0x08 ? Role::Backward : code[1] == 0x10 ? Role::Forward : Role::Other;
+        return code[1] == 0x04   ? Role::Middle
+               : code[1] == 0x08 ? Role::Backward
+               : code[1] == 0x10 ? Role::Forward
+                                 : Role::Other;
     if (code[0] == 0x09)
-        return code[1] == 0x00 ? Role::DpiLoop : code[1] == 0x01 ? Role::DpiUp : code[1] == 0x02 ? Role::DpiDown : Role::Other;
+        return code[1] == 0x00   ? Role::DpiLoop
+               : code[1] == 0x01 ? Role::DpiUp
+               : code[1] == 0x02 ? Role::DpiDown
+                                 : Role::Other;
     // Fire macro codes; 0B8F0000 turns fire macros off and is none.
     if (code[0] == 0x0B && code[1] != 0x8F)
         return Role::FireMacro;
@@ -40,10 +46,13 @@ KeyCodeBytes slotCode(const VendorSection& vendor, std::size_t at)
 }
 
 // A slot holding a switch to game mode (profile 2): class 07 whose byte 2 masked with 0x87 is 0x81.
-bool switchesToGameMode(const KeyCodeBytes& code) { return code[0] == 0x07 && (code[1] & 0x87) == 0x81; }
+bool switchesToGameMode(const KeyCodeBytes& code)
+{
+    return code[0] == 0x07 && (code[1] & 0x87) == 0x81;
+}
 
 // The button each toggle needs in the shown profile.
-constexpr Role ToggleRoles[combo::ToggleCount] = {Role::Backward, Role::Middle,  Role::DpiLoop, Role::DpiUp,
+constexpr Role ToggleRoles[combo::ToggleCount] = {Role::Backward, Role::Middle,   Role::DpiLoop, Role::DpiUp,
                                                   Role::DpiDown,  Role::Backward, Role::Forward, Role::FireMacro};
 
 // The mask each role carries in a state.
@@ -145,7 +154,9 @@ WriteResult ComboFunctions::toggle(int toggle, int shownProfile)
         return WriteResult::ignored(
             toggle == combo::ToggleCount
                 ? QStringLiteral("Fire macro keys switch the mode only from a fire macro key of profile 2.")
-                : QStringLiteral("Profile %1 has no button that combo function %2 uses.").arg(shownProfile + 1).arg(toggle));
+                : QStringLiteral("Profile %1 has no button that combo function %2 uses.")
+                      .arg(shownProfile + 1)
+                      .arg(toggle));
 
     ComboState wanted = state();
     if (toggle == 1) {
@@ -184,7 +195,7 @@ WriteResult ComboFunctions::apply(const ComboState& wanted)
         return true;
     });
     writeSectionChecksum(vendor);
-    bool sent = target_.memory.WriteLiveBlock(0, vendor);
+    bool sent = target_.memory.writeLiveBlock(0, vendor);
     sent = commitProfiles(target_.copies, target_.mouseMemoryType, target_.memory) && sent;
     return sentResult(sent);
 }

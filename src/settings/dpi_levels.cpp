@@ -29,7 +29,10 @@ int DpiLevels::levelCount() const
     return std::clamp(target_.copies.vendor[LevelCountOffset] + 1, 1, dpi::MaxLevels);
 }
 
-int DpiLevels::currentLevel() const { return target_.copies.user[CurrentLevelInUser] + 1; }
+int DpiLevels::currentLevel() const
+{
+    return target_.copies.user[CurrentLevelInUser] + 1;
+}
 
 int DpiLevels::valueIndex(int level) const
 {
@@ -89,7 +92,7 @@ DpiLevelCountChange DpiLevels::writeCount(int count)
 {
     const auto byte = static_cast<std::uint8_t>(count - 1);
     target_.copies.vendor[LevelCountOffset] = byte;
-    bool sent = target_.memory.WriteLiveBytes(LevelCountOffset, byte, 0, 0, 1);
+    bool sent = target_.memory.writeLiveBytes(LevelCountOffset, byte, 0, 0, 1);
     // A mouse left on a level that is no longer in use is moved to the last one in use.
     if (currentLevel() > count)
         sent = writeCurrent(byte) && sent;
@@ -99,7 +102,7 @@ DpiLevelCountChange DpiLevels::writeCount(int count)
 bool DpiLevels::writeCurrent(std::uint8_t value)
 {
     target_.copies.user[CurrentLevelInUser] = value;
-    return target_.memory.WriteLiveBytes(CurrentLevelOffset, value, 0, 0, 1);
+    return target_.memory.writeLiveBytes(CurrentLevelOffset, value, 0, 0, 1);
 }
 
 WriteResult DpiLevels::setCurrentLevel(int level)
@@ -114,17 +117,18 @@ WriteResult DpiLevels::setValueIndex(int level, int valueIndex)
     if (const auto refusal = levelRefusal(level, true))
         return *refusal;
     if (valueIndex < 0 || valueIndex >= dpi::StepCount)
-        return WriteResult::refused(QStringLiteral("There is no DPI step %1; the steps are 1 to 12.").arg(valueIndex + 1));
+        return WriteResult::refused(
+            QStringLiteral("There is no DPI step %1; the steps are 1 to 12.").arg(valueIndex + 1));
     const auto pairOffset = static_cast<std::uint8_t>(LevelTableOffset + (level - 1) / 2);
     std::uint8_t& pair = target_.copies.vendor[pairOffset];
     pair = (level % 2 == 1) ? static_cast<std::uint8_t>((pair & 0xF0) | valueIndex)
                             : static_cast<std::uint8_t>((pair & 0x0F) | valueIndex << 4);
-    bool sent = target_.memory.WriteLiveBytes(pairOffset, pair, 0, 0, 1);
+    bool sent = target_.memory.writeLiveBytes(pairOffset, pair, 0, 0, 1);
     // The mouse takes up a new value only when its level changes: step away and back.
     const std::uint8_t current = target_.copies.user[CurrentLevelInUser];
     const auto away = static_cast<std::uint8_t>(current == 0 ? 1 : current - 1);
-    sent = target_.memory.WriteLiveBytes(CurrentLevelOffset, away, 0, 0, 1) && sent;
-    sent = target_.memory.WriteLiveBytes(CurrentLevelOffset, current, 0, 0, 1) && sent;
+    sent = target_.memory.writeLiveBytes(CurrentLevelOffset, away, 0, 0, 1) && sent;
+    sent = target_.memory.writeLiveBytes(CurrentLevelOffset, current, 0, 0, 1) && sent;
     return sentResult(sent);
 }
 
@@ -136,7 +140,7 @@ WriteResult DpiLevels::setColour(int level, const RgbColour& colour)
     target_.copies.vendor[offset] = colour.red;
     target_.copies.vendor[offset + 1u] = colour.green;
     target_.copies.vendor[offset + 2u] = colour.blue;
-    return sentResult(target_.memory.WriteLiveBytes(offset, colour.red, colour.green, colour.blue, 3));
+    return sentResult(target_.memory.writeLiveBytes(offset, colour.red, colour.green, colour.blue, 3));
 }
 
 WriteResult DpiLevels::setColourComponent(int level, int component, int value)
@@ -148,7 +152,7 @@ WriteResult DpiLevels::setColourComponent(int level, int component, int value)
     const auto offset = static_cast<std::uint8_t>(ColourOffset + 3 * (level - 1) + component);
     const auto byte = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
     target_.copies.vendor[offset] = byte;
-    return sentResult(target_.memory.WriteLiveBytes(offset, byte, 0, 0, 1));
+    return sentResult(target_.memory.writeLiveBytes(offset, byte, 0, 0, 1));
 }
 
 } // namespace vkm

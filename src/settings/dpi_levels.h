@@ -33,9 +33,9 @@ class DpiLevels {
 public:
     explicit DpiLevels(const SettingTarget& target) : target_(target) {}
 
-    int levelCount() const;                // 1..8
-    int currentLevel() const;              // 1-based level of User byte 166 (not clamped to the count)
-    int valueIndex(int level) const;       // 0..11, or dpi::NoLevel (any index above 11 reads as no level)
+    int levelCount() const;                    // 1..8
+    int currentLevel() const;                  // 1-based level of User byte 166 (not clamped to the count)
+    int valueIndex(int level) const;           // 0..11, or dpi::NoLevel (any index above 11 reads as no level)
     std::optional<int> value(int level) const; // the level's DPI, nothing for no level
     RgbColour colour(int level) const;
     bool isEnabled(int level) const { return level >= 1 && level <= levelCount(); }

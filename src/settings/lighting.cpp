@@ -108,23 +108,35 @@ int lighting::speedSegmentOf(int stepDelay)
     return std::min((stepDelay + 4) / 5, SpeedSegments);
 }
 
-int lighting::breathingLimit(Breathing field) { return field == Breathing::LowerDelay ? 4094 : 65535; }
+int lighting::breathingLimit(Breathing field)
+{
+    return field == Breathing::LowerDelay ? 4094 : 65535;
+}
 
-LedType Lighting::ledType() const { return lighting::typeOfModeByte(target_.copies.user[ModeByteInUser]); }
+LedType Lighting::ledType() const
+{
+    return lighting::typeOfModeByte(target_.copies.user[ModeByteInUser]);
+}
 
 int Lighting::ledCount() const
 {
     return ledType() == LedType::SmartControl ? ((target_.copies.user[ModeByteInUser] >> 4) & 0x07) + 1 : 1;
 }
 
-int Lighting::activeMode() const { return target_.copies.user[ModeByteInUser] & 0x0F; }
+int Lighting::activeMode() const
+{
+    return target_.copies.user[ModeByteInUser] & 0x0F;
+}
 
 bool Lighting::isOffered(int mode) const
 {
     return lighting::typeOffers(ledType(), mode) && (target_.copies.vendor[ModesOfferedOffset] >> mode & 1);
 }
 
-int Lighting::stepDelay() const { return target_.copies.vendor[StepDelayOffset]; }
+int Lighting::stepDelay() const
+{
+    return target_.copies.vendor[StepDelayOffset];
+}
 
 int Lighting::breathing(lighting::Breathing field) const
 {
@@ -153,7 +165,7 @@ int Lighting::profileColourItem(int profile) const
 WriteResult Lighting::writeModeByte(std::uint8_t byte)
 {
     target_.copies.user[ModeByteInUser] = byte;
-    return sentResult(target_.memory.WriteLiveBytes(ModeByteOffset, byte, 0, 0, 1));
+    return sentResult(target_.memory.writeLiveBytes(ModeByteOffset, byte, 0, 0, 1));
 }
 
 WriteResult Lighting::chooseMode(int mode)
@@ -183,7 +195,7 @@ WriteResult Lighting::setStepDelay(int value)
 {
     const auto byte = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
     target_.copies.vendor[StepDelayOffset] = byte;
-    return sentResult(target_.memory.WriteLiveBytes(StepDelayOffset, byte, 0, 0, 1));
+    return sentResult(target_.memory.writeLiveBytes(StepDelayOffset, byte, 0, 0, 1));
 }
 
 WriteResult Lighting::setBreathing(lighting::Breathing field, int value)
@@ -194,7 +206,7 @@ WriteResult Lighting::setBreathing(lighting::Breathing field, int value)
     const auto low = static_cast<std::uint8_t>(clamped);
     target_.copies.vendor[at] = high;
     target_.copies.vendor[at + 1u] = low;
-    return sentResult(target_.memory.WriteLiveBytes(at, high, low, 0, 2));
+    return sentResult(target_.memory.writeLiveBytes(at, high, low, 0, 2));
 }
 
 WriteResult Lighting::setColour(int colour, const RgbColour& value)
@@ -205,7 +217,7 @@ WriteResult Lighting::setColour(int colour, const RgbColour& value)
     target_.copies.vendor[at] = value.red;
     target_.copies.vendor[at + 1u] = value.green;
     target_.copies.vendor[at + 2u] = value.blue;
-    return sentResult(target_.memory.WriteLiveBytes(at, value.red, value.green, value.blue, 3));
+    return sentResult(target_.memory.writeLiveBytes(at, value.red, value.green, value.blue, 3));
 }
 
 LedTypeChange Lighting::chooseLedType(LedType type)
@@ -216,7 +228,7 @@ LedTypeChange Lighting::chooseLedType(LedType type)
     for (const int mode : lighting::modesOf(type))
         offered = static_cast<std::uint8_t>(offered | 1 << mode);
     target_.copies.vendor[ModesOfferedOffset] = offered;
-    bool sent = target_.memory.WriteLiveBytes(ModesOfferedOffset, offered, 0, 0, 1);
+    bool sent = target_.memory.writeLiveBytes(ModesOfferedOffset, offered, 0, 0, 1);
     // The mode a new type starts on: RGB 5, sync 2, smart-control 4.
     const int firstMode = type == LedType::Rgb ? 5 : type == LedType::Sync ? 2 : 4;
     sent = writeModeByte(lighting::modeByte(type, ledCount(), firstMode)).done() && sent;
@@ -226,7 +238,8 @@ LedTypeChange Lighting::chooseLedType(LedType type)
 WriteResult Lighting::setProfileColour(int profile, int item, KeyCodeSettings& settings)
 {
     if (profile < 0 || profile > 2)
-        return WriteResult::refused(QStringLiteral("There is no profile %1; the profiles are 1 to 3.").arg(profile + 1));
+        return WriteResult::refused(
+            QStringLiteral("There is no profile %1; the profiles are 1 to 3.").arg(profile + 1));
     if (item < 0 || item > AssignedColourItem)
         return WriteResult::refused(QStringLiteral("A profile colour is one of the ten colours or the fixed colour."));
     const ProfileSwitchSetting& flags = settings.profileSwitch;

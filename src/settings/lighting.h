@@ -39,7 +39,7 @@ int breathingLimit(Breathing field); // 65535, except 4094 for the lower delay
 struct LedTypeChange {
     WriteResult result;
     QString typeText;             // the window's new LED type text ("RGB", "Sync", "NT")
-    bool restoreDefaults = false; // then restore the built-in defaults for that type (TLDefaultParameter)
+    bool restoreDefaults = false; // then restore the built-in defaults for that type (restoreBuiltInDefaults)
 };
 
 // The main page's lighting: LED type and count and the active mode (User byte 1, image 165), the modes
@@ -51,8 +51,8 @@ public:
     explicit Lighting(const SettingTarget& target) : target_(target) {}
 
     LedType ledType() const;
-    int ledCount() const;    // 1..8 for smart-control, 1 otherwise
-    int activeMode() const;  // bits 3-0 of byte 165
+    int ledCount() const;           // 1..8 for smart-control, 1 otherwise
+    int activeMode() const;         // bits 3-0 of byte 165
     bool isOffered(int mode) const; // offered by the type and enabled in byte 42
     int stepDelay() const;
     int speedSegment() const { return lighting::speedSegmentOf(stepDelay()); }

@@ -22,7 +22,10 @@ int report_rate::choiceOf(int hertz)
 
 ReportRate::ReportRate(const SettingTarget& target) : target_(target), lastKnown_(choice()) {}
 
-int ReportRate::choice() const { return (target_.copies.vendor[OptionByte] & RateMask) >> RateShift; }
+int ReportRate::choice() const
+{
+    return (target_.copies.vendor[OptionByte] & RateMask) >> RateShift;
+}
 
 ReportRateChoice ReportRate::choose(int choice)
 {
@@ -30,7 +33,7 @@ ReportRateChoice ReportRate::choose(int choice)
         return {WriteResult::refused(QStringLiteral("The report rate is 125, 250, 500 or 1000 Hz."))};
     std::uint8_t& byte = target_.copies.vendor[OptionByte];
     byte = static_cast<std::uint8_t>((byte & ~RateMask) | choice << RateShift);
-    const bool sent = target_.memory.WriteLiveBytes(OptionByte, byte, 0, 0, 1);
+    const bool sent = target_.memory.writeLiveBytes(OptionByte, byte, 0, 0, 1);
     const bool changed = choice != lastKnown_;
     lastKnown_ = choice;
     return {sentResult(sent), sent && changed};

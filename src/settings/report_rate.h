@@ -26,7 +26,7 @@ class ReportRate {
 public:
     explicit ReportRate(const SettingTarget& target);
 
-    int choice() const;   // 0..3 from the Vendor copy
+    int choice() const; // 0..3 from the Vendor copy
     int hertz() const { return report_rate::Hertz[std::size_t(choice())]; }
 
     // Choice 0..3: the copy's bits 5-4 and byte 4 written to the live configuration.

@@ -40,7 +40,7 @@ struct CaptionWrite {
 struct RollEffects {
     QList<CaptionWrite> captions; // in order; at most one write per control
     RollTimer timer = RollTimer::Keep;
-    bool repaintList = false;     // repaint the chooser list
+    bool repaintList = false; // repaint the chooser list
 
     void setCaption(const QString& control, const QString& text);
 };

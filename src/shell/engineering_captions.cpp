@@ -160,9 +160,11 @@ constexpr std::array<CaptionEntry, EngineeringCaptionCount> Captions{{
     {143, "Delect Fire Key", "删除连发键"},
 }};
 
-constexpr bool identifiersMatchPositions() {
+constexpr bool identifiersMatchPositions()
+{
     for (std::size_t i = 0; i < Captions.size(); ++i) {
-        if (Captions[i].id != i) return false;
+        if (Captions[i].id != i)
+            return false;
     }
     return true;
 }
@@ -170,13 +172,16 @@ static_assert(identifiersMatchPositions(), "caption identifiers must equal their
 
 } // namespace
 
-int engineeringCaptionLanguage(const QLocale& locale) {
+int engineeringCaptionLanguage(const QLocale& locale)
+{
     const bool chineseChina = locale.language() == QLocale::Chinese && locale.territory() == QLocale::China;
     return chineseChina ? EngineeringCaptionsChinese : EngineeringCaptionsEnglish;
 }
 
-QString engineeringCaption(int id, int language) {
-    if (id < 0 || id >= EngineeringCaptionCount) return {};
+QString engineeringCaption(int id, int language)
+{
+    if (id < 0 || id >= EngineeringCaptionCount)
+        return {};
     const CaptionEntry& entry = Captions[static_cast<std::size_t>(id)];
     switch (language) {
     case EngineeringCaptionsEnglish:

@@ -14,8 +14,7 @@ constexpr std::array<HoverPairInfo, 11> Pairs{{
      LeaveFollowUp::CurrentLanguageButton},
     {HoverPair::E, "KeyS_02", "KeyS_01", false, false, false, CaptionRoll::None, true, LeaveFollowUp::None},
     {HoverPair::F, "MacroS_02", "MacroS_01", false, false, false, CaptionRoll::None, true, LeaveFollowUp::None},
-    {HoverPair::G, "MacroBtnS_02", "MacroBtnS_01", false, false, false, CaptionRoll::None, true,
-     LeaveFollowUp::None},
+    {HoverPair::G, "MacroBtnS_02", "MacroBtnS_01", false, false, false, CaptionRoll::None, true, LeaveFollowUp::None},
     {HoverPair::H, "", "", false, false, false, CaptionRoll::ThroughRoller, true, LeaveFollowUp::None},
     {HoverPair::I, "ExitS_02", "ExitS_01", true, true, false, CaptionRoll::None, true, LeaveFollowUp::None},
     {HoverPair::J, "MiniS_02", "MiniS_01", true, false, false, CaptionRoll::TimerDirect, true, LeaveFollowUp::None},
@@ -32,31 +31,38 @@ struct LabelPattern {
 
 constexpr int KeyLabelCount = 12;
 
-constexpr LabelPattern Copies(HoverPair pair, const char* stem) { return {pair, stem, 1, ButtonCopyCount}; }
-constexpr LabelPattern Exact(HoverPair pair, const char* stem) { return {pair, stem}; }
+constexpr LabelPattern Copies(HoverPair pair, const char* stem)
+{
+    return {pair, stem, 1, ButtonCopyCount};
+}
+constexpr LabelPattern Exact(HoverPair pair, const char* stem)
+{
+    return {pair, stem};
+}
 
 constexpr LabelPattern Patterns[] = {
-    Copies(HoverPair::A, "Btn_Confirm1_"), Copies(HoverPair::A, "Btn_Confirm2_"),
-    Copies(HoverPair::A, "Btn_Confirm3_"), Copies(HoverPair::A, "Btn_Exit2_"),
-    Copies(HoverPair::B, "Btn_Main_"), Copies(HoverPair::B, "Btn_Switch_"), Copies(HoverPair::B, "Btn_Fixed_"),
-    Copies(HoverPair::B, "Btn_Adv_"), Copies(HoverPair::B, "Btn_Breath_"), Copies(HoverPair::B, "Btn_Macro_"),
-    Copies(HoverPair::B, "Btn_Update_"), Copies(HoverPair::B, "Btn_Engineer_"), Copies(HoverPair::B, "Btn_Save_"),
-    Copies(HoverPair::B, "Btn_Load_"),
-    {HoverPair::C, "Key", 1, KeyLabelCount},
-    Copies(HoverPair::D, "Btn_Lang1_"), Copies(HoverPair::D, "Btn_Lang2_"), Copies(HoverPair::D, "Btn_Lang3_"),
-    Exact(HoverPair::E, "Btn_Program"), Exact(HoverPair::E, "Btn_LoadBIN"),
-    Exact(HoverPair::F, "Btn_SaveMacro"),
-    Exact(HoverPair::G, "Btn_OK"), Exact(HoverPair::G, "Btn_Cancel"), Exact(HoverPair::G, "Btn_FireOK"),
-    Exact(HoverPair::G, "Btn_FireCancel"),
-    Exact(HoverPair::H, "Btn_Edit"), Exact(HoverPair::H, "Btn_Insert"), Exact(HoverPair::H, "Btn_Del"),
-    Exact(HoverPair::H, "Btn_FireDel"), Exact(HoverPair::H, "Btn_FireInsert"), Exact(HoverPair::H, "Btn_NewFireName"),
-    Exact(HoverPair::H, "Btn_DelMacro"), Exact(HoverPair::H, "Btn_DevExport"), Exact(HoverPair::H, "Btn_NewMacro"),
-    Exact(HoverPair::H, "Btn_NewName"), Exact(HoverPair::H, "Btn_DelPCMacro"), Exact(HoverPair::H, "Btn_ImportOne"),
-    Exact(HoverPair::H, "Btn_Import"), Exact(HoverPair::H, "Btn_ExportOne"), Exact(HoverPair::H, "Btn_Export"),
-    Exact(HoverPair::H, "Btn_AddMacro"),
-    Copies(HoverPair::I, "Btn_Exit1_"),
-    Copies(HoverPair::J, "Btn_Mini_"),
-    Copies(HoverPair::Web, "Btn_Web_"),
+    Copies(HoverPair::A, "Btn_Confirm1_"),   Copies(HoverPair::A, "Btn_Confirm2_"),
+    Copies(HoverPair::A, "Btn_Confirm3_"),   Copies(HoverPair::A, "Btn_Exit2_"),
+    Copies(HoverPair::B, "Btn_Main_"),       Copies(HoverPair::B, "Btn_Switch_"),
+    Copies(HoverPair::B, "Btn_Fixed_"),      Copies(HoverPair::B, "Btn_Adv_"),
+    Copies(HoverPair::B, "Btn_Breath_"),     Copies(HoverPair::B, "Btn_Macro_"),
+    Copies(HoverPair::B, "Btn_Update_"),     Copies(HoverPair::B, "Btn_Engineer_"),
+    Copies(HoverPair::B, "Btn_Save_"),       Copies(HoverPair::B, "Btn_Load_"),
+    {HoverPair::C, "Key", 1, KeyLabelCount}, Copies(HoverPair::D, "Btn_Lang1_"),
+    Copies(HoverPair::D, "Btn_Lang2_"),      Copies(HoverPair::D, "Btn_Lang3_"),
+    Exact(HoverPair::E, "Btn_Program"),      Exact(HoverPair::E, "Btn_LoadBIN"),
+    Exact(HoverPair::F, "Btn_SaveMacro"),    Exact(HoverPair::G, "Btn_OK"),
+    Exact(HoverPair::G, "Btn_Cancel"),       Exact(HoverPair::G, "Btn_FireOK"),
+    Exact(HoverPair::G, "Btn_FireCancel"),   Exact(HoverPair::H, "Btn_Edit"),
+    Exact(HoverPair::H, "Btn_Insert"),       Exact(HoverPair::H, "Btn_Del"),
+    Exact(HoverPair::H, "Btn_FireDel"),      Exact(HoverPair::H, "Btn_FireInsert"),
+    Exact(HoverPair::H, "Btn_NewFireName"),  Exact(HoverPair::H, "Btn_DelMacro"),
+    Exact(HoverPair::H, "Btn_DevExport"),    Exact(HoverPair::H, "Btn_NewMacro"),
+    Exact(HoverPair::H, "Btn_NewName"),      Exact(HoverPair::H, "Btn_DelPCMacro"),
+    Exact(HoverPair::H, "Btn_ImportOne"),    Exact(HoverPair::H, "Btn_Import"),
+    Exact(HoverPair::H, "Btn_ExportOne"),    Exact(HoverPair::H, "Btn_Export"),
+    Exact(HoverPair::H, "Btn_AddMacro"),     Copies(HoverPair::I, "Btn_Exit1_"),
+    Copies(HoverPair::J, "Btn_Mini_"),       Copies(HoverPair::Web, "Btn_Web_"),
 };
 
 // The number after `stem` in `name` when it lies in first..last and has no sign or leading zero.

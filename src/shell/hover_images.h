@@ -24,13 +24,13 @@ enum class LeaveFollowUp {
 
 struct HoverPairInfo {
     HoverPair pair = HoverPair::A;
-    const char* enterPicture = "";    // empty: the pair highlights colours instead of changing pictures
+    const char* enterPicture = ""; // empty: the pair highlights colours instead of changing pictures
     const char* leavePicture = "";
-    bool allFiveCopies = false;       // the picture goes into every copy of the hovered button
+    bool allFiveCopies = false; // the picture goes into every copy of the hovered button
     bool blockedByStatusRefresh = false;
-    bool blockedByOverlay = false;    // does not run while Disable_All_1 is shown
+    bool blockedByOverlay = false; // does not run while Disable_All_1 is shown
     CaptionRoll roll = CaptionRoll::None;
-    bool recordsCaption = true;       // hands its label to the caption roller
+    bool recordsCaption = true; // hands its label to the caption roller
     LeaveFollowUp leaveFollowUp = LeaveFollowUp::None;
 };
 

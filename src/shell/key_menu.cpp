@@ -1,7 +1,7 @@
 #include "shell/key_menu.h"
 
-#include "image/key_codes.h"
 #include "base/language_table.h"
+#include "image/key_codes.h"
 
 #include <algorithm>
 
@@ -12,11 +12,13 @@ using L = QLatin1String;
 using R = EntryRole;
 using C = EntryCondition;
 
-constexpr MenuEntry group(const char* name, const char* panel, int tag, const char* textKey, const char* opens) {
+constexpr MenuEntry group(const char* name, const char* panel, int tag, const char* textKey, const char* opens)
+{
     return {L(name), L(panel), tag, L(textKey), R::SubPanel, L(opens), C::Always};
 }
 
-constexpr MenuEntry item(const char* name, const char* panel, int tag, const char* textKey, C shown = C::Always) {
+constexpr MenuEntry item(const char* name, const char* panel, int tag, const char* textKey, C shown = C::Always)
+{
     return {L(name), L(panel), tag, L(textKey), R::Item, L(), shown};
 }
 
@@ -96,12 +98,14 @@ const MenuEntry Entries[] = {
 
 constexpr int SubPanelGap = 2; // between a group entry and the sub-panel it opens
 
-bool isGroup(const MenuEntry& entry) {
+bool isGroup(const MenuEntry& entry)
+{
     return !entry.opens.isEmpty();
 }
 
 // The popups that must be open for `panel` to show, outermost first; empty for Pnl_Main.
-QStringList popupChain(const QString& panel) {
+QStringList popupChain(const QString& panel)
+{
     QStringList chain;
     for (QString current = panel; current != MainPanelName && !current.isEmpty(); current = parentPanelOf(current))
         chain.prepend(current);
@@ -110,21 +114,25 @@ QStringList popupChain(const QString& panel) {
 
 } // namespace
 
-std::span<const MenuEntry> keyMenuEntries() {
+std::span<const MenuEntry> keyMenuEntries()
+{
     return Entries;
 }
 
-const QStringList& keyMenuPanels() {
+const QStringList& keyMenuPanels()
+{
     static const QStringList panels = [] {
         QStringList names;
         for (const MenuEntry& entry : Entries)
-            if (!names.contains(entry.panel)) names.append(entry.panel);
+            if (!names.contains(entry.panel))
+                names.append(entry.panel);
         return names;
     }();
     return panels;
 }
 
-const QStringList& keyMenuPopups() {
+const QStringList& keyMenuPopups()
+{
     static const QStringList popups = [] {
         QStringList names = keyMenuPanels();
         names.removeAll(MainPanelName);
@@ -134,41 +142,51 @@ const QStringList& keyMenuPopups() {
     return popups;
 }
 
-const MenuEntry* findMenuEntry(const QString& name) {
+const MenuEntry* findMenuEntry(const QString& name)
+{
     const auto found = std::find_if(std::begin(Entries), std::end(Entries),
                                     [&](const MenuEntry& entry) { return entry.name == name; });
     return found == std::end(Entries) ? nullptr : &*found;
 }
 
-QString parentPanelOf(const QString& popup) {
+QString parentPanelOf(const QString& popup)
+{
     for (const MenuEntry& entry : Entries)
-        if (isGroup(entry) && entry.opens == popup) return entry.panel;
+        if (isGroup(entry) && entry.opens == popup)
+            return entry.panel;
     return {};
 }
 
-QString groupMarkerName(const MenuEntry& entry) {
-    if (!isGroup(entry)) return {};
+QString groupMarkerName(const MenuEntry& entry)
+{
+    if (!isGroup(entry))
+        return {};
     return QStringLiteral("ST_") + entry.name.mid(QLatin1String("Key_").size());
 }
 
-QString menuEntryText(const MenuEntry& entry, const LanguageTable& table) {
+QString menuEntryText(const MenuEntry& entry, const LanguageTable& table)
+{
     return table.text(entry.textKey);
 }
 
-QString menuEntryCaption(const MenuEntry& entry, const LanguageTable& table) {
+QString menuEntryCaption(const MenuEntry& entry, const LanguageTable& table)
+{
     const QChar blank(QLatin1Char(' '));
     return blank + table.text(QStringLiteral("Str200")) + blank + menuEntryText(entry, table);
 }
 
-MenuForm keyMenuForm(MenuView view, ProfileMode mode, bool gunDriveEnabled) {
-    if (view == MenuView::Grid) return {MenuView::Grid, true, {true, true}};
+MenuForm keyMenuForm(MenuView view, ProfileMode mode, bool gunDriveEnabled)
+{
+    if (view == MenuView::Grid)
+        return {MenuView::Grid, true, {true, true}};
     const ModeMenuLook look = modeMenuLook(mode, gunDriveEnabled, false);
     const MenuForm tall{MenuView::Picture, true, {true, true}};
     const bool fireMacros = look.mainPanelHeight >= panelSize(MainPanelName, tall, KeyMenuLook{}).height();
     return {MenuView::Picture, fireMacros, look.subMenu.value_or(ProfileSubMenu{true, true})};
 }
 
-bool entryShown(const MenuEntry& entry, const MenuForm& form) {
+bool entryShown(const MenuEntry& entry, const MenuForm& form)
+{
     switch (entry.shownWhen) {
     case C::Always:
         return true;
@@ -186,7 +204,8 @@ bool entryShown(const MenuEntry& entry, const MenuForm& form) {
     return false;
 }
 
-KeyMenuLook readKeyMenuLook(const LayoutSection& section) {
+KeyMenuLook readKeyMenuLook(const LayoutSection& section)
+{
     const KeyMenuLook fallback;
     KeyMenuLook look;
     look.fontSize = section.integer(QStringLiteral("Size_G"), fallback.fontSize);
@@ -201,57 +220,70 @@ KeyMenuLook readKeyMenuLook(const LayoutSection& section) {
     return look;
 }
 
-int panelWidth(const QString& panel, const KeyMenuLook& look) {
-    if (panel == MainPanelName) return look.mainWidth;
-    if (panel == SpecialPanelName) return look.specialWidth;
+int panelWidth(const QString& panel, const KeyMenuLook& look)
+{
+    if (panel == MainPanelName)
+        return look.mainWidth;
+    if (panel == SpecialPanelName)
+        return look.specialWidth;
     return look.otherWidth;
 }
 
-QList<PlacedEntry> panelLayout(const QString& panel, const MenuForm& form, const KeyMenuLook& look) {
+QList<PlacedEntry> panelLayout(const QString& panel, const MenuForm& form, const KeyMenuLook& look)
+{
     const int innerWidth = panelWidth(panel, look) - 2 * MenuBorderWidth;
     QList<PlacedEntry> placed;
     for (const MenuEntry& entry : Entries) {
-        if (entry.panel != panel || !entryShown(entry, form)) continue;
+        if (entry.panel != panel || !entryShown(entry, form))
+            continue;
         const int top = MenuBorderWidth + static_cast<int>(placed.size()) * MenuEntryHeight;
         placed.append({&entry, QRect(MenuBorderWidth, top, innerWidth, MenuEntryHeight)});
     }
     return placed;
 }
 
-QSize panelSize(const QString& panel, const MenuForm& form, const KeyMenuLook& look) {
+QSize panelSize(const QString& panel, const MenuForm& form, const KeyMenuLook& look)
+{
     const auto shown = static_cast<int>(panelLayout(panel, form, look).size());
     return {panelWidth(panel, look), shown * MenuEntryHeight + 2 * MenuBorderWidth};
 }
 
-OpenSide subPanelSide(const QRect& mainPanel, const KeyMenuLook& look, int windowWidth) {
+OpenSide subPanelSide(const QRect& mainPanel, const KeyMenuLook& look, int windowWidth)
+{
     const int rightmost =
         mainPanel.x() + mainPanel.width() + SubPanelGap + look.specialWidth + SubPanelGap + look.otherWidth;
     return rightmost <= windowWidth ? OpenSide::Right : OpenSide::Left;
 }
 
 QPoint subPanelPosition(const QRect& parentPanel, const QRect& entry, const QSize& popup, OpenSide side,
-                        const QSize& window) {
+                        const QSize& window)
+{
     int left = side == OpenSide::Right ? entry.x() + entry.width() + SubPanelGap : parentPanel.x() - popup.width();
     int top = entry.y();
-    if (top + popup.height() > window.height()) top = entry.y() + entry.height() - popup.height();
+    if (top + popup.height() > window.height())
+        top = entry.y() + entry.height() - popup.height();
     left = std::max(0, std::min(left, window.width() - popup.width()));
     top = std::max(0, std::min(top, window.height() - popup.height()));
     return {left, top};
 }
 
-QStringList popupsAfterHover(const MenuEntry& entry, MenuListContents lists) {
+QStringList popupsAfterHover(const MenuEntry& entry, MenuListContents lists)
+{
     QStringList open = popupChain(entry.panel);
     const bool opensSomething = entry.role == R::SubPanel || (entry.role == R::MacroList && lists.macros) ||
                                 (entry.role == R::ScriptList && lists.scripts);
-    if (opensSomething) open.append(entry.opens);
+    if (opensSomething)
+        open.append(entry.opens);
     return open;
 }
 
-MenuChoice chooseMenuEntry(const MenuEntry& entry, const ImageState& state, const LanguageTable& table) {
+MenuChoice chooseMenuEntry(const MenuEntry& entry, const ImageState& state, const LanguageTable& table)
+{
     switch (entry.role) {
     case R::Item: {
-        const QString code = MenuTagToKeyCode(entry.tag, state);
-        if (code.isEmpty()) return {};
+        const QString code = keyCodeOfMenuTag(entry.tag, state);
+        if (code.isEmpty())
+            return {};
         return {MenuAction::AssignCode, code, menuEntryText(entry, table)};
     }
     case R::AssemblyDialog:

@@ -43,7 +43,7 @@ enum class EntryCondition {
 struct MenuEntry {
     QLatin1String name;  // object name, "Key_Left"
     QLatin1String panel; // the panel holding it, "Pnl_MseKey"
-    int tag = 0;         // key menu tag (MenuTagToKeyCode for items); 0 for the click-only entries
+    int tag = 0;         // key menu tag (keyCodeOfMenuTag for items); 0 for the click-only entries
     QLatin1String textKey;
     EntryRole role = EntryRole::Item;
     QLatin1String opens; // panel or list opened by a group entry; empty for the others

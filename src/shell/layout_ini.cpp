@@ -12,103 +12,130 @@ namespace {
 
 const QString OrgSection = QStringLiteral("org");
 
-QString problemMissing() {
+QString problemMissing()
+{
     return QStringLiteral("missing");
 }
 
-QString problemMalformed(const QString& value) {
+QString problemMalformed(const QString& value)
+{
     return QStringLiteral("not a decimal integer: \"%1\"").arg(value);
 }
 
 // The key's integer value; reports a missing or malformed key under `section` and gives `fallback`.
 int readInteger(const IniDocument& document, const QString& section, const QString& key, int fallback,
-                LayoutWarnings* warnings) {
+                LayoutWarnings* warnings)
+{
     if (!document.contains(section, key)) {
-        if (warnings) warnings->report(section, key, problemMissing());
+        if (warnings)
+            warnings->report(section, key, problemMissing());
         return fallback;
     }
     const QString value = document.value(section, key);
     const std::optional<int> number = parseLayoutInteger(value);
     if (!number) {
-        if (warnings) warnings->report(section, key, problemMalformed(value));
+        if (warnings)
+            warnings->report(section, key, problemMalformed(value));
         return fallback;
     }
     return *number;
 }
 
-QString readText(const IniDocument& document, const QString& section, const QString& key, LayoutWarnings* warnings) {
-    if (!document.contains(section, key) && warnings) warnings->report(section, key, problemMissing());
+QString readText(const IniDocument& document, const QString& section, const QString& key, LayoutWarnings* warnings)
+{
+    if (!document.contains(section, key) && warnings)
+        warnings->report(section, key, problemMissing());
     return document.value(section, key);
 }
 
 } // namespace
 
-std::optional<int> parseLayoutInteger(QStringView text) {
+std::optional<int> parseLayoutInteger(QStringView text)
+{
     qsizetype pos = 0;
     const bool negative = !text.isEmpty() && text[0] == u'-';
-    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) ++pos;
-    if (pos == text.size()) return std::nullopt;
+    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+'))
+        ++pos;
+    if (pos == text.size())
+        return std::nullopt;
     // Accumulate as a negative number so that the smallest int fits.
     long long value = 0;
     for (; pos < text.size(); ++pos) {
         const char16_t c = text[pos].unicode();
-        if (c < u'0' || c > u'9') return std::nullopt;
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
         value = value * 10 - (c - u'0');
-        if (value < std::numeric_limits<int>::min()) return std::nullopt;
+        if (value < std::numeric_limits<int>::min())
+            return std::nullopt;
     }
     if (!negative) {
         value = -value;
-        if (value > std::numeric_limits<int>::max()) return std::nullopt;
+        if (value > std::numeric_limits<int>::max())
+            return std::nullopt;
     }
     return static_cast<int>(value);
 }
 
-void LayoutWarnings::report(const QString& section, const QString& key, const QString& problem) {
+void LayoutWarnings::report(const QString& section, const QString& key, const QString& problem)
+{
     const QString id = section.toLower() + u'\n' + key.toLower();
-    if (reported_.contains(id)) return;
+    if (reported_.contains(id))
+        return;
     reported_.insert(id);
     messages_.append(QStringLiteral("layout [%1] %2: %3").arg(section, key, problem));
 }
 
-void LayoutWarnings::flushToStderr() {
+void LayoutWarnings::flushToStderr()
+{
     QTextStream err(stderr);
     for (; flushed_ < messages_.size(); ++flushed_)
         err << messages_[flushed_] << '\n';
 }
 
-IniDocument parseLayoutText(const QByteArray& bytes) {
+IniDocument parseLayoutText(const QByteArray& bytes)
+{
     QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return IniDocument::parse(text.split(u'\n'));
 }
 
 LayoutSection::LayoutSection(IniDocument document, QString sectionName, LayoutWarnings* warnings)
-    : document_(std::move(document)), section_(std::move(sectionName)), warnings_(warnings) {}
+    : document_(std::move(document)), section_(std::move(sectionName)), warnings_(warnings)
+{
+}
 
-LayoutSection LayoutSection::load(int setNumber, LayoutWarnings* warnings) {
+LayoutSection LayoutSection::load(int setNumber, LayoutWarnings* warnings)
+{
     return LayoutSection(parseLayoutText(loadResource(QStringLiteral("ORG%1").arg(setNumber))),
                          QStringLiteral("org%1").arg(setNumber), warnings);
 }
 
-void LayoutSection::report(const QString& key, const QString& problem) const {
-    if (warnings_) warnings_->report(section_, key, problem);
+void LayoutSection::report(const QString& key, const QString& problem) const
+{
+    if (warnings_)
+        warnings_->report(section_, key, problem);
 }
 
-int LayoutSection::integer(const QString& key, int fallback) const {
+int LayoutSection::integer(const QString& key, int fallback) const
+{
     return readInteger(document_, section_, key, fallback, warnings_);
 }
 
-bool LayoutSection::enabled(const QString& name) const {
+bool LayoutSection::enabled(const QString& name) const
+{
     return integer(name + QStringLiteral("_Enable"), 0) == 1;
 }
 
-QPoint LayoutSection::position(const QString& name, QPoint fallback) const {
+QPoint LayoutSection::position(const QString& name, QPoint fallback) const
+{
     return {integer(name + QStringLiteral("_X"), fallback.x()), integer(name + QStringLiteral("_Y"), fallback.y())};
 }
 
-RgbColor LayoutSection::color(const QString& name, RgbColor fallback) const {
+RgbColor LayoutSection::color(const QString& name, RgbColor fallback) const
+{
     const auto part = [&](const char* ending, int partFallback) {
         const QString key = name + QLatin1String(ending);
         const int value = integer(key, partFallback);
@@ -121,7 +148,8 @@ RgbColor LayoutSection::color(const QString& name, RgbColor fallback) const {
     return {part("_R", fallback.red), part("_G", fallback.green), part("_B", fallback.blue)};
 }
 
-OrgSettings readOrgSettings(const IniDocument& document, LayoutWarnings* warnings) {
+OrgSettings readOrgSettings(const IniDocument& document, LayoutWarnings* warnings)
+{
     const OrgSettings defaults;
     const auto integer = [&](const char* key, int fallback) {
         return readInteger(document, OrgSection, QString::fromLatin1(key), fallback, warnings);
@@ -143,7 +171,8 @@ OrgSettings readOrgSettings(const IniDocument& document, LayoutWarnings* warning
     return s;
 }
 
-OrgSettings loadOrgSettings(LayoutWarnings* warnings) {
+OrgSettings loadOrgSettings(LayoutWarnings* warnings)
+{
     return readOrgSettings(parseLayoutText(loadResource(QStringLiteral("ORG"))), warnings);
 }
 

@@ -26,7 +26,8 @@ struct RgbColor {
 
 // The page-1 key label that the layout keys Key<layoutKey>_Enable/_X/_Y place (layoutKey 1..12): the layout
 // numbers the labels 1, 4, 7, 2, 5, 8, 3, 6, 9..12. Gives 0 for a number outside 1..12.
-constexpr int keyLabelOfLayoutKey(int layoutKey) {
+constexpr int keyLabelOfLayoutKey(int layoutKey)
+{
     constexpr int labels[12] = {1, 4, 7, 2, 5, 8, 3, 6, 9, 10, 11, 12};
     return layoutKey >= 1 && layoutKey <= 12 ? labels[layoutKey - 1] : 0;
 }

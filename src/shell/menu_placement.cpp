@@ -63,11 +63,11 @@ QPoint gridViewMenuPosition(int targetNumber, const QRect& button, const QRect& 
 const QStringList& menuPanelNames()
 {
     static const QStringList names{
-        QStringLiteral("Pnl_Main"),         QStringLiteral("Pnl_MseKey"),       QStringLiteral("Pnl_Special"),
-        QStringLiteral("Pnl_Media"),        QStringLiteral("Pnl_WWW"),          QStringLiteral("Pnl_MyPC"),
-        QStringLiteral("Pnl_FireKey"),      QStringLiteral("Pnl_CPIKey"),       QStringLiteral("Pnl_ACPI"),
-        QStringLiteral("Pnl_Profile"),      QStringLiteral("LB_Script"),        QStringLiteral("Pnl_PCMacro"),
-        QStringLiteral("Pnl_DevMacro"),     QStringLiteral("Pnl_DevContent"),   QStringLiteral("Pnl_DevFireMacro"),
+        QStringLiteral("Pnl_Main"),           QStringLiteral("Pnl_MseKey"),     QStringLiteral("Pnl_Special"),
+        QStringLiteral("Pnl_Media"),          QStringLiteral("Pnl_WWW"),        QStringLiteral("Pnl_MyPC"),
+        QStringLiteral("Pnl_FireKey"),        QStringLiteral("Pnl_CPIKey"),     QStringLiteral("Pnl_ACPI"),
+        QStringLiteral("Pnl_Profile"),        QStringLiteral("LB_Script"),      QStringLiteral("Pnl_PCMacro"),
+        QStringLiteral("Pnl_DevMacro"),       QStringLiteral("Pnl_DevContent"), QStringLiteral("Pnl_DevFireMacro"),
         QStringLiteral("Pnl_DevFireContent"), QStringLiteral("Pnl_AdjustXY"),
     };
     return names;

@@ -22,12 +22,12 @@ inline constexpr int EngineeringPage = 7;
 // One of the eight hidden radio buttons rb_1..rb_8 that hold the page selection, with the page button
 // (five copies: pageButton + 1..5) that selects it. rb_1..rb_3 also name the profile of the key page.
 struct PageSelection {
-    int radio = 0;                      // n of rb_n
-    int group = 0;                      // page group shown for it
-    const char* pageButton = "";        // caption label stem, "Btn_Main_"
-    const char* captionKey = "";        // language key of the button's caption; empty for a fixed caption
-    const char* fixedCaption = "";      // caption that does not come from the language table
-    std::optional<ProfileMode> mode;    // the profile mode buttons
+    int radio = 0;                   // n of rb_n
+    int group = 0;                   // page group shown for it
+    const char* pageButton = "";     // caption label stem, "Btn_Main_"
+    const char* captionKey = "";     // language key of the button's caption; empty for a fixed caption
+    const char* fixedCaption = "";   // caption that does not come from the language table
+    std::optional<ProfileMode> mode; // the profile mode buttons
 };
 
 inline constexpr int PageSelectionCount = 8;
@@ -42,7 +42,7 @@ const PageSelection& pageSelectionOfMode(ProfileMode mode);
 // ends); none for the engineering page, whose button keeps the unchosen look, or an unknown selection.
 QStringList currentPageButtonImages(int checkedRadio);
 
-QString pageGroupName(int group); // "gbPage<group>"
+QString pageGroupName(int group);   // "gbPage<group>"
 QString radioButtonName(int radio); // "rb_<radio>"
 // The image that shows a page group's picture ("Img_P<group>"); empty for the engineering page.
 QString pagePictureImage(int group);
@@ -57,7 +57,7 @@ enum class PagePress {
     Proceed,
 };
 struct PagePressState {
-    bool handlesValid = false;   // command and data handles both valid
+    bool handlesValid = false; // command and data handles both valid
     bool noDeviceMark = true;
     bool writeSuppressed = false;
 };
@@ -74,7 +74,6 @@ std::optional<int> pageForSelection(int checkedRadio, bool noDeviceMark);
 std::optional<ProfileMode> profileOfStatusByte(std::uint8_t statusByte);
 // The profile the mouse reports as current. Only an I2C stored image is read (through `readStatusByte`);
 // any other memory type counts as a status byte of 0.
-std::optional<ProfileMode> reportedProfile(MemoryType memoryType,
-                                           const std::function<std::uint8_t()>& readStatusByte);
+std::optional<ProfileMode> reportedProfile(MemoryType memoryType, const std::function<std::uint8_t()>& readStatusByte);
 
 } // namespace vkm

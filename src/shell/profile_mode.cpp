@@ -11,7 +11,7 @@ constexpr int ProfileStatusOffset = static_cast<int>(image::User.offset); // pro
 constexpr int ButtonEffectOffset = ProfileStatusOffset + 3;
 constexpr int GameExtrasOffset = ProfileStatusOffset + 4; // three bytes
 
-constexpr int NarrowMainPanel = 170;   // hides Key_FireMacro
+constexpr int NarrowMainPanel = 170;    // hides Key_FireMacro
 constexpr int NarrowSpecialPanel = 242; // hides the fire macro key entries
 constexpr int WideMainPanel = 194;
 constexpr int WideSpecialPanel = 314;
@@ -22,7 +22,10 @@ constexpr std::uint8_t AssignedColourNibble = 0xF0;
 // Byte 0 of the User working copy after a switch, by mode (game mode keeps the assigned-colour mark).
 constexpr std::array<std::uint8_t, 3> UserByte0{0x00, 0xF1, 0x02};
 
-constexpr std::uint8_t byteOf(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
+constexpr std::uint8_t byteOf(int value)
+{
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
 
 } // namespace
 

@@ -10,7 +10,10 @@ namespace vkm {
 enum class ProfileMode { Office = 0, Game = 1, Third = 2 };
 
 // Profile 1..3 of a mode.
-inline constexpr int profileNumber(ProfileMode mode) { return static_cast<int>(mode) + 1; }
+inline constexpr int profileNumber(ProfileMode mode)
+{
+    return static_cast<int>(mode) + 1;
+}
 
 // Visibility of the two profile entries of the key menu's profile sub-menu; Key_Profile2 also moves to
 // the top (ProfileSubMenuTop) whenever the sub-menu is set.

@@ -22,7 +22,11 @@ TEST(SplitIniItems, FollowsTheQuoteAndBlankRules)
         {"unterminated quote runs to the end", "a \"open text \r\n more", {"a", "open text \r\n more"}},
         {"item ends at its closing quote", "\"ab\"cd", {"ab", "cd"}},
         {"quote inside an unquoted item is plain", "ab\"c d\"", {"ab\"c", "d\""}},
-        {"control characters separate", QString("a\x01" "b\x1f" "c"), {"a", "b", "c"}},
+        {"control characters separate",
+         QString("a\x01"
+                 "b\x1f"
+                 "c"),
+         {"a", "b", "c"}},
         {"NUL ends the text", QString::fromUtf16(u"a b\0c d", 7), {"a", "b"}},
         {"text beyond ASCII stays", QString::fromUtf8("\"Title=青鹞 游戏\""), {QString::fromUtf8("Title=青鹞 游戏")}},
     };

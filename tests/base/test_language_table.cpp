@@ -74,7 +74,7 @@ struct FindCase {
     const char* key;
 };
 
-TEST(FindStrKey, LastMatchOfKeysWithoutLeadingZerosWins)
+TEST(findLanguageKey, LastMatchOfKeysWithoutLeadingZerosWins)
 {
     const std::array<LanguageTable, LanguageSetCount> tables = {
         tableOf("lang1", "\"Str300=Twice\" \"Str5=Short\" \"Str005=Padded\" \"Str801=Beyond\" \"Str800=Top\""),
@@ -93,10 +93,10 @@ TEST(FindStrKey, LastMatchOfKeysWithoutLeadingZerosWins)
         {"an empty text matches the absent Str800", "", "Str800"},
     };
     for (const FindCase& c : cases)
-        EXPECT_EQ(FindStrKey(c.text, tables), c.key) << c.name;
+        EXPECT_EQ(findLanguageKey(c.text, tables), c.key) << c.name;
 }
 
-TEST(FindStrKey, SearchesTheShippedTables)
+TEST(findLanguageKey, SearchesTheShippedTables)
 {
     const FindCase cases[] = {
         {"Stop stands under Str271, Str284 and Str401", "Stop", "Str401"},
@@ -106,7 +106,7 @@ TEST(FindStrKey, SearchesTheShippedTables)
         {"a macro name", "MyMacro", ""},
     };
     for (const FindCase& c : cases)
-        EXPECT_EQ(FindStrKey(c.text), c.key) << c.name;
+        EXPECT_EQ(findLanguageKey(c.text), c.key) << c.name;
 }
 
 // The shipped tables hold exactly the texts of the key list.
@@ -195,7 +195,8 @@ TEST(ShippedLanguageTables, AreQuotedUtf16LinesWithCrLf)
         const QStringList lines = text.left(text.size() - 2).split("\r\n");
         EXPECT_EQ(lines.first(), QStringLiteral("[lang%1]").arg(set));
         for (const QString& line : lines.mid(1)) {
-            const bool quotedEntry = line.size() >= 2 && line.startsWith('"') && line.endsWith('"') && line.contains('=');
+            const bool quotedEntry =
+                line.size() >= 2 && line.startsWith('"') && line.endsWith('"') && line.contains('=');
             EXPECT_TRUE(line.isEmpty() || quotedEntry) << "set " << set << ": " << line.toStdString();
         }
     }

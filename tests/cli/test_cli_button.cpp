@@ -8,10 +8,12 @@ namespace {
 class CliButton : public CliTest {
 protected:
     // The four code bytes of key `key` (1..12) of `profile` (1..3) and the profile's checksum byte.
-    static QByteArray keyBytes(const QByteArray& image, int profile, int key) {
+    static QByteArray keyBytes(const QByteArray& image, int profile, int key)
+    {
         return image.mid(192 + 49 * (profile - 1) + 4 * (key - 1), 4);
     }
-    static bool profileChecksumValid(const QByteArray& image, int profile) {
+    static bool profileChecksumValid(const QByteArray& image, int profile)
+    {
         const QByteArray section = image.mid(192 + 49 * (profile - 1), 49);
         unsigned sum = 0;
         for (int i = 0; i < 48; ++i)
@@ -21,7 +23,8 @@ protected:
 };
 
 // The shipped image: profiles 1 and 3 have one left button (key 1); profile 2 has none.
-TEST_F(CliButton, AssignsWithTheLeftButtonRuleAndCommitsTheProfiles) {
+TEST_F(CliButton, AssignsWithTheLeftButtonRuleAndCommitsTheProfiles)
+{
     struct Case {
         const char* name;
         QStringList args;
@@ -85,7 +88,8 @@ TEST_F(CliButton, AssignsWithTheLeftButtonRuleAndCommitsTheProfiles) {
     }
 }
 
-TEST_F(CliButton, TheSecondOfTwoLeftButtonsMayGo) {
+TEST_F(CliButton, TheSecondOfTwoLeftButtonsMayGo)
+{
     seedMouse(defaults);
     ASSERT_EQ(run({"button", "1", "5", "01010000"}).status, 0);
     const Run result = run({"button", "1", "1", "01020000"});
@@ -96,7 +100,8 @@ TEST_F(CliButton, TheSecondOfTwoLeftButtonsMayGo) {
     EXPECT_TRUE(profileChecksumValid(stored, 1));
 }
 
-TEST_F(CliButton, RejectsBadArgumentsWithoutTouchingTheMouse) {
+TEST_F(CliButton, RejectsBadArgumentsWithoutTouchingTheMouse)
+{
     seedMouse(defaults);
     for (const QStringList& args :
          {QStringList{"button"}, QStringList{"button", "1", "1"}, QStringList{"button", "0", "1", "01020000"},

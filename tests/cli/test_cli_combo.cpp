@@ -6,7 +6,8 @@ namespace {
 using CliCombo = CliTest;
 
 // The shipped image holds the game-mode switch on "hold DPI loop" (IB_ComboKey3) with the fire macro keys.
-TEST_F(CliCombo, PrintsTheTogglesAndSwitchesOne) {
+TEST_F(CliCombo, PrintsTheTogglesAndSwitchesOne)
+{
     seedMouse(defaults);
     const Run shown = run({"combo"});
     ASSERT_EQ(shown.status, 0) << shown.err.toStdString();
@@ -22,7 +23,8 @@ TEST_F(CliCombo, PrintsTheTogglesAndSwitchesOne) {
     EXPECT_TRUE(run({"combo"}).out.contains("IB_ComboKey1  on ")) << "the next run reads it back";
 }
 
-TEST_F(CliCombo, ATogglesButtonMissingFromTheProfileIsRefused) {
+TEST_F(CliCombo, ATogglesButtonMissingFromTheProfileIsRefused)
+{
     seedMouse(defaults);
     const Run result = run({"combo", "4", "on"});
     EXPECT_EQ(result.status, 1);

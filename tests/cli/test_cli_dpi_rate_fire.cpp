@@ -7,9 +7,13 @@ namespace {
 
 using CliSettings = CliTest;
 
-QByteArray bytesAt(const QByteArray& image, int offset, int length) { return image.mid(offset, length); }
+QByteArray bytesAt(const QByteArray& image, int offset, int length)
+{
+    return image.mid(offset, length);
+}
 
-TEST_F(CliSettings, DpiPrintsTheLevelsAndKeepsEachChangeOnTheMouse) {
+TEST_F(CliSettings, DpiPrintsTheLevelsAndKeepsEachChangeOnTheMouse)
+{
     seedMouse(defaults);
     const Run shown = run({"dpi"});
     ASSERT_EQ(shown.status, 0) << shown.err.toStdString();
@@ -37,7 +41,8 @@ TEST_F(CliSettings, DpiPrintsTheLevelsAndKeepsEachChangeOnTheMouse) {
     EXPECT_TRUE(run({"dpi"}).out.contains("Level 3: 1600 DPI")) << "the next run sees the changes";
 }
 
-TEST_F(CliSettings, RefusalsAndWrongArgumentsLeaveTheMouseAlone) {
+TEST_F(CliSettings, RefusalsAndWrongArgumentsLeaveTheMouseAlone)
+{
     struct Case {
         QStringList args;
         int status;
@@ -66,7 +71,8 @@ TEST_F(CliSettings, RefusalsAndWrongArgumentsLeaveTheMouseAlone) {
     }
 }
 
-TEST_F(CliSettings, AimStepGoesToEveryAimKey) {
+TEST_F(CliSettings, AimStepGoesToEveryAimKey)
+{
     DeviceImage image = defaults;
     const QByteArray aim = QByteArray::fromHex("05000000");
     std::copy(aim.begin(), aim.end(), image.begin() + 241 + 4 * 2); // Profile2 key 3
@@ -81,7 +87,8 @@ TEST_F(CliSettings, AimStepGoesToEveryAimKey) {
     EXPECT_EQ(bytesAt(mouseState(), 241 + 8, 4), QByteArray::fromHex("05030000"));
 }
 
-TEST_F(CliSettings, RateWritesByteFourAndRestartsForANewRate) {
+TEST_F(CliSettings, RateWritesByteFourAndRestartsForANewRate)
+{
     seedMouse(defaults);
     EXPECT_TRUE(run({"rate"}).out.contains("Report rate: 1000 Hz"));
     const Run result = run({"rate", "500"});
@@ -90,7 +97,8 @@ TEST_F(CliSettings, RateWritesByteFourAndRestartsForANewRate) {
     EXPECT_EQ(bytesAt(mouseState(), 4, 1), QByteArray::fromHex("AF"));
 }
 
-TEST_F(CliSettings, FireKeyStoresTheIdentityBlockAndTheButtons) {
+TEST_F(CliSettings, FireKeyStoresTheIdentityBlockAndTheButtons)
+{
     seedMouse(defaults);
     EXPECT_TRUE(run({"fire-key", "2"}).out.contains("Fire key 2: 3 shots, 60 ms apart, once per press"));
     const Run result = run({"fire-key", "1", "15", "4094", "continue"});

@@ -35,16 +35,29 @@ TEST_F(CliFaults, FaultTable)
     const QString profile = dir.write("profile.bin", bytesOf(changedImage()));
     const QString backup = dir.path("backup.bin");
     const Case cases[] = {
-        {"backup, a fetch refused", {"backup", backup}, "refuse-fetch-after:100", "refused to answer a fetch", Stored::Old},
+        {"backup, a fetch refused",
+         {"backup", backup},
+         "refuse-fetch-after:100",
+         "refused to answer a fetch",
+         Stored::Old},
         {"backup, short replies", {"backup", backup}, "short-reply-after:100", "5 bytes instead of 8", Stored::Old},
         {"backup, long replies", {"backup", backup}, "long-reply-after:100", "12 bytes instead of 8", Stored::Old},
         {"backup, mouse lost half-way", {"backup", backup}, "vanish-after:150", "did not answer properly", Stored::Old},
-        {"restore, data reports refused", {"restore", profile}, "refuse-data-after:50", "not written completely",
+        {"restore, data reports refused",
+         {"restore", profile},
+         "refuse-data-after:50",
+         "not written completely",
          Stored::Either},
-        {"restore, mouse lost half-way", {"restore", profile}, "vanish-after:100", "not written completely",
+        {"restore, mouse lost half-way",
+         {"restore", profile},
+         "vanish-after:100",
+         "not written completely",
          Stored::Either},
         {"restore, mouse never returns", {"restore", profile}, "no-return", "did not come back", Stored::New},
-        {"button, data reports refused", {"button", "1", "2", "01020000"}, "refuse-data-after:3", "could not be reached",
+        {"button, data reports refused",
+         {"button", "1", "2", "01020000"},
+         "refuse-data-after:3",
+         "could not be reached",
          Stored::Either},
         {"a Flash mouse", {"backup", backup}, "flash", "not accepted", Stored::Old},
     };
@@ -77,14 +90,10 @@ TEST_F(CliFaults, ButtonNamesTheWrongArgumentAndTakesUnnamedCodesOnlyRaw)
         QStringList args;
         const char* message;
     } cases[] = {
-        {{"0", "1", "01010000"}, "Wrong profile \"0\""},
-        {{"99", "1", "01010000"}, "Wrong profile \"99\""},
-        {{"1", "13", "01010000"}, "Wrong key \"13\""},
-        {{"1", "1", "0101"}, "Wrong code \"0101\""},
-        {{"1", "1", "0101000G"}, "Wrong code \"0101000G\""},
-        {{"1", "2", "FFFFFFFF"}, "names no function"},
-        {{"1", "2", "07830000"}, "names no function"},
-        {{"1", "2"}, "Give a profile, a key and a code"},
+        {{"0", "1", "01010000"}, "Wrong profile \"0\""},     {{"99", "1", "01010000"}, "Wrong profile \"99\""},
+        {{"1", "13", "01010000"}, "Wrong key \"13\""},       {{"1", "1", "0101"}, "Wrong code \"0101\""},
+        {{"1", "1", "0101000G"}, "Wrong code \"0101000G\""}, {{"1", "2", "FFFFFFFF"}, "names no function"},
+        {{"1", "2", "07830000"}, "names no function"},       {{"1", "2"}, "Give a profile, a key and a code"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -147,8 +156,8 @@ TEST_F(CliFaults, TheStateFileIsRewrittenOnlyWhenTheImageChangesAndKeepsItsMode)
     const utimbuf old{946684800, 946684800}; // 2000-01-01
     ASSERT_EQ(::utime(path.constData(), &old), 0);
     ASSERT_TRUE(QFile::setPermissions(statePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-    for (const QStringList& words : {QStringList{"info"}, QStringList{"backup", dir.path("b.bin")},
-                                     QStringList{"buttons"}}) {
+    for (const QStringList& words :
+         {QStringList{"info"}, QStringList{"backup", dir.path("b.bin")}, QStringList{"buttons"}}) {
         ASSERT_EQ(run(words).status, 0) << words.join(' ').toStdString();
         EXPECT_EQ(QFileInfo(statePath()).lastModified().toSecsSinceEpoch(), old.modtime)
             << words.join(' ').toStdString() << " changes nothing";

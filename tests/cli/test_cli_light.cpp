@@ -5,7 +5,8 @@ namespace {
 
 using CliLight = CliTest;
 
-TEST_F(CliLight, PrintsAndChangesTheLighting) {
+TEST_F(CliLight, PrintsAndChangesTheLighting)
+{
     seedMouse(defaults);
     const Run shown = run({"light"});
     ASSERT_EQ(shown.status, 0) << shown.err.toStdString();
@@ -32,7 +33,8 @@ TEST_F(CliLight, PrintsAndChangesTheLighting) {
     }
 }
 
-TEST_F(CliLight, RefusalsAndWrongArgumentsLeaveTheMouseAlone) {
+TEST_F(CliLight, RefusalsAndWrongArgumentsLeaveTheMouseAlone)
+{
     struct Case {
         QStringList args;
         int status;

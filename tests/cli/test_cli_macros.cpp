@@ -5,7 +5,8 @@ namespace {
 
 class CliMacros : public CliTest {};
 
-TEST_F(CliMacros, PrintsOnboardMacrosAndFireRecords) {
+TEST_F(CliMacros, PrintsOnboardMacrosAndFireRecords)
+{
     DeviceImage image = defaults;
     const std::uint8_t record[] = {0x00, 'G', 0x00, 'o', 0, 0,    0,    0,    0,    0,    0,
                                    0,    0,   0,    0,   0, 0xA1, 0xFE, 0x01, 0x2C, 0x21, 0x00};

@@ -42,7 +42,7 @@ protected:
     bool connect()
     {
         std::uint32_t version = 0;
-        const bool found = link.HidFindDevice(EmulatedMouse::DefaultVendorId, EmulatedMouse::DefaultProductId, version);
+        const bool found = link.findDevice(EmulatedMouse::DefaultVendorId, EmulatedMouse::DefaultProductId, version);
         mouse.clearFrames();
         return found;
     }

@@ -73,36 +73,36 @@ protected:
 
 TEST_F(ConnectionMonitorTest, FirstTickSearchesAfterSettlingAndChecksTheMouse)
 {
-    monitor.DevTimerTimer();
+    monitor.tick();
     EXPECT_EQ(host.checks, std::vector{DeviceCheckOutcome::Accepted});
     EXPECT_EQ(host.lost, 0);
     EXPECT_EQ(hooks.pauses, 21);
     EXPECT_EQ(monitor.rememberedCount(), 1);
 
-    monitor.DevTimerTimer(); // same count: nothing happens
+    monitor.tick(); // same count: nothing happens
     EXPECT_EQ(host.checks.size(), 1u);
 }
 
 TEST_F(ConnectionMonitorTest, NoDeviceAtStartDoesNothing)
 {
     mouse.unplug();
-    monitor.DevTimerTimer();
+    monitor.tick();
     EXPECT_TRUE(host.checks.empty());
     EXPECT_EQ(host.lost, 0);
 }
 
 TEST_F(ConnectionMonitorTest, UnrelatedDeviceArrivingRereadsTheMouseAndLeavingOnlyProbes)
 {
-    monitor.DevTimerTimer();
+    monitor.tick();
     mouse.addUnrelatedDevice(0x046D, 0xC077);
-    monitor.DevTimerTimer();
+    monitor.tick();
     EXPECT_EQ(host.checks.size(), 2u);
     EXPECT_EQ(monitor.rememberedCount(), 2);
 
     mouse.removeUnrelatedDevice();
     mouse.clearFrames();
-    monitor.DevTimerTimer();
-    monitor.DevTimerTimer();
+    monitor.tick();
+    monitor.tick();
     EXPECT_EQ(probesSent(), 2) << "every tick with the lower count probes again";
     EXPECT_EQ(host.checks.size(), 2u);
     EXPECT_EQ(host.lost, 0);
@@ -111,14 +111,14 @@ TEST_F(ConnectionMonitorTest, UnrelatedDeviceArrivingRereadsTheMouseAndLeavingOn
 
 TEST_F(ConnectionMonitorTest, UnpluggingTheMouseIsHandledOnce)
 {
-    monitor.DevTimerTimer();
+    monitor.tick();
     mouse.unplug();
-    monitor.DevTimerTimer();
+    monitor.tick();
     EXPECT_EQ(host.lost, 1);
     EXPECT_FALSE(link.hasCommandHandle());
     EXPECT_EQ(link.vendorId(), 0u);
     EXPECT_EQ(monitor.rememberedCount(), 0);
-    monitor.DevTimerTimer();
+    monitor.tick();
     EXPECT_EQ(host.lost, 1);
 }
 
@@ -126,7 +126,7 @@ TEST_F(ConnectionMonitorTest, AnyNewDeviceWithoutTheMouseEndsInTheLostHandling)
 {
     mouse.unplug();
     mouse.addUnrelatedDevice(0x046D, 0xC077);
-    monitor.DevTimerTimer();
+    monitor.tick();
     EXPECT_EQ(host.lost, 1);
     EXPECT_TRUE(host.checks.empty());
 }
@@ -134,36 +134,36 @@ TEST_F(ConnectionMonitorTest, AnyNewDeviceWithoutTheMouseEndsInTheLostHandling)
 TEST_F(ConnectionMonitorTest, UnsettledCountIsNotActedOn)
 {
     backend.flicker = true; // the two counts of every pair differ
-    monitor.DevTimerTimer();
+    monitor.tick();
     EXPECT_TRUE(host.checks.empty());
     EXPECT_EQ(monitor.rememberedCount(), 0);
     backend.flicker = false;
-    monitor.DevTimerTimer();
+    monitor.tick();
     EXPECT_EQ(host.checks.size(), 1u);
 }
 
 TEST_F(ConnectionMonitorTest, RejectedAndWrongDevicesAreReportedAsCheckOutcomes)
 {
     mouse.setDeviceInfoReply({0x40, 0x3A, 0xC0});
-    monitor.DevTimerTimer();
+    monitor.tick();
     mouse.setDeviceInfoReply({0x3F, 0x3A, 0xC0});
     auto image = mouse.storedImage();
     image[484] = 0x12;
     mouse.setStoredImage(image);
-    monitor.ReFindDev();
+    monitor.findMouseAgain();
     EXPECT_EQ(host.checks, (std::vector{DeviceCheckOutcome::WrongReply, DeviceCheckOutcome::IdentityRejected}));
 }
 
 TEST_F(ConnectionMonitorTest, ReFindDevEndsInOneLostHandlingWhenTheMouseIsGone)
 {
-    monitor.DevTimerTimer();
+    monitor.tick();
     const int remembered = monitor.rememberedCount();
     mouse.unplug();
-    monitor.ReFindDev();
+    monitor.findMouseAgain();
     EXPECT_EQ(host.lost, 1);
     EXPECT_EQ(monitor.rememberedCount(), remembered);
     mouse.plug();
-    monitor.ReFindDev();
+    monitor.findMouseAgain();
     EXPECT_EQ(host.checks.size(), 2u);
     EXPECT_EQ(host.lost, 1);
 }
@@ -173,10 +173,10 @@ TEST_F(ConnectionMonitorTest, ATickStartedDuringAnotherReturnsAtOnce)
     int nested = 0;
     host.duringCheck = [&] {
         mouse.addUnrelatedDevice(1, 2);
-        monitor.DevTimerTimer(); // the message loop may run a tick while the read-back is going on
+        monitor.tick(); // the message loop may run a tick while the read-back is going on
         ++nested;
     };
-    monitor.DevTimerTimer();
+    monitor.tick();
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(host.checks.size(), 1u);
 }

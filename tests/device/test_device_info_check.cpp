@@ -24,8 +24,9 @@ TEST_F(DeviceInfoCheckTest, ReplyBytesZeroToTwoDecide)
         bool passes;
     };
     const Case cases[] = {
-        {{0x3F, 0x3A, 0xC0}, true},  {{0x00, 0x3A, 0xC0, 9, 9, 9, 9}, true}, {{0x40, 0x3A, 0xC0}, false},
-        {{0x3F, 0x3B, 0xC0}, false}, {{0x3F, 0x3A, 0xC1}, false},
+        {{0x3F, 0x3A, 0xC0}, true},  {{0x00, 0x3A, 0xC0, 9, 9, 9, 9}, true},
+        {{0x40, 0x3A, 0xC0}, false}, {{0x3F, 0x3B, 0xC0}, false},
+        {{0x3F, 0x3A, 0xC1}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(deviceInfoReplyMatches(c.reply), c.passes) << int(c.reply[0]) << " " << int(c.reply[1]);

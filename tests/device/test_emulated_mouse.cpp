@@ -13,27 +13,27 @@ TEST_F(EmulatedMouseBehaviour, RestartVanishesThenReturnsWithLiveConfigurationRe
 {
     ASSERT_TRUE(connect());
     std::array<std::uint8_t, 1> one{0x77};
-    ASSERT_TRUE(memory.WriteLiveBytes(10, 0x77, 0, 0, 1));
+    ASSERT_TRUE(memory.writeLiveBytes(10, 0x77, 0, 0, 1));
     EXPECT_EQ(mouse.liveConfiguration()[10], 0x77);
     // A stored-image write leaves the live configuration as it is until the restart reloads it.
-    ASSERT_TRUE(memory.WriteStored(10, std::vector<std::uint8_t>{0x55}));
+    ASSERT_TRUE(memory.writeStored(10, std::vector<std::uint8_t>{0x55}));
     EXPECT_EQ(mouse.liveConfiguration()[10], 0x77);
 
     mouse.setRestartDelay(std::chrono::milliseconds(0));
-    ASSERT_TRUE(link.SendCommand({0x0E}));
-    EXPECT_FALSE(link.SendCommand({0x0D})) << "old handles die with the restart";
-    EXPECT_EQ(link.HidCountInterfaces(), 1) << "back after the delay";
+    ASSERT_TRUE(link.sendCommand({0x0E}));
+    EXPECT_FALSE(link.sendCommand({0x0D})) << "old handles die with the restart";
+    EXPECT_EQ(link.countInterfaces(), 1) << "back after the delay";
     ASSERT_TRUE(connect());
     EXPECT_EQ(mouse.liveConfiguration()[10], 0x55);
-    EXPECT_TRUE(memory.ReadStored(10, one));
+    EXPECT_TRUE(memory.readStored(10, one));
 }
 
 TEST_F(EmulatedMouseBehaviour, StaysAwayDuringTheRestartDelay)
 {
     ASSERT_TRUE(connect());
     mouse.setRestartDelay(std::chrono::hours(1));
-    link.SendCommand({0x0E});
-    EXPECT_EQ(link.HidCountInterfaces(), 0);
+    link.sendCommand({0x0E});
+    EXPECT_EQ(link.countInterfaces(), 0);
     EXPECT_FALSE(mouse.present());
 }
 
@@ -42,7 +42,7 @@ TEST_F(EmulatedMouseBehaviour, VanishesAfterTheGivenNumberOfReports)
     ASSERT_TRUE(connect());
     mouse.vanishAfterReports(3);
     std::vector<std::uint8_t> destination(28);
-    EXPECT_TRUE(memory.ReadStored(0, destination)); // the command went out; fetches after the loss fail
+    EXPECT_TRUE(memory.readStored(0, destination)); // the command went out; fetches after the loss fail
     EXPECT_EQ(destination[0], patternImage()[0]);
     EXPECT_EQ(destination[14], 0xFF);
     EXPECT_FALSE(mouse.present());
@@ -67,9 +67,9 @@ TEST_F(EmulatedMouseBehaviour, LiveWritesLandInTheStoredImageWithTheirSectionChe
 {
     ASSERT_TRUE(connect());
     const auto before = mouse.storedImage();
-    ASSERT_TRUE(memory.WriteLiveBytes(43, 0x04, 0, 0, 1));
-    ASSERT_TRUE(memory.WriteLiveBytes(162, 0x11, 0x22, 0x33, 3)); // the last Vendor byte and the first two User bytes
-    ASSERT_TRUE(memory.WriteLiveQuad(200, std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+    ASSERT_TRUE(memory.writeLiveBytes(43, 0x04, 0, 0, 1));
+    ASSERT_TRUE(memory.writeLiveBytes(162, 0x11, 0x22, 0x33, 3)); // the last Vendor byte and the first two User bytes
+    ASSERT_TRUE(memory.writeLiveQuad(200, std::array<std::uint8_t, 4>{1, 2, 3, 4}));
     const auto stored = mouse.storedImage();
     const auto checksum = [&stored](std::size_t first, std::size_t last) {
         unsigned sum = 0;
@@ -98,11 +98,11 @@ TEST(EmulatedMouseState, StateFileKeepsTheStoredImageBetweenRuns)
         ASSERT_TRUE(mouse.attachStateFile(state, &error)) << error.toStdString();
         HidLink link(mouse);
         std::uint32_t version = 0;
-        ASSERT_TRUE(link.HidFindDevice(0x1BCF, 0x08B8, version));
+        ASSERT_TRUE(link.findDevice(0x1BCF, 0x08B8, version));
         ExchangeHooks hooks;
         Timing timing;
         MemoryCommands memory(link, hooks, timing);
-        ASSERT_TRUE(memory.WriteStored(100, std::vector<std::uint8_t>{0xDE, 0xAD}));
+        ASSERT_TRUE(memory.writeStored(100, std::vector<std::uint8_t>{0xDE, 0xAD}));
     }
     EmulatedMouse::StoredImage blank{};
     EmulatedMouse again(blank);

@@ -12,8 +12,8 @@ class EventReaderTest : public EmulatedMouseTest {
 protected:
     EventReaderTest()
         : fastTiming(Timing{}.scaledDown(100)),
-          reader(link, fastTiming, &receiver, {[this] { calls.push_back("dpi"); }, [this] { calls.push_back("profile"); }},
-                 statusRefresh)
+          reader(link, fastTiming, &receiver,
+                 {[this] { calls.push_back("dpi"); }, [this] { calls.push_back("profile"); }}, statusRefresh)
     {
     }
 

@@ -14,16 +14,16 @@ TEST_F(HidLinkTest, WithoutMouseNothingIsSentAndFetchesYieldFF)
     mouse.unplug();
     EXPECT_FALSE(connect());
     EXPECT_FALSE(link.hasCommandHandle());
-    EXPECT_FALSE(link.SendCommand({0x0D}));
-    EXPECT_FALSE(link.SendData({1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(link.FetchReply(), (ReportPayload{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_FALSE(link.sendCommand({0x0D}));
+    EXPECT_FALSE(link.sendData({1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(link.fetchReply(), (ReportPayload{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_TRUE(mouse.frames().empty());
 }
 
 TEST_F(HidLinkTest, FindsMouseAndProbesWithDeviceInfoCommandAndFetch)
 {
     std::uint32_t version = 0;
-    ASSERT_TRUE(link.HidFindDevice(0x1BCF, 0x08B8, version));
+    ASSERT_TRUE(link.findDevice(0x1BCF, 0x08B8, version));
     EXPECT_EQ(version, 0x0100u);
     EXPECT_EQ(link.vendorId(), 0x1BCFu);
     EXPECT_EQ(link.featureReportLength(), 8);
@@ -40,7 +40,7 @@ TEST_F(HidLinkTest, FindsMouseAndProbesWithDeviceInfoCommandAndFetch)
 TEST_F(HidLinkTest, OtherIdsAreNotFound)
 {
     std::uint32_t version = 0;
-    EXPECT_FALSE(link.HidFindDevice(0x1234, 0x5678, version));
+    EXPECT_FALSE(link.findDevice(0x1234, 0x5678, version));
     EXPECT_TRUE(mouse.frames().empty());
 }
 
@@ -57,8 +57,8 @@ TEST_F(HidLinkTest, RefusedFetchLeavesOnlyTheCommandHandle)
     ASSERT_TRUE(connect());
     EXPECT_TRUE(link.hasCommandHandle());
     EXPECT_FALSE(link.hasDataHandle());
-    EXPECT_TRUE(link.SendCommand({0x09, 0, 0, 0, 7}));
-    EXPECT_EQ(link.FetchReply(), (ReportPayload{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_TRUE(link.sendCommand({0x09, 0, 0, 0, 7}));
+    EXPECT_EQ(link.fetchReply(), (ReportPayload{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
 TEST_F(HidLinkTest, TrueResultEvenWhenNoProbePasses)
@@ -87,8 +87,8 @@ TEST_F(HidLinkTest, HandlesComeFromTheLastInterfacePassingEachProbe)
         SCOPED_TRACE(c.name);
         mouse.setInterfaces(c.interfaces);
         ASSERT_TRUE(connect());
-        link.SendCommand({0x0D});
-        link.FetchReply();
+        link.sendCommand({0x0D});
+        link.fetchReply();
         const auto frames = mouse.frames();
         ASSERT_EQ(frames.size(), 2u);
         EXPECT_EQ(frames[0].interfaceIndex, c.commandInterface);
@@ -108,15 +108,15 @@ TEST_F(HidLinkTest, PermissionProblemIsToldApartFromAbsence)
 
 TEST_F(HidLinkTest, CountsEveryInterfaceIncludingUnrelatedOnes)
 {
-    EXPECT_EQ(link.HidCountInterfaces(), 1);
+    EXPECT_EQ(link.countInterfaces(), 1);
     mouse.addUnrelatedDevice(0x046D, 0xC077);
     mouse.addUnrelatedDevice(0x1BCF, 0x08B8, 16); // right ids, wrong report length
-    EXPECT_EQ(link.HidCountInterfaces(), 3);
+    EXPECT_EQ(link.countInterfaces(), 3);
     ASSERT_TRUE(connect());
-    link.SendCommand({0x0D});
+    link.sendCommand({0x0D});
     EXPECT_EQ(mouse.frames().at(0).interfaceIndex, 0);
     mouse.unplug();
-    EXPECT_EQ(link.HidCountInterfaces(), 2);
+    EXPECT_EQ(link.countInterfaces(), 2);
 }
 
 TEST_F(HidLinkTest, NewSearchForgetsTheOldHandles)
@@ -135,14 +135,14 @@ TEST_F(HidLinkTest, EventReportsArriveOnTheEventHandle)
     ASSERT_TRUE(connect());
     mouse.pressDpiButton();
     std::array<std::uint8_t, 8> report{};
-    ASSERT_TRUE(link.ReadEventReport(report, 100));
+    ASSERT_TRUE(link.readEventReport(report, 100));
     EXPECT_EQ(report[0], 0x42);
     EXPECT_EQ(report[3], 0x01);
-    ASSERT_TRUE(link.ReadEventReport(report, 100));
+    ASSERT_TRUE(link.readEventReport(report, 100));
     EXPECT_EQ(report[3], 0x00);
-    EXPECT_FALSE(link.ReadEventReport(report, 1)); // nothing more: times out
+    EXPECT_FALSE(link.readEventReport(report, 1)); // nothing more: times out
     link.disconnect();
-    EXPECT_FALSE(link.ReadEventReport(report, 1));
+    EXPECT_FALSE(link.readEventReport(report, 1));
 }
 
 TEST(BitHelpers, BitNumberIsTakenModulo32)

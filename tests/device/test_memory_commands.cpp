@@ -19,7 +19,7 @@ TEST_F(MemoryCommandsTest, ReadStoredSplitsIntoSevenBytePieces)
         SCOPED_TRACE(c.length);
         mouse.clearFrames();
         std::vector<std::uint8_t> destination(c.length);
-        ASSERT_TRUE(memory.ReadStored(c.address, destination));
+        ASSERT_TRUE(memory.readStored(c.address, destination));
         EXPECT_EQ(sentFrames(), std::vector{frame({0x40, 0x09, highByte(c.address), lowByte(c.address),
                                                    highByte(c.length), lowByte(c.length)})});
         EXPECT_EQ(fetchCount(), c.fetches);
@@ -33,7 +33,7 @@ TEST_F(MemoryCommandsTest, QuietReadWithoutMouseFillsFF)
     mouse.unplug();
     connect();
     std::vector<std::uint8_t> destination(12, 0x00);
-    EXPECT_FALSE(memory.ReadStored(484, destination));
+    EXPECT_FALSE(memory.readStored(484, destination));
     EXPECT_EQ(destination, std::vector<std::uint8_t>(12, 0xFF));
     EXPECT_EQ(hooks.shown, 0);
 }
@@ -41,13 +41,13 @@ TEST_F(MemoryCommandsTest, QuietReadWithoutMouseFillsFF)
 TEST_F(MemoryCommandsTest, ShownReadShowsLoadingBeforeEveryFetchAndKeepsUnreadBytes)
 {
     std::vector<std::uint8_t> destination(20, 0x11);
-    ASSERT_TRUE(memory.ReadStored(0, destination, MemoryCommands::Visibility::Shown));
+    ASSERT_TRUE(memory.readStored(0, destination, MemoryCommands::Visibility::Shown));
     EXPECT_EQ(hooks.shown, 3);
     EXPECT_EQ(destination[19], 19);
 
     mouse.unplug();
     std::fill(destination.begin(), destination.end(), 0x11);
-    EXPECT_FALSE(memory.ReadStored(0, destination, MemoryCommands::Visibility::Shown));
+    EXPECT_FALSE(memory.readStored(0, destination, MemoryCommands::Visibility::Shown));
     EXPECT_EQ(destination[0], 0x11); // not pre-filled: the shown variant leaves the buffer alone
 }
 
@@ -56,22 +56,21 @@ TEST_F(MemoryCommandsTest, FailedFetchesYieldFFAfterAnAcceptedCommand)
     mouse.setInterfaces({EmulatedMouse::Interface{true, false}});
     ASSERT_TRUE(connect());
     std::vector<std::uint8_t> destination(9, 0x00);
-    EXPECT_TRUE(memory.ReadStored(0, destination));
+    EXPECT_TRUE(memory.readStored(0, destination));
     EXPECT_EQ(destination, std::vector<std::uint8_t>(9, 0xFF));
 }
 
 TEST_F(MemoryCommandsTest, WriteStoredStagesShortLastPieceOverThePreviousOne)
 {
     const std::vector<std::uint8_t> bytes{1, 2, 3, 4, 5, 6, 7, 8, 9};
-    ASSERT_TRUE(memory.WriteStored(0x0123, bytes));
+    ASSERT_TRUE(memory.writeStored(0x0123, bytes));
     EXPECT_EQ(sentFrames(), (std::vector{frame({0x40, 0x07, 0x01, 0x23, 0x00, 0x09}),
-                                         frame({0x41, 1, 2, 3, 4, 5, 6, 7}),
-                                         frame({0x41, 8, 9, 3, 4, 5, 6, 7})}));
+                                         frame({0x41, 1, 2, 3, 4, 5, 6, 7}), frame({0x41, 8, 9, 3, 4, 5, 6, 7})}));
     EXPECT_EQ(hooks.shown, 2);
     EXPECT_EQ(hooks.hidden, 0); // the caller hides the loading window at the end of the sequence
 
     mouse.clearFrames();
-    ASSERT_TRUE(memory.WriteStored(10, std::vector<std::uint8_t>{0xAB, 0xCD}));
+    ASSERT_TRUE(memory.writeStored(10, std::vector<std::uint8_t>{0xAB, 0xCD}));
     EXPECT_EQ(sentFrames().back(), frame({0x41, 0xAB, 0xCD, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 
     const auto stored = mouse.storedImage();
@@ -84,11 +83,11 @@ TEST_F(MemoryCommandsTest, WholeImageRoundTrip)
     EmulatedMouse::StoredImage written{};
     for (std::size_t i = 0; i < written.size(); ++i)
         written[i] = static_cast<std::uint8_t>(255 - i % 256);
-    ASSERT_TRUE(memory.WriteStored(0, written));
+    ASSERT_TRUE(memory.writeStored(0, written));
     EXPECT_EQ(sentFrames().size(), 1u + 293u);
     EXPECT_EQ(mouse.storedImage(), written);
     EmulatedMouse::StoredImage read{};
-    ASSERT_TRUE(memory.ReadStored(0, read));
+    ASSERT_TRUE(memory.readStored(0, read));
     EXPECT_EQ(read, written);
 }
 
@@ -108,20 +107,20 @@ TEST_F(MemoryCommandsTest, WriteLiveBlockSendsThreeBytePieces)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
         mouse.clearFrames();
-        ASSERT_TRUE(memory.WriteLiveBlock(c.start, std::span(image).subspan(c.start, c.length)));
+        ASSERT_TRUE(memory.writeLiveBlock(c.start, std::span(image).subspan(c.start, c.length)));
         const auto sent = sentFrames();
         ASSERT_EQ(sent.size(), c.reports);
-        EXPECT_EQ(sent.front(), frame({0x40, 0x05, 0x00, c.start, image[c.start], image[c.start + 1u],
-                                       image[c.start + 2u], 3}));
+        EXPECT_EQ(sent.front(),
+                  frame({0x40, 0x05, 0x00, c.start, image[c.start], image[c.start + 1u], image[c.start + 2u], 3}));
         EXPECT_EQ(sent.back(), c.last);
     }
 }
 
 TEST_F(MemoryCommandsTest, SingleLiveWritesShowAndHideTheLoadingWindow)
 {
-    ASSERT_TRUE(memory.WriteLiveBytes(0xA6, 0x02, 0, 0, 1));
+    ASSERT_TRUE(memory.writeLiveBytes(0xA6, 0x02, 0, 0, 1));
     const std::array<std::uint8_t, 4> code{0x02, 0x08, 0x07, 0x00};
-    ASSERT_TRUE(memory.WriteLiveQuad(127 + 4 * 3, code));
+    ASSERT_TRUE(memory.writeLiveQuad(127 + 4 * 3, code));
     EXPECT_EQ(sentFrames(), (std::vector{frame({0x40, 0x05, 0x00, 0xA6, 0x02, 0x00, 0x00, 0x01}),
                                          frame({0x40, 0x05, 0x01, 139, 0x02, 0x08, 0x07, 0x00})}));
     EXPECT_EQ(hooks.shown, 2);
@@ -134,29 +133,30 @@ TEST_F(MemoryCommandsTest, SingleLiveWritesShowAndHideTheLoadingWindow)
 TEST_F(MemoryCommandsTest, ReadLiveAndChipMemory)
 {
     std::array<std::uint8_t, 10> live{};
-    ASSERT_TRUE(memory.ReadLive(250, live));
+    ASSERT_TRUE(memory.readLive(250, live));
     EXPECT_EQ(sentFrames().front(), frame({0x40, 0x06, 0x00, 250, 0x00, 10}));
     EXPECT_EQ(live[0], patternImage()[250]);
     EXPECT_EQ(live[6], patternImage()[0]); // offsets wrap within the 256-byte live configuration
 
     mouse.clearFrames();
-    ASSERT_TRUE(memory.WriteChipByte(0x7241, 0x01));
-    EXPECT_EQ(memory.ReadChipByte(0x7241), std::optional<std::uint8_t>(0x01));
-    EXPECT_EQ(sentFrames(), (std::vector{frame({0x40, 0x01, 0x72, 0x41, 0x01}), frame({0x40, 0x02, 0x72, 0x41, 0x00, 0x01})}));
+    ASSERT_TRUE(memory.writeChipByte(0x7241, 0x01));
+    EXPECT_EQ(memory.readChipByte(0x7241), std::optional<std::uint8_t>(0x01));
+    EXPECT_EQ(sentFrames(),
+              (std::vector{frame({0x40, 0x01, 0x72, 0x41, 0x01}), frame({0x40, 0x02, 0x72, 0x41, 0x00, 0x01})}));
 }
 
 TEST_F(MemoryCommandsTest, EveryOperationRefusesWithoutCommandHandle)
 {
     link.disconnect();
     std::array<std::uint8_t, 4> bytes{};
-    EXPECT_FALSE(memory.WriteLiveBytes(0, 0, 0, 0, 1));
-    EXPECT_FALSE(memory.WriteLiveQuad(0, bytes));
-    EXPECT_FALSE(memory.WriteLiveBlock(0, bytes));
-    EXPECT_FALSE(memory.ReadLive(0, bytes));
-    EXPECT_FALSE(memory.WriteStored(0, bytes));
-    EXPECT_FALSE(memory.WriteChipByte(0, 0));
-    EXPECT_EQ(memory.ReadChipByte(0), std::nullopt);
-    EXPECT_EQ(memory.QueryDeviceInfo(), std::nullopt);
+    EXPECT_FALSE(memory.writeLiveBytes(0, 0, 0, 0, 1));
+    EXPECT_FALSE(memory.writeLiveQuad(0, bytes));
+    EXPECT_FALSE(memory.writeLiveBlock(0, bytes));
+    EXPECT_FALSE(memory.readLive(0, bytes));
+    EXPECT_FALSE(memory.writeStored(0, bytes));
+    EXPECT_FALSE(memory.writeChipByte(0, 0));
+    EXPECT_EQ(memory.readChipByte(0), std::nullopt);
+    EXPECT_EQ(memory.queryDeviceInfo(), std::nullopt);
     EXPECT_TRUE(mouse.frames().empty());
     EXPECT_EQ(hooks.shown, 0);
 }
@@ -165,7 +165,7 @@ TEST_F(MemoryCommandsTest, RestartWaitsSendsRestartAndSearchesAgain)
 {
     mouse.setRestartDelay(std::chrono::milliseconds(0));
     bool searched = false;
-    memory.RestartDevice([&] {
+    memory.restartDevice([&] {
         searched = true;
         EXPECT_TRUE(connect()); // the mouse is back, with its live configuration reloaded
     });

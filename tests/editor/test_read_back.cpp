@@ -41,9 +41,9 @@ TEST(ReadBack, TheFillTakesTheFireKeysFromTheIdentityBlock)
     state.image = defaultImage();
     state.image[492] = 0x0E; // fire key 3 repeats 15 times
     fillEditorFromImage(state);
-    EXPECT_EQ(MenuTagToKeyCode(2100, state), "0691003C") << "fire key 1 continues, as its button's code says";
-    EXPECT_EQ(MenuTagToKeyCode(2101, state), "0612003C");
-    EXPECT_EQ(MenuTagToKeyCode(2102, state), "061E003C");
+    EXPECT_EQ(keyCodeOfMenuTag(2100, state), "0691003C") << "fire key 1 continues, as its button's code says";
+    EXPECT_EQ(keyCodeOfMenuTag(2101, state), "0612003C");
+    EXPECT_EQ(keyCodeOfMenuTag(2102, state), "061E003C");
 }
 
 TEST(ReadBack, RepairsStayInTheCopiesAndTheTextsShowThem)
@@ -97,7 +97,7 @@ TEST(ReadBack, ReadsTheWholeImageOfAnI2CMouseWithTheLoadingWindowShown)
     Timing timing;
     MemoryCommands memory(link, hooks, timing);
     std::uint32_t version = 0;
-    ASSERT_TRUE(link.HidFindDevice(0x1BCF, 0x08B8, version));
+    ASSERT_TRUE(link.findDevice(0x1BCF, 0x08B8, version));
 
     AppState state;
     EXPECT_FALSE(readMouseIntoEditor(state, memory)) << "not checked as an I2C mouse yet";
@@ -129,7 +129,7 @@ TEST(ReadBack, AReadWithABadReplyLeavesTheEditorAsItWas)
         Timing timing;
         MemoryCommands memory(link, hooks, timing);
         std::uint32_t version = 0;
-        ASSERT_TRUE(link.HidFindDevice(0x1BCF, 0x08B8, version));
+        ASSERT_TRUE(link.findDevice(0x1BCF, 0x08B8, version));
         fault(mouse);
         AppState state;
         state.mouseMemoryType = MemoryType::I2C;

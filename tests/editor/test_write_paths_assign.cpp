@@ -11,7 +11,8 @@ class ButtonAssignment : public WritePathTest {};
 
 // The shipped image: office mode (profile 0) and third mode (profile 2) have one left button, on button 0;
 // game mode (profile 1) has none.
-TEST_F(ButtonAssignment, KeepsTheLastLeftButtonOnlyWhereTheRuleCoversTheProfile) {
+TEST_F(ButtonAssignment, KeepsTheLastLeftButtonOnlyWhereTheRuleCoversTheProfile)
+{
     enum class View { Picture, Grid };
     struct Case {
         const char* name;
@@ -39,7 +40,8 @@ TEST_F(ButtonAssignment, KeepsTheLastLeftButtonOnlyWhereTheRuleCoversTheProfile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startOver();
-        if (c.secondLeftButton >= 0) setButtonCode(state, c.profile, c.secondLeftButton, "01010000");
+        if (c.secondLeftButton >= 0)
+            setButtonCode(state, c.profile, c.secondLeftButton, "01010000");
         const AppState before = state;
         const DeviceImage storedBefore = mouse.storedImage();
         const WriteResult result =
@@ -63,7 +65,8 @@ TEST_F(ButtonAssignment, KeepsTheLastLeftButtonOnlyWhereTheRuleCoversTheProfile)
     }
 }
 
-TEST_F(ButtonAssignment, StoresTheCodeInUpperCaseAndRefusesWhatIsNoCodeOrNoButton) {
+TEST_F(ButtonAssignment, StoresTheCodeInUpperCaseAndRefusesWhatIsNoCodeOrNoButton)
+{
     ASSERT_TRUE(assignPictureViewButton(state, memory, 2, 5, "0b120108", 1).done());
     EXPECT_EQ(buttonCode(state.keyCodeTexts, 2, 5), "0B120108");
     EXPECT_EQ(slice(mouse.storedImage(), 290 + 20, 4), hexBytes("0B120108"));
@@ -85,14 +88,16 @@ TEST_F(ButtonAssignment, StoresTheCodeInUpperCaseAndRefusesWhatIsNoCodeOrNoButto
     EXPECT_TRUE(mouse.sentReports().empty());
 }
 
-TEST_F(ButtonAssignment, AMouseThatCannotBeReachedKeepsTheChangeInTheEditorAndSaysSo) {
+TEST_F(ButtonAssignment, AMouseThatCannotBeReachedKeepsTheChangeInTheEditorAndSaysSo)
+{
     link.disconnect();
     const WriteResult result = assignPictureViewButton(state, memory, 2, 3, "01020000", 1);
     EXPECT_EQ(result.outcome, WriteResult::Outcome::Failed);
     EXPECT_EQ(buttonCode(state.keyCodeTexts, 2, 3), "01020000");
 }
 
-TEST_F(ButtonAssignment, AComboSlotGoesToTheVendorCopyAndTheLiveQuadThenTheProfileCommit) {
+TEST_F(ButtonAssignment, AComboSlotGoesToTheVendorCopyAndTheLiveQuadThenTheProfileCommit)
+{
     for (const int slot : {0, 4, 8}) {
         SCOPED_TRACE(slot);
         startOver();

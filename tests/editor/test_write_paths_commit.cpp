@@ -10,13 +10,15 @@ namespace {
 class ProfileCommit : public WritePathTest {
 protected:
     // The live frames that end every commit: read the User section, then its first byte as 0x0F and as read.
-    static std::vector<FeatureReport> liveTail(std::uint8_t profileByte) {
+    static std::vector<FeatureReport> liveTail(std::uint8_t profileByte)
+    {
         return {frame({0x40, 0x06, 0x00, 0xA4, 0x00, 0x1C}), frame({0x40, 0x05, 0x00, 0xA4, 0x0F, 0, 0, 0x01}),
                 frame({0x40, 0x05, 0x00, 0xA4, profileByte, 0, 0, 0x01})};
     }
 };
 
-TEST_F(ProfileCommit, WritesTheThreeProfilesWithFreshChecksumsForAChangeInEachProfile) {
+TEST_F(ProfileCommit, WritesTheThreeProfilesWithFreshChecksumsForAChangeInEachProfile)
+{
     struct Case {
         int profile;
         int button;
@@ -44,7 +46,8 @@ TEST_F(ProfileCommit, WritesTheThreeProfilesWithFreshChecksumsForAChangeInEachPr
     }
 }
 
-TEST_F(ProfileCommit, WithTheIdentityBlockAlsoStoresItsTwelveBytes) {
+TEST_F(ProfileCommit, WithTheIdentityBlockAlsoStoresItsTwelveBytes)
+{
     state.copies.identity[2] = 0x05; // fire key 1 count entry
     ASSERT_TRUE(commitProfiles(state, memory, IdentityBlockWrite::With));
     const std::vector<FeatureReport> sent = mouse.sentReports();
@@ -58,7 +61,8 @@ TEST_F(ProfileCommit, WithTheIdentityBlockAlsoStoresItsTwelveBytes) {
     EXPECT_EQ(mouse.storedImage()[486], 0x05);
 }
 
-TEST_F(ProfileCommit, SendsNothingWhileSuppressedAndOnlyTheLiveStepsForAnotherMemoryType) {
+TEST_F(ProfileCommit, SendsNothingWhileSuppressedAndOnlyTheLiveStepsForAnotherMemoryType)
+{
     setButtonCode(state, 2, 0, "01020000");
     state.writeSuppressed = true;
     EXPECT_FALSE(commitProfiles(state, memory));
@@ -71,7 +75,8 @@ TEST_F(ProfileCommit, SendsNothingWhileSuppressedAndOnlyTheLiveStepsForAnotherMe
     EXPECT_EQ(mouse.storedImage(), shippedImage());
 }
 
-TEST_F(ProfileCommit, KeepsTheUserCopyWhenTheMouseIsGone) {
+TEST_F(ProfileCommit, KeepsTheUserCopyWhenTheMouseIsGone)
+{
     state.copies.user[0] = 0x21;
     link.disconnect();
     EXPECT_FALSE(commitProfiles(state, memory));

@@ -1,8 +1,8 @@
 #include "write_fixture.h"
 
+#include "editor/profile_transfer.h"
 #include "image/image_bytes.h"
 #include "image/profile_file.h"
-#include "editor/profile_transfer.h"
 #include "image/section_checksum.h"
 
 namespace vkm::test {
@@ -11,7 +11,8 @@ namespace {
 class ProfileFiles : public WritePathTest {
 protected:
     // The shipped image with Profile3 button 2 made a fire macro key, checksum kept right.
-    static DeviceImage changedImage() {
+    static DeviceImage changedImage()
+    {
         DeviceImage image = shippedImage();
         const std::vector<std::uint8_t> code = hexBytes("0B120108");
         std::copy(code.begin(), code.end(), image.begin() + 290 + 4);
@@ -20,7 +21,8 @@ protected:
     }
 
     // The shipped codes (FF FF) and the shipped layout's pair; invalid sections only with the user's yes.
-    ProfileLoadChecks checks(bool confirm = false) {
+    ProfileLoadChecks checks(bool confirm = false)
+    {
         return {{{0xFF, 0xFF}, {0x00, 0x00}}, [this, confirm](const QString& sections) {
                     askedAbout = sections;
                     return confirm;
@@ -31,7 +33,8 @@ protected:
     QString askedAbout;
 };
 
-TEST_F(ProfileFiles, SavedFileLoadsBackOntoTheMouse) {
+TEST_F(ProfileFiles, SavedFileLoadsBackOntoTheMouse)
+{
     mouse.setStoredImage(changedImage());
     ASSERT_TRUE(saveProfileFile(state, memory, dir.path("backup"), callbacks()).done());
     EXPECT_EQ(dir.read("backup.bin"), bytesOf(changedImage())) << "the freshly read image";
@@ -55,7 +58,8 @@ TEST_F(ProfileFiles, SavedFileLoadsBackOntoTheMouse) {
     EXPECT_EQ(state.keyCodeTexts[25], "0B120108");
 }
 
-TEST_F(ProfileFiles, TheChosenNameAlwaysGetsDotBinAppended) {
+TEST_F(ProfileFiles, TheChosenNameAlwaysGetsDotBinAppended)
+{
     EXPECT_EQ(profileFileName("backup"), "backup.bin");
     EXPECT_EQ(profileFileName("old.bin"), "old.bin.bin");
 
@@ -70,7 +74,8 @@ TEST_F(ProfileFiles, TheChosenNameAlwaysGetsDotBinAppended) {
     EXPECT_FALSE(unwritable.message.isEmpty());
 }
 
-TEST_F(ProfileFiles, AFileWithABadVendorChecksumReachesTheMouseUnchangedWhileTheEditorShowsTheRepair) {
+TEST_F(ProfileFiles, AFileWithABadVendorChecksumReachesTheMouseUnchangedWhileTheEditorShowsTheRepair)
+{
     state.ledType = QStringLiteral("RGB");
     state.packageEntry = 0; // the file's Vendor byte 5 (0xFF) selects entry 1 instead
     DeviceImage image = shippedImage();
@@ -88,7 +93,8 @@ TEST_F(ProfileFiles, AFileWithABadVendorChecksumReachesTheMouseUnchangedWhileThe
     EXPECT_EQ(state.copies.vendor[163], 0x95) << "the repair defaults for RGB and package entry 1";
 }
 
-TEST_F(ProfileFiles, AFileThatCannotBeUsedChangesNothing) {
+TEST_F(ProfileFiles, AFileThatCannotBeUsedChangesNothing)
+{
     DeviceImage wrongMarker = shippedImage();
     wrongMarker[495] = 0x00;
     dir.write("wrong-marker.bin", bytesOf(wrongMarker));
@@ -103,9 +109,9 @@ TEST_F(ProfileFiles, AFileThatCannotBeUsedChangesNothing) {
         const char* file;
         QString message; // the exact message, or empty for any message in plain words
     };
-    for (const Case& c : {Case{"wrong-marker.bin", ProfileFileMarkerError}, Case{"short.bin", {}},
-                          Case{"empty.bin", {}}, Case{"missing.bin", {}}, Case{"long.bin", {}},
-                          Case{"foreign.bin", {}}}) {
+    for (const Case& c :
+         {Case{"wrong-marker.bin", ProfileFileMarkerError}, Case{"short.bin", {}}, Case{"empty.bin", {}},
+          Case{"missing.bin", {}}, Case{"long.bin", {}}, Case{"foreign.bin", {}}}) {
         SCOPED_TRACE(c.file);
         const AppState before = state;
         const WriteResult result = loadProfileFile(state, memory, dir.path(c.file), checks(true), callbacks());
@@ -122,12 +128,13 @@ TEST_F(ProfileFiles, AFileThatCannotBeUsedChangesNothing) {
     EXPECT_EQ(mouse.restartCount(), 0);
 }
 
-TEST_F(ProfileFiles, AForeignIdentityIsRefusedWithTheCodesNamed) {
+TEST_F(ProfileFiles, AForeignIdentityIsRefusedWithTheCodesNamed)
+{
     DeviceImage foreign = shippedImage();
     foreign[484] = 0x12;
     foreign[485] = 0x34;
-    const WriteResult result = loadProfileFile(state, memory, dir.write("foreign.bin", bytesOf(foreign)),
-                                               checks(true), callbacks());
+    const WriteResult result =
+        loadProfileFile(state, memory, dir.write("foreign.bin", bytesOf(foreign)), checks(true), callbacks());
     EXPECT_EQ(result.outcome, WriteResult::Outcome::Refused);
     EXPECT_TRUE(result.message.contains("18/52")) << result.message.toStdString();
     EXPECT_TRUE(result.message.contains("255/255")) << "the accepted codes are named too";
@@ -135,7 +142,8 @@ TEST_F(ProfileFiles, AForeignIdentityIsRefusedWithTheCodesNamed) {
     EXPECT_TRUE(mouse.frames().empty());
 }
 
-TEST_F(ProfileFiles, InvalidSectionsAreWrittenOnlyWhenTheUserAgrees) {
+TEST_F(ProfileFiles, InvalidSectionsAreWrittenOnlyWhenTheUserAgrees)
+{
     DeviceImage image = shippedImage();
     image[241] ^= 0x01; // Profile2
     image[300] ^= 0x01; // Profile3
@@ -155,7 +163,8 @@ TEST_F(ProfileFiles, InvalidSectionsAreWrittenOnlyWhenTheUserAgrees) {
     EXPECT_EQ(mouse.storedImage(), image);
 }
 
-TEST_F(ProfileFiles, AMouseWithoutAStoredImageNeitherSavesNorLoads) {
+TEST_F(ProfileFiles, AMouseWithoutAStoredImageNeitherSavesNorLoads)
+{
     const QString file = dir.write("profile.bin", bytesOf(shippedImage()));
     state.mouseMemoryType = MemoryType::Flash;
     const WriteResult saved = saveProfileFile(state, memory, dir.path("backup"), callbacks());

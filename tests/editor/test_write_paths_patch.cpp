@@ -1,7 +1,7 @@
 #include "write_fixture.h"
 
-#include "image/image_bytes.h"
 #include "editor/patch_code.h"
+#include "image/image_bytes.h"
 
 namespace vkm::test {
 namespace {
@@ -9,7 +9,8 @@ namespace {
 class PatchProgramming : public WritePathTest {
 protected:
     // A patch file: header bytes 0..7 anything, 8..15 = 11..18, then 512 code bytes of `fill`.
-    QString writePatchFile(const QString& name, std::uint8_t fill, qsizetype extra = 0) {
+    QString writePatchFile(const QString& name, std::uint8_t fill, qsizetype extra = 0)
+    {
         QByteArray bytes = QByteArray::fromHex("DEADBEEF01020304 1112131415161718");
         bytes.append(QByteArray(512, char(fill)));
         bytes.append(QByteArray(extra, char(0x77)));
@@ -18,7 +19,8 @@ protected:
 
     // The frames of programming code of `fill` whose rebuilt checksum is `checksum`, then the restart.
     static void expectPatchFrames(const std::vector<FeatureReport>& sent, std::uint8_t fill,
-                                  std::array<std::uint8_t, 2> checksum) {
+                                  std::array<std::uint8_t, 2> checksum)
+    {
         ASSERT_EQ(sent.size(), 1u + 3u + 1u + 74u + 1u);
         const std::vector<FeatureReport> header{storedWriteCommand(1008, 16),
                                                 frame({0x41, 0x04, 0x00, 0x02, 0x00, 0x00, 0x1A, checksum[0]}),
@@ -36,7 +38,8 @@ protected:
     TempDir dir;
 };
 
-TEST_F(PatchProgramming, ProgramsTheCodeWithARebuiltHeaderAndRestarts) {
+TEST_F(PatchProgramming, ProgramsTheCodeWithARebuiltHeaderAndRestarts)
+{
     struct Case {
         std::uint8_t fill;
         std::array<std::uint8_t, 2> checksum; // (sum of the code) XOR 0x015A
@@ -58,7 +61,8 @@ TEST_F(PatchProgramming, ProgramsTheCodeWithARebuiltHeaderAndRestarts) {
     }
 }
 
-TEST_F(PatchProgramming, LoadFirstThenProgramTheSamePatchAgainAndAgain) {
+TEST_F(PatchProgramming, LoadFirstThenProgramTheSamePatchAgainAndAgain)
+{
     EXPECT_EQ(programLoadedPatch(state, memory, callbacks()).outcome, WriteResult::Outcome::Skipped);
     EXPECT_TRUE(mouse.frames().empty()) << "nothing before a patch file was loaded";
 
@@ -77,7 +81,8 @@ TEST_F(PatchProgramming, LoadFirstThenProgramTheSamePatchAgainAndAgain) {
     }
 }
 
-TEST_F(PatchProgramming, AFileThatCannotBeUsedReachesNothing) {
+TEST_F(PatchProgramming, AFileThatCannotBeUsedReachesNothing)
+{
     ASSERT_TRUE(loadPatchFile(state, writePatchFile("good.bin", 0x01)).done());
     dir.write("short.bin", QByteArray(527, char(0x01)));
     const PatchCodeBuffer codeBefore = state.copies.patchCode;

@@ -1,10 +1,10 @@
 #include "write_fixture.h"
 
-#include "fire/fire_area.h"
-#include "image/image_bytes.h"
 #include "editor/patch_code.h"
 #include "editor/profile_transfer.h"
 #include "editor/whole_image_writes.h"
+#include "fire/fire_area.h"
+#include "image/image_bytes.h"
 #include "macros/onboard_macro_table.h"
 
 namespace vkm::test {
@@ -13,7 +13,8 @@ namespace {
 class WholeImageWrite : public WritePathTest {
 protected:
     // A whole-image write: the command, 293 data reports, then the restart command last.
-    void expectWholeImageWriteAndRestart() {
+    void expectWholeImageWriteAndRestart()
+    {
         const std::vector<FeatureReport>& sent = sentBeforeSearch;
         ASSERT_EQ(sent.size(), 1u + 293u + 1u);
         EXPECT_EQ(sent.front(), storedWriteCommand(0, 2048));
@@ -26,7 +27,8 @@ protected:
     }
 };
 
-TEST_F(WholeImageWrite, RestoringADefaultImageWritesItWholeAndRestarts) {
+TEST_F(WholeImageWrite, RestoringADefaultImageWritesItWholeAndRestarts)
+{
     for (const int number : {1, 2, 3}) {
         SCOPED_TRACE(number);
         mouse.setStoredImage(patternImage());
@@ -50,7 +52,8 @@ TEST_F(WholeImageWrite, RestoringADefaultImageWritesItWholeAndRestarts) {
     EXPECT_EQ(restoreDefaultImage(state, memory, 4, callbacks()).outcome, WriteResult::Outcome::Refused);
 }
 
-TEST_F(WholeImageWrite, BuiltInDefaultsRebuildTheSectionsAndKeepTheCarriedAreas) {
+TEST_F(WholeImageWrite, BuiltInDefaultsRebuildTheSectionsAndKeepTheCarriedAreas)
+{
     state.ledType = QStringLiteral("RGB");
     state.packageEntry = 0;
     // An onboard macro "Go" in the editor, fire lists and fire area changed since the read.
@@ -62,7 +65,7 @@ TEST_F(WholeImageWrite, BuiltInDefaultsRebuildTheSectionsAndKeepTheCarriedAreas)
     state.copies.fireArea[0] = 0x12;
     const DeviceImage before = mouse.storedImage();
 
-    ASSERT_TRUE(TLDefaultParameter(state, memory, callbacks()).done());
+    ASSERT_TRUE(restoreBuiltInDefaults(state, memory, callbacks()).done());
     expectWholeImageWriteAndRestart();
     const DeviceImage stored = mouse.storedImage();
 
@@ -94,7 +97,8 @@ TEST_F(WholeImageWrite, BuiltInDefaultsRebuildTheSectionsAndKeepTheCarriedAreas)
     EXPECT_EQ(state.keyCodeTexts[38], "08010000");
 }
 
-TEST_F(WholeImageWrite, WithoutTheMouseTheButtonsSayStr022OrNothingAndSendNothing) {
+TEST_F(WholeImageWrite, WithoutTheMouseTheButtonsSayStr022OrNothingAndSendNothing)
+{
     TempDir dir;
     const QString file = dir.write("profile.bin", bytesOf(shippedImage()));
     state.patchFile.loaded = true;
@@ -104,7 +108,7 @@ TEST_F(WholeImageWrite, WithoutTheMouseTheButtonsSayStr022OrNothingAndSendNothin
     EXPECT_EQ(restoreDefaultImage(state, memory, 1, callbacks()).messageKey, "Str022");
     EXPECT_EQ(saveProfileFile(state, memory, dir.path("saved"), callbacks()).messageKey, "Str022");
     EXPECT_EQ(loadProfileFile(state, memory, file, {}, callbacks()).messageKey, "Str022");
-    EXPECT_EQ(TLDefaultParameter(state, memory, callbacks()).outcome, WriteResult::Outcome::Skipped);
+    EXPECT_EQ(restoreBuiltInDefaults(state, memory, callbacks()).outcome, WriteResult::Outcome::Skipped);
     EXPECT_EQ(programLoadedPatch(state, memory, callbacks()).outcome, WriteResult::Outcome::Skipped);
 
     EXPECT_TRUE(mouse.frames().empty());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "device/emulated_fixture.h"
-#include "image/default_image.h"
 #include "editor/read_back.h"
+#include "image/default_image.h"
 #include "image/write_result.h"
 #include "support/temp_dir.h"
 
@@ -13,7 +13,8 @@
 
 namespace vkm::test {
 
-inline DeviceImage shippedImage() {
+inline DeviceImage shippedImage()
+{
     QString error;
     const std::optional<DeviceImage> image = loadDefaultImage(1, &error);
     EXPECT_TRUE(image) << error.toStdString();
@@ -21,7 +22,8 @@ inline DeviceImage shippedImage() {
 }
 
 // The section checksum worked out here rather than by the library under test.
-inline std::uint8_t expectedChecksum(std::span<const std::uint8_t> section) {
+inline std::uint8_t expectedChecksum(std::span<const std::uint8_t> section)
+{
     unsigned sum = 0;
     for (std::size_t i = 0; i + 1 < section.size(); ++i)
         sum += section[i];
@@ -29,12 +31,14 @@ inline std::uint8_t expectedChecksum(std::span<const std::uint8_t> section) {
 }
 
 // A stored-image write command: 40 07 AH AL LH LL.
-inline FeatureReport storedWriteCommand(unsigned address, unsigned length) {
+inline FeatureReport storedWriteCommand(unsigned address, unsigned length)
+{
     return frame({0x40, 0x07, highByte(address), lowByte(address), highByte(length), lowByte(length)});
 }
 
 // The data reports of a stored-image write whose length is a multiple of 7.
-inline std::vector<FeatureReport> dataReports(std::span<const std::uint8_t> bytes) {
+inline std::vector<FeatureReport> dataReports(std::span<const std::uint8_t> bytes)
+{
     std::vector<FeatureReport> reports;
     for (std::size_t first = 0; first < bytes.size(); first += 7) {
         FeatureReport report{0x41};
@@ -44,11 +48,13 @@ inline std::vector<FeatureReport> dataReports(std::span<const std::uint8_t> byte
     return reports;
 }
 
-inline QByteArray bytesOf(std::span<const std::uint8_t> bytes) {
+inline QByteArray bytesOf(std::span<const std::uint8_t> bytes)
+{
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
-inline std::vector<FeatureReport> concat(std::initializer_list<std::vector<FeatureReport>> parts) {
+inline std::vector<FeatureReport> concat(std::initializer_list<std::vector<FeatureReport>> parts)
+{
     std::vector<FeatureReport> all;
     for (const auto& part : parts)
         all.insert(all.end(), part.begin(), part.end());
@@ -60,7 +66,8 @@ class WritePathTest : public ::testing::Test {
 protected:
     WritePathTest() : mouse(shippedImage()), link(mouse), memory(link, hooks, timing) {}
 
-    void SetUp() override {
+    void SetUp() override
+    {
         mouse.setRestartDelay(std::chrono::milliseconds(0));
         ASSERT_TRUE(connect());
         state.mouseMemoryType = MemoryType::I2C;
@@ -70,19 +77,22 @@ protected:
     }
 
     // A fresh start for the next case of a table: the mouse holds the shipped image again and is read anew.
-    void startOver() {
+    void startOver()
+    {
         mouse.setStoredImage(shippedImage());
         refreshes = searches = 0;
         state = AppState{};
         SetUp();
     }
 
-    bool find() {
+    bool find()
+    {
         std::uint32_t version = 0;
-        return link.HidFindDevice(EmulatedMouse::DefaultVendorId, EmulatedMouse::DefaultProductId, version);
+        return link.findDevice(EmulatedMouse::DefaultVendorId, EmulatedMouse::DefaultProductId, version);
     }
 
-    bool connect() {
+    bool connect()
+    {
         const bool found = find();
         mouse.clearFrames();
         return found;
@@ -90,7 +100,8 @@ protected:
 
     // The window's part of a whole-image operation: counts page refreshes, and finds the mouse again after
     // the restart (the read-back that would follow is the window's).
-    WriteCallbacks callbacks() {
+    WriteCallbacks callbacks()
+    {
         return {[this] {
                     ++refreshes;
                     refreshedWhileSuppressed = state.writeSuppressed;

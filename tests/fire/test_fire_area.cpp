@@ -1,7 +1,7 @@
-#include "device/emulated_fixture.h"
-#include "fire/fire_area.h"
-#include "editor/app_state.h"
 #include "base/resources.h"
+#include "device/emulated_fixture.h"
+#include "editor/app_state.h"
+#include "fire/fire_area.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +9,16 @@
 namespace vkm::test {
 namespace {
 
-FireArea patternArea() {
+FireArea patternArea()
+{
     FireArea area;
     for (std::size_t i = 0; i < area.size(); ++i)
         area[i] = static_cast<std::uint8_t>(i * 7 + 3);
     return area;
 }
 
-TEST(FireArea, SplitAndJoinCarryTheLastThirtyTwoBytes) {
+TEST(FireArea, SplitAndJoinCarryTheLastThirtyTwoBytes)
+{
     const FireArea area = patternArea();
     FireMacros fire;
     splitFireArea(fire, area);
@@ -29,22 +31,24 @@ TEST(FireArea, SplitAndJoinCarryTheLastThirtyTwoBytes) {
     EXPECT_TRUE(std::all_of(joined.begin() + 480, joined.end(), [](std::uint8_t b) { return b == 0xEE; }));
 }
 
-TEST(FireArea, NamesListSkipsEmptyAndErasedFields) {
+TEST(FireArea, NamesListSkipsEmptyAndErasedFields)
+{
     FireMacros fire;
     fire.names[0] = encodeName("Gun");
     fire.names[1].fill(0xFF);
     fire.names[3] = encodeName("AK47-Long");
-    const auto items = RefreshFireMacroName(fire);
+    const auto items = listedFireMacroNames(fire);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].record, 0);
     EXPECT_EQ(items[1].record, 3);
     EXPECT_EQ(items[1].name, "AK47-Lon");
 
-    FireMacroNameStrToUnicode(fire, 3, "M4");
+    setFireMacroName(fire, 3, "M4");
     EXPECT_EQ(fire.names[3], (NameField{0x00, 'M', 0x00, '4'}));
 }
 
-TEST(FireArea, DefaultsAndReset) {
+TEST(FireArea, DefaultsAndReset)
+{
     const FireArea defaults = defaultFireArea();
     FireMacros fire;
     splitFireArea(fire, defaults);
@@ -67,14 +71,16 @@ TEST(FireArea, DefaultsAndReset) {
     EXPECT_EQ(fire.lengths[4], 9);
 }
 
-TEST(FireArea, DefaultImageHoldsTheDefaultFireArea) {
+TEST(FireArea, DefaultImageHoldsTheDefaultFireArea)
+{
     const QByteArray image = loadResource("VKM4207xData_Cfg1");
     ASSERT_EQ(image.size(), 2048);
     const FireArea expected = defaultFireArea();
     EXPECT_EQ(image.mid(1536, 512), QByteArray(reinterpret_cast<const char*>(expected.data()), 512));
 }
 
-TEST(FireArea, ShortGunFileFillsOnlyItsLeadingBytes) {
+TEST(FireArea, ShortGunFileFillsOnlyItsLeadingBytes)
+{
     FireMacros fire;
     splitFireArea(fire, defaultFireArea());
     QByteArray gunFile(170, '\x11');
@@ -89,7 +95,8 @@ TEST(FireArea, ShortGunFileFillsOnlyItsLeadingBytes) {
 
 class FireAreaWrite : public EmulatedMouseTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(connect());
         state.mouseMemoryType = MemoryType::I2C;
         state.copies.fireArea = patternArea();
@@ -98,10 +105,12 @@ protected:
     AppState state;
 };
 
-TEST_F(FireAreaWrite, GunImportJoinsAndWritesTheWholeArea) {
+TEST_F(FireAreaWrite, GunImportJoinsAndWritesTheWholeArea)
+{
     TempDir dir;
     QString error;
-    ASSERT_TRUE(importGunMacroFile(state, state.fireMacros, dir.write("gun.bin", QByteArray(480, '\x33')), memory, &error));
+    ASSERT_TRUE(
+        importGunMacroFile(state, state.fireMacros, dir.write("gun.bin", QByteArray(480, '\x33')), memory, &error));
     const auto sent = sentFrames();
     ASSERT_EQ(sent.size(), 1u + 74u);
     EXPECT_EQ(sent[0], frame({0x40, 0x07, 0x06, 0x00, 0x02, 0x00}));

@@ -6,13 +6,15 @@
 namespace vkm {
 namespace {
 
-FireRecord recordOf(std::initializer_list<std::uint8_t> bytes) {
+FireRecord recordOf(std::initializer_list<std::uint8_t> bytes)
+{
     FireRecord record{};
     std::copy(bytes.begin(), bytes.end(), record.begin());
     return record;
 }
 
-TEST(FireRecordLength, FirstOfThreeZeroBytesPlusOne) {
+TEST(FireRecordLength, FirstOfThreeZeroBytesPlusOne)
+{
     EXPECT_EQ(fireRecordLength(defaultFireRecord(0), 0), 18);
     EXPECT_EQ(fireRecordLength(FireRecord{}, 7), 1);
     EXPECT_EQ(fireRecordLength(recordOf({0xFE, 0x00, 0x00, 0x00}), 0), 2); // a zero delay looks like the end
@@ -23,7 +25,8 @@ TEST(FireRecordLength, FirstOfThreeZeroBytesPlusOne) {
     EXPECT_EQ(fireRecordLength(full, 23), 23); // no three zeros: previous length kept
 }
 
-TEST(FireRecordParameters, DefaultRecordsReadTheirValues) {
+TEST(FireRecordParameters, DefaultRecordsReadTheirValues)
+{
     struct Expected {
         int y;
         int time;
@@ -46,7 +49,8 @@ TEST(FireRecordParameters, DefaultRecordsReadTheirValues) {
     EXPECT_EQ(first.time.position, 10u); // the 40 ms delay before the move is not the fire time
 }
 
-TEST(FireRecordParameters, EditsOverwriteOnlyFoundPositions) {
+TEST(FireRecordParameters, EditsOverwriteOnlyFoundPositions)
+{
     FireRecord record = defaultFireRecord(0);
     const FireParameters p = readFireParameters(record, 18);
     writeFireParameter(record, p.x, -3);
@@ -73,7 +77,8 @@ TEST(FireRecordParameters, EditsOverwriteOnlyFoundPositions) {
     EXPECT_EQ(noMove, before);
 }
 
-TEST(FireRecordParameters, WalkStepsOverUnknownBytesAndStaysInsideTheRecord) {
+TEST(FireRecordParameters, WalkStepsOverUnknownBytesAndStaysInsideTheRecord)
+{
     const FireRecord record = recordOf({0x55, 0x04, 0x01, 0x02, 0x99, 0xFE, 0x00, 0x10, 0xFE, 0x00, 0x20});
     const FireParameters p = readFireParameters(record, 12);
     EXPECT_EQ(p.x.value, 1);

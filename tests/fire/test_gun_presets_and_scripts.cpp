@@ -7,7 +7,8 @@
 namespace vkm::test {
 namespace {
 
-TEST(GunPresets, CodesFollowTheLayoutCounts) {
+TEST(GunPresets, CodesFollowTheLayoutCounts)
+{
     struct Case {
         int preset;
         bool left;
@@ -28,7 +29,8 @@ TEST(GunPresets, CodesFollowTheLayoutCounts) {
     EXPECT_STREQ(gunPreset(6).nameKey, "Str606");
 }
 
-TEST(FireOffsets, SignedBytesOfTheUserSection) {
+TEST(FireOffsets, SignedBytesOfTheUserSection)
+{
     Bytes<image::User.length> user{};
     user[7] = 0xFE;
     user[26] = 0x05;
@@ -36,7 +38,8 @@ TEST(FireOffsets, SignedBytesOfTheUserSection) {
     EXPECT_EQ(fireOffsetY(user, 9), 5);
 }
 
-TEST(FireScriptFile, LoadListsNonZeroEntries) {
+TEST(FireScriptFile, LoadListsNonZeroEntries)
+{
     TempDir dir;
     QByteArray bytes;
     for (int k = 1; k <= 10; ++k)
@@ -61,7 +64,8 @@ TEST(FireScriptFile, LoadListsNonZeroEntries) {
     EXPECT_TRUE(fireScriptNames(scripts).isEmpty());
 }
 
-TEST(FireScriptFile, ScriptCodesFromTheGunKeyControls) {
+TEST(FireScriptFile, ScriptCodesFromTheGunKeyControls)
+{
     EXPECT_EQ(buildFireScriptCode({false, true, 3, 2, 0}), "0B130300");
     EXPECT_EQ(buildFireScriptCode({false, false, 0, 9, 0}), "0B000A00");
     EXPECT_EQ(buildFireScriptCode({true, true, 3, 2, 4}), "0B840000");

@@ -1,9 +1,8 @@
 #include "window_fixture.h"
 
+#include "editor/key_name_sources.h"
 #include "image/key_codes.h"
 #include "image/section_checksum.h"
-#include "editor/key_name_sources.h"
-
 
 namespace vkm::test {
 namespace {
@@ -54,7 +53,7 @@ TEST_F(WindowDevice, RejectedIdentityIsToldAndWrongReplyStaysSilent)
 
     shownMessages.clear();
     mouse.unplug();
-    window->monitor().DevTimerTimer();
+    window->monitor().tick();
     shownMessages.clear();
     mouse.setStoredImage(defaultImage());
     mouse.setDeviceInfoReply({0x40, 0x3A, 0xC0});
@@ -68,7 +67,7 @@ TEST_F(WindowDevice, UnpluggingShowsTheNoDevicePageAndItsMessage)
     start();
     arrive();
     mouse.unplug();
-    window->monitor().DevTimerTimer();
+    window->monitor().tick();
     EXPECT_EQ(shownMessages, QStringList{text(2, "Str100") + "\r\r" + text(2, "Str101")});
     EXPECT_TRUE(overlaysShown());
     EXPECT_TRUE(window->state().noDevice);
@@ -81,12 +80,12 @@ TEST_F(WindowDevice, UnrelatedDeviceArrivingAndLeaving)
     arrive();
     mouse.clearFrames();
     mouse.addUnrelatedDevice(0x046D, 0xC077);
-    window->monitor().DevTimerTimer();
+    window->monitor().tick();
     ASSERT_FALSE(sentFrames().empty());
     EXPECT_EQ(sentFrames().back(), (FeatureReport{0x40, 0x09, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00}))
         << "the mouse is found, checked and read again";
     mouse.removeUnrelatedDevice();
-    window->monitor().DevTimerTimer();
+    window->monitor().tick();
     EXPECT_TRUE(shownMessages.isEmpty());
     EXPECT_FALSE(overlaysShown());
 }
@@ -110,9 +109,9 @@ TEST_F(WindowDevice, ProfileButtonOnTheMouseShowsItsProfile)
     EXPECT_TRUE(runUntil([&] { return control<QRadioButton>(QStringLiteral("rb_2"))->isChecked(); }));
     AppState& state = window->state();
     const KeyNameSourceLists sources(state);
-    EXPECT_EQ(keyLabelCaptions().at(1), KeyCodeToName(state.keyCodeTexts[13], state, sources.view()))
+    EXPECT_EQ(keyLabelCaptions().at(1), keyCodeName(state.keyCodeTexts[13], state, sources.view()))
         << "the key labels name Profile2's buttons";
-    EXPECT_NE(keyLabelCaptions().at(1), KeyCodeToName(state.keyCodeTexts[1], state, sources.view()));
+    EXPECT_NE(keyLabelCaptions().at(1), keyCodeName(state.keyCodeTexts[1], state, sources.view()));
 }
 
 } // namespace

@@ -111,7 +111,7 @@ TEST_F(WindowFaults, AMouseThatNeverComesBackAfterARestoreIsReportedLost)
     mouse.stayAwayAfterRestart(true);
     click(QStringLiteral("Btn_Confirm1_1"));
     EXPECT_EQ(mouse.storedImage(), defaultImage()) << "written whole before the restart";
-    window->monitor().DevTimerTimer();
+    window->monitor().tick();
     EXPECT_TRUE(messageContains(text(2, "Str100"))) << shownMessages.join('|').toStdString();
     EXPECT_TRUE(overlaysShown());
     EXPECT_TRUE(usable());

@@ -61,7 +61,7 @@ TEST_F(WindowKeys, MenuChoiceOnEachProfileReachesTheMouse)
 {
     start();
     arrive();
-    const QString middle = MenuTagToKeyCode(902, window->state());
+    const QString middle = keyCodeOfMenuTag(902, window->state());
     struct Case {
         const char* modeButton;
         int profile;
@@ -99,7 +99,7 @@ TEST_F(WindowKeys, TheLastLeftButtonIsKept)
     mouse.clearFrames();
     choose(1, "Key_Right");
     EXPECT_TRUE(shownMessages.isEmpty());
-    EXPECT_EQ(storedCode(1, 1), MenuTagToKeyCode(901, window->state()));
+    EXPECT_EQ(storedCode(1, 1), keyCodeOfMenuTag(901, window->state()));
 }
 
 TEST_F(WindowKeys, AssemblyKeyCombinationIsStored)
@@ -124,7 +124,8 @@ TEST_F(WindowKeys, OnboardMacroIsBoundToAButton)
     AppState helper;
     helper.mouseMemoryType = MemoryType::I2C;
     const std::uint8_t stream[] = {0x84, 0x04, 0x04, 0x00}; // any short stream ending with the end code
-    ASSERT_EQ(addOnboardMacro(helper, helper.onboardMacros, encodeName(QStringLiteral("Combo")), stream), AddMacroOutcome::Added);
+    ASSERT_EQ(addOnboardMacro(helper, helper.onboardMacros, encodeName(QStringLiteral("Combo")), stream),
+              AddMacroOutcome::Added);
     auto image = defaultImage();
     std::copy(helper.copies.macroArea.begin(), helper.copies.macroArea.end(), image.begin() + 496);
     mouse.setStoredImage(image);
@@ -217,8 +218,8 @@ TEST_F(WindowKeys, PatchCodeIsProgrammedWithARebuiltHeader)
     for (int i = 0; i < 512; ++i)
         sum += std::uint8_t(patch[16 + i]);
     const unsigned checksum = (sum & 0xFFFF) ^ 0x015A;
-    const std::uint8_t header[] = {0x04, 0x00, 0x02, 0x00, 0x00, 0x1A, std::uint8_t(checksum >> 8),
-                                   std::uint8_t(checksum & 0xFF), 0x12};
+    const std::uint8_t header[] = {
+        0x04, 0x00, 0x02, 0x00, 0x00, 0x1A, std::uint8_t(checksum >> 8), std::uint8_t(checksum & 0xFF), 0x12};
     EXPECT_TRUE(std::equal(std::begin(header), std::end(header), stored.begin() + 1008));
     EXPECT_TRUE(std::equal(patch.begin() + 16, patch.end(), stored.begin() + 1024,
                            [](char a, std::uint8_t b) { return std::uint8_t(a) == b; }));

@@ -23,10 +23,11 @@ TEST_F(WindowNavigation, ProfileModeButtonsWriteTheLiveBytesAndShowTheirProfile)
     arrive();
     mouse.clearFrames();
     clickBar("Switch");
-    const std::vector<FeatureReport> expected{
-        {0x40, 0x05, 0x00, 167, 0x00, 0, 0, 1}, {0x40, 0x05, 0x00, 168, 0x0F, 0, 0, 1},
-        {0x40, 0x05, 0x00, 169, 0x00, 0, 0, 1}, {0x40, 0x05, 0x00, 170, 0x20, 0, 0, 1},
-        {0x40, 0x05, 0x00, 164, 0x01, 0, 0, 1}};
+    const std::vector<FeatureReport> expected{{0x40, 0x05, 0x00, 167, 0x00, 0, 0, 1},
+                                              {0x40, 0x05, 0x00, 168, 0x0F, 0, 0, 1},
+                                              {0x40, 0x05, 0x00, 169, 0x00, 0, 0, 1},
+                                              {0x40, 0x05, 0x00, 170, 0x20, 0, 0, 1},
+                                              {0x40, 0x05, 0x00, 164, 0x01, 0, 0, 1}};
     EXPECT_EQ(sentFrames(), expected);
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_2"))->isChecked());
     EXPECT_EQ(window->state().copies.user[0], 0xF1);
@@ -84,8 +85,8 @@ TEST_F(WindowNavigation, EveryBarButtonOfEveryCopyShowsItsPage)
         int group; // page group shown
         int radio; // selection checked
     };
-    const Case cases[] = {{"Main", 1, 1},  {"Switch", 1, 2}, {"Adv", 2, 4},
-                          {"Breath", 3, 5}, {"Macro", 4, 6}, {"Update", 5, 7}};
+    const Case cases[] = {{"Main", 1, 1},   {"Switch", 1, 2}, {"Adv", 2, 4},
+                          {"Breath", 3, 5}, {"Macro", 4, 6},  {"Update", 5, 7}};
     // The bar button that leads to the page carrying copy n of the bar.
     const char* pageOfCopy[] = {"Main", "Adv", "Breath", "Macro", "Update"};
     for (int copy = 1; copy <= 5; ++copy) {
@@ -118,8 +119,8 @@ TEST_F(WindowNavigation, HoverChangesImagesInAllFiveCopiesAndRollsTheCaption)
     runFor(10); // the shortened caption timer ticks at least once
     EXPECT_NE(caption->text(), original);
     const QString loop = original + QStringLiteral("    ");
-    EXPECT_TRUE((loop + loop).contains(caption->text())) << "a rotation of the caption and its gap: "
-                                                         << caption->text().toStdString();
+    EXPECT_TRUE((loop + loop).contains(caption->text()))
+        << "a rotation of the caption and its gap: " << caption->text().toStdString();
     hover(QStringLiteral("Btn_Confirm1_2"), false);
     EXPECT_EQ(caption->text(), original);
     EXPECT_TRUE(showsPicture(QStringLiteral("Img_Confirm1_4"), QStringLiteral("BtnS_01")));

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "base/language_table.h"
 #include "device/emulated_mouse.h"
+#include "gui/image_pair.h"
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
 #include "image/default_image.h"
-#include "base/language_table.h"
-#include "gui/image_pair.h"
 #include "shell/key_menu.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QMouseEvent>
-#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <functional>
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ protected:
     void arrive()
     {
         mouse.plug();
-        window->monitor().DevTimerTimer();
+        window->monitor().tick();
     }
 
     // Runs the event loop until `done` holds or five seconds pass; whether it holds.

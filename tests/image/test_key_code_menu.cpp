@@ -1,6 +1,6 @@
+#include "base/language_table.h"
 #include "image/image_state.h"
 #include "image/key_codes.h"
-#include "base/language_table.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +30,15 @@ const FixedRow FixedRows[] = {
     {1004, "0C000000", "Str264"}, {1001, "0E000000", "Str261"},
 };
 
-TEST(MenuTagToKeyCode, FixedEntriesGiveTheirCodesAndTheCodesTheirNamesInEverySet)
+TEST(keyCodeOfMenuTag, FixedEntriesGiveTheirCodesAndTheCodesTheirNamesInEverySet)
 {
     ImageState state;
     for (int set = 1; set <= LanguageSetCount; ++set) {
         state.setNumber = set;
         for (const FixedRow& row : FixedRows) {
-            const QString code = MenuTagToKeyCode(row.tag, state);
+            const QString code = keyCodeOfMenuTag(row.tag, state);
             EXPECT_EQ(code, row.code) << "tag " << row.tag;
-            EXPECT_EQ(KeyCodeToName(code, state, {}), languageTable(set).text(row.nameKey))
+            EXPECT_EQ(keyCodeName(code, state, {}), languageTable(set).text(row.nameKey))
                 << "set " << set << " code " << row.code;
         }
     }
@@ -53,16 +53,25 @@ struct MenuCase {
 
 void none(ImageState&) {}
 
-TEST(MenuTagToKeyCode, BuildsCodesFromTheCurrentSettings)
+TEST(keyCodeOfMenuTag, BuildsCodesFromTheCurrentSettings)
 {
     const MenuCase cases[] = {
         {"tag 0 turns the key off", 0, none, "00000000"},
         {"fire key 1 with continue", 2100,
-         [](ImageState& s) { s.keyCodeSettings.fireKeys[0] = {2, 60, true}; }, "0691003C"},
+         [](ImageState& s) {
+             s.keyCodeSettings.fireKeys[0] = {2, 60, true};
+         },
+         "0691003C"},
         {"fire key 2 without continue", 2101,
-         [](ImageState& s) { s.keyCodeSettings.fireKeys[1] = {4, 120, false}; }, "06130078"},
+         [](ImageState& s) {
+             s.keyCodeSettings.fireKeys[1] = {4, 120, false};
+         },
+         "06130078"},
         {"fire key 3 at its limits", 2102,
-         [](ImageState& s) { s.keyCodeSettings.fireKeys[2] = {15, 4094, true}; }, "069E0FFE"},
+         [](ImageState& s) {
+             s.keyCodeSettings.fireKeys[2] = {15, 4094, true};
+         },
+         "069E0FFE"},
         {"AIM step 1", 1000, none, "05000000"},
         {"AIM step 12", 1000, [](ImageState& s) { s.keyCodeSettings.aimDpiStep = 12; }, "050B0000"},
         {"middle with its mask", 902,
@@ -81,8 +90,7 @@ TEST(MenuTagToKeyCode, BuildsCodesFromTheCurrentSettings)
          [](ImageState& s) { s.keyCodeSettings.comboMask(ComboMaskButton::DpiDown) = 0x40; }, "01040000"},
         {"fire macro key on an I2C mouse", 1005, [](ImageState& s) { s.mouseMemoryType = MemoryType::I2C; },
          "1006A0FF"},
-        {"no fire macro key on a Flash mouse", 1005, [](ImageState& s) { s.mouseMemoryType = MemoryType::Flash; },
-         ""},
+        {"no fire macro key on a Flash mouse", 1005, [](ImageState& s) { s.mouseMemoryType = MemoryType::Flash; }, ""},
         {"no fire macro key without a mouse", 1005, none, ""},
         {"unknown tag", 999, none, ""},
         {"tag after the fire keys", 2103, none, ""},
@@ -91,7 +99,7 @@ TEST(MenuTagToKeyCode, BuildsCodesFromTheCurrentSettings)
     for (const MenuCase& c : cases) {
         ImageState state;
         c.setUp(state);
-        EXPECT_EQ(MenuTagToKeyCode(c.tag, state), c.code) << c.name;
+        EXPECT_EQ(keyCodeOfMenuTag(c.tag, state), c.code) << c.name;
     }
 }
 
@@ -104,7 +112,7 @@ void comboSlotProfileSettings(ImageState& s)
     s.ledType = "RGB";
 }
 
-TEST(MenuTagToKeyCode, ProfileKeysCarryTheProfileSettingsOnlyForComboSlots)
+TEST(keyCodeOfMenuTag, ProfileKeysCarryTheProfileSettingsOnlyForComboSlots)
 {
     const MenuCase cases[] = {
         {"outside a combo slot, profile 1", 2300, comboSlotProfileSettings, "07800000"},
@@ -133,7 +141,7 @@ TEST(MenuTagToKeyCode, ProfileKeysCarryTheProfileSettingsOnlyForComboSlots)
     for (const MenuCase& c : cases) {
         ImageState state;
         c.setUp(state);
-        EXPECT_EQ(MenuTagToKeyCode(c.tag, state), c.code) << c.name;
+        EXPECT_EQ(keyCodeOfMenuTag(c.tag, state), c.code) << c.name;
     }
 }
 

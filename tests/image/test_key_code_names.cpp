@@ -19,7 +19,7 @@ ImageState englishState()
     return state;
 }
 
-TEST(KeyCodeToName, AppliesTheRulesInTheirOrder)
+TEST(keyCodeName, AppliesTheRulesInTheirOrder)
 {
     const NameCase cases[] = {
         {"00000000", "Key Off"},
@@ -71,10 +71,10 @@ TEST(KeyCodeToName, AppliesTheRulesInTheirOrder)
     };
     ImageState state = englishState();
     for (const NameCase& c : cases)
-        EXPECT_EQ(KeyCodeToName(c.code, state, {}), c.name) << c.code;
+        EXPECT_EQ(keyCodeName(c.code, state, {}), c.name) << c.code;
 }
 
-TEST(KeyCodeToText, NamesKeyboardCodesFromModifiersAndUsages)
+TEST(keyCodeDisplayText, NamesKeyboardCodesFromModifiersAndUsages)
 {
     const NameCase cases[] = {
         {"02000000", "User-defined"},
@@ -89,35 +89,46 @@ TEST(KeyCodeToText, NamesKeyboardCodesFromModifiersAndUsages)
     };
     ImageState state = englishState();
     for (const NameCase& c : cases) {
-        EXPECT_EQ(KeyCodeToText(c.code, state, {}), c.name) << c.code;
-        EXPECT_EQ(KeyCodeToName(c.code, state, {}), c.name) << c.code;
+        EXPECT_EQ(keyCodeDisplayText(c.code, state, {}), c.name) << c.code;
+        EXPECT_EQ(keyCodeName(c.code, state, {}), c.name) << c.code;
     }
 }
 
-TEST(KeyCodeToText, NamesFireMacroCodesByGunPreset)
+TEST(keyCodeDisplayText, NamesFireMacroCodesByGunPreset)
 {
     const NameCase cases[] = {
-        {"0B000100", "AKM Fire"},    {"0B100108", "AKM Fire"}, {"0B010100", "M16A4 Fire"},
-        {"0B120100", "M416 Fire"},   {"0B030100", "UMP9 Fire"}, {"0B140100", "SCAR-L Fire"},
-        {"0B050100", "5.56mm Fire"}, {"0B150200", "5.56mm Fire"}, {"0B050300", ""},
-        {"0B060100", ""},            {"0B070100", "7.62mm Fire"}, {"0B170300", "7.62mm Fire"},
-        {"0B070400", ""},            {"0B000200", ""},            {"0B200100", ""},
-        {"0B800100", ""},            {"0B080100", ""},
+        {"0B000100", "AKM Fire"},
+        {"0B100108", "AKM Fire"},
+        {"0B010100", "M16A4 Fire"},
+        {"0B120100", "M416 Fire"},
+        {"0B030100", "UMP9 Fire"},
+        {"0B140100", "SCAR-L Fire"},
+        {"0B050100", "5.56mm Fire"},
+        {"0B150200", "5.56mm Fire"},
+        {"0B050300", ""},
+        {"0B060100", ""},
+        {"0B070100", "7.62mm Fire"},
+        {"0B170300", "7.62mm Fire"},
+        {"0B070400", ""},
+        {"0B000200", ""},
+        {"0B200100", ""},
+        {"0B800100", ""},
+        {"0B080100", ""},
     };
     ImageState state = englishState();
     for (const NameCase& c : cases)
-        EXPECT_EQ(KeyCodeToName(c.code, state, {}), c.name) << c.code;
+        EXPECT_EQ(keyCodeName(c.code, state, {}), c.name) << c.code;
 
     state.setNumber = 3;
-    EXPECT_EQ(KeyCodeToName("0B000100", state, {}), "FireMacro_1");
+    EXPECT_EQ(keyCodeName("0B000100", state, {}), "FireMacro_1");
     state.setNumber = 1;
-    EXPECT_EQ(KeyCodeToName("0B070300", state, {}), QString::fromUtf8("7.62枪械多倍镜"));
+    EXPECT_EQ(keyCodeName("0B070300", state, {}), QString::fromUtf8("7.62枪械多倍镜"));
 }
 
-TEST(KeyCodeToText, NamesFireMacroCodesByTheLastMatchingScriptWhenAScriptFileIsLoaded)
+TEST(keyCodeDisplayText, NamesFireMacroCodesByTheLastMatchingScriptWhenAScriptFileIsLoaded)
 {
-    const std::array<QString, 10> scripts = {"0B000100", "0B000200", "0B000108", "00000000", "", "bad",
-                                             "00000000", "00000000", "00000000", "0B1401FF"};
+    const std::array<QString, 10> scripts = {"0B000100", "0B000200", "0B000108", "00000000", "",
+                                             "bad",      "00000000", "00000000", "00000000", "0B1401FF"};
     const KeyNameSources loaded{{}, true, scripts};
     const NameCase cases[] = {
         {"0B000100", "Fire Macro3"}, // scripts 1 and 3 match; the last wins
@@ -128,10 +139,10 @@ TEST(KeyCodeToText, NamesFireMacroCodesByTheLastMatchingScriptWhenAScriptFileIsL
     };
     ImageState state = englishState();
     for (const NameCase& c : cases)
-        EXPECT_EQ(KeyCodeToName(c.code, state, loaded), c.name) << c.code;
+        EXPECT_EQ(keyCodeName(c.code, state, loaded), c.name) << c.code;
 }
 
-TEST(KeyCodeToText, NamesOnboardMacrosByStreamAddressOnlyOnI2CMice)
+TEST(keyCodeDisplayText, NamesOnboardMacrosByStreamAddressOnlyOnI2CMice)
 {
     const OnboardMacroName macros[] = {{0x0200, "Alpha"}, {0x0250, "Beta"}, {0x0200, "Gamma"}, {0x06A0, "Delta"}};
     const KeyNameSources sources{macros, false, {}};
@@ -139,38 +150,36 @@ TEST(KeyCodeToText, NamesOnboardMacrosByStreamAddressOnlyOnI2CMice)
     state.mouseMemoryType = MemoryType::I2C;
     const NameCase cases[] = {
         {"10020000", "Gamma"}, // the last entry with the address wins
-        {"10025000", "Beta"},
-        {"10030000", ""},
-        {"1006A000", "Delta"},
-        {"1006A0FF", "Fire Macro Key"}, // the fire macro key comes first
+        {"10025000", "Beta"},  {"10030000", ""},
+        {"1006A000", "Delta"}, {"1006A0FF", "Fire Macro Key"}, // the fire macro key comes first
     };
     for (const NameCase& c : cases)
-        EXPECT_EQ(KeyCodeToName(c.code, state, sources), c.name) << c.code;
+        EXPECT_EQ(keyCodeName(c.code, state, sources), c.name) << c.code;
 
     for (MemoryType type : {MemoryType::None, MemoryType::Flash}) {
         state.mouseMemoryType = type;
-        EXPECT_EQ(KeyCodeToName("10025000", state, sources), "");
+        EXPECT_EQ(keyCodeName("10025000", state, sources), "");
     }
 }
 
-TEST(KeyCodeToName, FireKeyCodesSetTheContinueFlagOfTheFirstMatchingFireKey)
+TEST(keyCodeName, FireKeyCodesSetTheContinueFlagOfTheFirstMatchingFireKey)
 {
     ImageState state = englishState();
     state.keyCodeSettings.fireKeys = {{{2, 60, false}, {2, 60, false}, {8, 200, true}}};
 
-    EXPECT_EQ(KeyCodeToName("0691003C", state, {}), "Fire Key1"); // fire keys 1 and 2 are equal
+    EXPECT_EQ(keyCodeName("0691003C", state, {}), "Fire Key1"); // fire keys 1 and 2 are equal
     EXPECT_TRUE(state.keyCodeSettings.fireKeys[0].continueTicked);
     EXPECT_FALSE(state.keyCodeSettings.fireKeys[1].continueTicked);
 
-    EXPECT_EQ(KeyCodeToName("061700C8", state, {}), "Fire Key3");
+    EXPECT_EQ(keyCodeName("061700C8", state, {}), "Fire Key3");
     EXPECT_FALSE(state.keyCodeSettings.fireKeys[2].continueTicked);
 
     state.programmaticChange = true;
-    EXPECT_EQ(KeyCodeToName("0611003C", state, {}), "Fire Key1");
+    EXPECT_EQ(keyCodeName("0611003C", state, {}), "Fire Key1");
     EXPECT_TRUE(state.keyCodeSettings.fireKeys[0].continueTicked) << "unchanged while the guard is set";
 
     state.programmaticChange = false;
-    EXPECT_EQ(KeyCodeToName("0697003C", state, {}), ""); // repeat 8, delay 60: no match, nothing changes
+    EXPECT_EQ(keyCodeName("0697003C", state, {}), ""); // repeat 8, delay 60: no match, nothing changes
     EXPECT_TRUE(state.keyCodeSettings.fireKeys[0].continueTicked);
     EXPECT_FALSE(state.keyCodeSettings.fireKeys[2].continueTicked);
 }
@@ -180,30 +189,27 @@ struct ColourCase {
     std::array<int, 3> items; // colour items after naming, starting from {5, 5, 5}
 };
 
-TEST(KeyCodeToName, ProfileSwitchCodesSetTheProfileColourItem)
+TEST(keyCodeName, ProfileSwitchCodesSetTheProfileColourItem)
 {
     const ColourCase cases[] = {
-        {"07800000", {0, 5, 5}},
-        {"07819020", {5, 9, 5}},
-        {"07D1F020", {5, AssignedColourItem, 5}},
+        {"07800000", {0, 5, 5}}, {"07819020", {5, 9, 5}}, {"07D1F020", {5, AssignedColourItem, 5}},
         {"0782A000", {5, 5, 5}}, // nibble 0xA leaves the item unchanged
-        {"07830000", {5, 5, 5}},
-        {"07000000", {5, 5, 5}},
+        {"07830000", {5, 5, 5}}, {"07000000", {5, 5, 5}},
     };
     for (const ColourCase& c : cases) {
         ImageState state = englishState();
         state.keyCodeSettings.profileColourItems = {5, 5, 5};
-        KeyCodeToName(c.code, state, {});
+        keyCodeName(c.code, state, {});
         EXPECT_EQ(state.keyCodeSettings.profileColourItems, c.items) << c.code;
 
         state.keyCodeSettings.profileColourItems = {5, 5, 5};
         state.programmaticChange = true;
-        KeyCodeToName(c.code, state, {});
+        keyCodeName(c.code, state, {});
         EXPECT_EQ(state.keyCodeSettings.profileColourItems, (std::array<int, 3>{5, 5, 5})) << c.code << " guarded";
     }
 }
 
-TEST(KeyCodeToName, NamesInTheLanguageOfTheCurrentSet)
+TEST(keyCodeName, NamesInTheLanguageOfTheCurrentSet)
 {
     ImageState state;
     const char* codes[] = {"0300E900", "02000000", "07810000"};
@@ -213,7 +219,7 @@ TEST(KeyCodeToName, NamesInTheLanguageOfTheCurrentSet)
     for (int set = 1; set <= 3; ++set) {
         state.setNumber = set;
         for (std::size_t i = 0; i < std::size(codes); ++i)
-            EXPECT_EQ(KeyCodeToName(codes[i], state, {}), QString::fromUtf8(expected[set - 1][i]))
+            EXPECT_EQ(keyCodeName(codes[i], state, {}), QString::fromUtf8(expected[set - 1][i]))
                 << "set " << set << " " << codes[i];
     }
 }

@@ -1,6 +1,6 @@
-#include "image/image_state.h"
 #include "image/default_image.h"
 #include "image/image_key_codes.h"
+#include "image/image_state.h"
 #include "image/key_codes.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +14,12 @@ TEST(ImageKeyCodeTexts, ReadsTheProfileButtonsThenTheComboSlots)
     const auto place = [&image](std::size_t offset, std::array<std::uint8_t, 4> code) {
         std::copy(code.begin(), code.end(), image.begin() + static_cast<std::ptrdiff_t>(offset));
     };
-    place(192, {0x01, 0x01, 0x00, 0x00});     // Profile1 button 1
+    place(192, {0x01, 0x01, 0x00, 0x00});      // Profile1 button 1
     place(192 + 44, {0x02, 0x0A, 0xB0, 0xC0}); // Profile1 button 12
-    place(241, {0x07, 0x81, 0x00, 0x00});     // Profile2 button 1
+    place(241, {0x07, 0x81, 0x00, 0x00});      // Profile2 button 1
     place(290 + 44, {0x10, 0x02, 0x00, 0x00}); // Profile3 button 12
-    place(127, {0x0E, 0x00, 0x00, 0x00});     // combo slot 1
-    place(159, {0xFF, 0xEE, 0xDD, 0xCC});     // combo slot 9
+    place(127, {0x0E, 0x00, 0x00, 0x00});      // combo slot 1
+    place(159, {0xFF, 0xEE, 0xDD, 0xCC});      // combo slot 9
 
     const auto texts = imageKeyCodeTexts(image);
     EXPECT_EQ(texts[0], "01010000");
@@ -56,7 +56,7 @@ TEST(ImageKeyCodeTexts, EveryCodeOfTheDefaultImagesIsNamedInEverySet)
             ImageState state;
             state.setNumber = set;
             for (const QString& code : imageKeyCodeTexts(*image))
-                EXPECT_FALSE(KeyCodeToName(code, state, {}).isEmpty())
+                EXPECT_FALSE(keyCodeName(code, state, {}).isEmpty())
                     << "image " << number << " set " << set << " code " << code.toStdString();
         }
     }

@@ -15,14 +15,22 @@ struct UsageCase {
 TEST(UsageToKeyName, NamesTheFirstAndLastKeyOfEveryRunAndTheSingleKeys)
 {
     const UsageCase cases[] = {
-        {0x04, "A"},           {0x1D, "Z"},
-        {0x1E, "1"},           {0x26, "9"},
-        {0x27, "0"},           {0x2C, "Space bar"},
-        {0x2F, "OEM_4"},       {0x30, "OEM_6"},
-        {0x31, "OEM_5"},       {0x33, "OEM_1"},
-        {0x38, "OEM_2"},       {0x39, "Caps Lock"},
-        {0x3A, "F1"},          {0x45, "F12"},
-        {0x4F, "Right Arrow"}, {0x52, "Up Arrow"},
+        {0x04, "A"},
+        {0x1D, "Z"},
+        {0x1E, "1"},
+        {0x26, "9"},
+        {0x27, "0"},
+        {0x2C, "Space bar"},
+        {0x2F, "OEM_4"},
+        {0x30, "OEM_6"},
+        {0x31, "OEM_5"},
+        {0x33, "OEM_1"},
+        {0x38, "OEM_2"},
+        {0x39, "Caps Lock"},
+        {0x3A, "F1"},
+        {0x45, "F12"},
+        {0x4F, "Right Arrow"},
+        {0x52, "Up Arrow"},
         {0x54, "Divide (numeric pad)"},
         {0x58, "Separator (numeric pad)"},
         {0x59, "1 (numeric pad)"},
@@ -30,13 +38,18 @@ TEST(UsageToKeyName, NamesTheFirstAndLastKeyOfEveryRunAndTheSingleKeys)
         {0x62, "0 (numeric pad)"},
         {0x63, "Decimal (numeric pad)"},
         {0x65, "Applications"},
-        {0x68, "F13"},         {0x73, "F24"},
-        {0x75, "Help"},        {0x77, "Select"},
-        {0x9C, "Clear"},       {0xC0, "Media_Next_Track"},
+        {0x68, "F13"},
+        {0x73, "F24"},
+        {0x75, "Help"},
+        {0x77, "Select"},
+        {0x9C, "Clear"},
+        {0xC0, "Media_Next_Track"},
         {0xCE, "Browser_Favorites"},
         {0xD1, "Launch_Media_Select"},
-        {0xE0, "Left Ctrl"},   {0xE3, "Win"},
-        {0xE6, "Right Alt"},   {0xE7, "Win"},
+        {0xE0, "Left Ctrl"},
+        {0xE3, "Win"},
+        {0xE6, "Right Alt"},
+        {0xE7, "Win"},
     };
     for (const UsageCase& c : cases)
         EXPECT_EQ(UsageToKeyName(static_cast<std::uint8_t>(c.usage)), QString::fromUtf8(c.name))
@@ -47,8 +60,8 @@ TEST(UsageToKeyName, NamesTheFirstAndLastKeyOfEveryRunAndTheSingleKeys)
 bool isUnnamedUsage(int u)
 {
     return u <= 0x03 || u == 0x32 || u == 0x64 || u == 0x66 || u == 0x67 || u == 0x74 || u == 0x76 ||
-           (u >= 0x78 && u <= 0x9B) || (u >= 0x9D && u <= 0xBF) || u == 0xCF || u == 0xD0 ||
-           (u >= 0xD2 && u <= 0xDF) || u >= 0xE8;
+           (u >= 0x78 && u <= 0x9B) || (u >= 0x9D && u <= 0xBF) || u == 0xCF || u == 0xD0 || (u >= 0xD2 && u <= 0xDF) ||
+           u >= 0xE8;
 }
 
 TEST(UsageToKeyName, GivesEmptyNamesExactlyToTheUnlistedUsages)

@@ -112,7 +112,7 @@ TEST(SectionCheck, SyncVendorRepairKeepsColoursAndChecksumsThem)
     ImageState state = stateAfterReading(image);
     state.ledType = QStringLiteral("Sync");
 
-    EXPECT_FALSE(CheckVendorSection(state));
+    EXPECT_FALSE(checkVendorSection(state));
     EXPECT_EQ(slice(state.copies.vendor, 57, 54), slice(image, 57, 54));
     EXPECT_TRUE(isSectionValid(state.copies.vendor));
     EXPECT_EQ(state.copies.vendor[163], sectionChecksum(state.copies.vendor));

@@ -48,11 +48,11 @@ TEST(VendorDefaults, RgbPackage0I2CRebuildsTheWholeSection)
 
 struct LedTypeCase {
     const char* ledType;
-    const char* controlBits;     // bytes 5..7
-    std::uint8_t effectEnables;  // byte 42
-    const char* breathing;       // bytes 48..56
-    bool coloursRebuilt;         // bytes 57..110
-    std::uint8_t userLedMode;    // User byte 1
+    const char* controlBits;    // bytes 5..7
+    std::uint8_t effectEnables; // byte 42
+    const char* breathing;      // bytes 48..56
+    bool coloursRebuilt;        // bytes 57..110
+    std::uint8_t userLedMode;   // User byte 1
 };
 
 const LedTypeCase LedTypeCases[] = {

@@ -9,7 +9,8 @@
 namespace vkm::test {
 
 // A record of `length` bytes: the name, then left presses filling the stream, then the end code.
-inline std::vector<std::uint8_t> macroRecord(const QString& name, std::size_t length) {
+inline std::vector<std::uint8_t> macroRecord(const QString& name, std::size_t length)
+{
     const NameField field = encodeName(name);
     std::vector<std::uint8_t> record(field.begin(), field.end());
     record.resize(length - 1, 0xA1);
@@ -18,7 +19,8 @@ inline std::vector<std::uint8_t> macroRecord(const QString& name, std::size_t le
 }
 
 // An I2C state whose macro area holds records of the given lengths, named M0, M1, ..., already parsed.
-inline AppState stateWithMacros(std::initializer_list<std::size_t> lengths) {
+inline AppState stateWithMacros(std::initializer_list<std::size_t> lengths)
+{
     AppState state;
     state.mouseMemoryType = MemoryType::I2C;
     std::size_t position = 0;

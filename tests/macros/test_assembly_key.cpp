@@ -14,18 +14,22 @@ struct Step {
     HeldModifiers held{};
 };
 
-Step key(int virtualKey, HeldModifiers held = {}) {
+Step key(int virtualKey, HeldModifiers held = {})
+{
     return {Step::Key, virtualKey, held};
 }
-Step check(AssemblyModifier modifier) {
+Step check(AssemblyModifier modifier)
+{
     return {Step::Check, static_cast<int>(modifier)};
 }
-Step uncheck(AssemblyModifier modifier) {
+Step uncheck(AssemblyModifier modifier)
+{
     return {Step::Uncheck, static_cast<int>(modifier)};
 }
 const Step clearField{Step::Clear};
 
-void apply(AssemblyKey& dialog, const Step& step) {
+void apply(AssemblyKey& dialog, const Step& step)
+{
     switch (step.kind) {
     case Step::Key:
         dialog.pressKey(step.value, step.held);
@@ -46,7 +50,8 @@ constexpr auto Shift = AssemblyModifier::Shift;
 constexpr auto Alt = AssemblyModifier::Alt;
 constexpr auto Win = AssemblyModifier::Win;
 
-TEST(AssemblyKey, FieldTextAndCodeFollowKeysAndBoxes) {
+TEST(AssemblyKey, FieldTextAndCodeFollowKeysAndBoxes)
+{
     struct Case {
         const char* name;
         std::vector<Step> steps;
@@ -86,7 +91,8 @@ TEST(AssemblyKey, FieldTextAndCodeFollowKeysAndBoxes) {
     }
 }
 
-TEST(AssemblyKey, SwallowedKeysAreReportedAndClearUnchecksTheBoxes) {
+TEST(AssemblyKey, SwallowedKeysAreReportedAndClearUnchecksTheBoxes)
+{
     AssemblyKey dialog;
     EXPECT_FALSE(dialog.pressKey(A, {false, true, false}));
     EXPECT_FALSE(dialog.pressKey(0x5B));
@@ -101,7 +107,8 @@ TEST(AssemblyKey, SwallowedKeysAreReportedAndClearUnchecksTheBoxes) {
     EXPECT_EQ(dialog.modifierMask(), 0);
 }
 
-TEST(AssemblyKey, UserDefinedEntryRefusesSilently) {
+TEST(AssemblyKey, UserDefinedEntryRefusesSilently)
+{
     struct Case {
         const char* name;
         AssemblyTarget target;

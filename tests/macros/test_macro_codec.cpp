@@ -11,7 +11,8 @@ namespace {
 
 using Stream = std::vector<std::uint8_t>;
 
-TEST(MacroName, EncodesUpToEightCodeUnitsHighByteFirst) {
+TEST(MacroName, EncodesUpToEightCodeUnitsHighByteFirst)
+{
     EXPECT_EQ(encodeName("Fire"), (NameField{0x00, 'F', 0x00, 'i', 0x00, 'r', 0x00, 'e'}));
     EXPECT_EQ(encodeName("Gun"), (NameField{0x00, 'G', 0x00, 'u', 0x00, 'n'}));
     const NameField full = encodeName(QStringLiteral("ABCDEFGHIJ"));
@@ -24,7 +25,8 @@ TEST(MacroName, EncodesUpToEightCodeUnitsHighByteFirst) {
     EXPECT_FALSE(isNameFieldEmpty(encodeName("x")));
 }
 
-TEST(MacroEvents, StreamLengthCountsTheEndAndNeverStalls) {
+TEST(MacroEvents, StreamLengthCountsTheEndAndNeverStalls)
+{
     struct Case {
         Stream bytes;
         std::optional<std::size_t> length;
@@ -45,7 +47,8 @@ TEST(MacroEvents, StreamLengthCountsTheEndAndNeverStalls) {
     EXPECT_EQ(macro::streamLength(longest), 256u);
 }
 
-TEST(EventLines, EveryEventHasItsLine) {
+TEST(EventLines, EveryEventHasItsLine)
+{
     const std::pair<Stream, QString> cases[] = {
         {{0xFE, 0x01, 0x2C}, "0 300"},
         {{0x04, 0xFE, 0x0A}, "3 04FE0A"},
@@ -80,13 +83,15 @@ TEST(EventLines, EveryEventHasItsLine) {
     EXPECT_EQ(macro::eventLine(Stream{0x82, 0x04}).size(), 2 + UsageToKeyName(0x04).size() + 10);
 }
 
-TEST(EventLines, ScriptToStreamSkipsTheModeLineAndUnknownLines) {
+TEST(EventLines, ScriptToStreamSkipsTheModeLineAndUnknownLines)
+{
     EXPECT_EQ(macro::scriptToStream({"10"}), Stream{0x00});
     EXPECT_EQ(macro::scriptToStream({"10", "0 70000", "9 junk", "3 04ZZZZ", "8 FC"}),
               (Stream{0xFE, 0xFF, 0xFF, 0xFC, 0x00}));
 }
 
-TEST(EventLines, StreamToScriptChoosesTheDelayMode) {
+TEST(EventLines, StreamToScriptChoosesTheDelayMode)
+{
     auto withDelays = [&](std::initializer_list<int> delays) {
         Stream s;
         for (int d : delays)
@@ -106,7 +111,8 @@ TEST(EventLines, StreamToScriptChoosesTheDelayMode) {
     EXPECT_EQ(macro::streamToScript(Stream{0xA1, 0x99, 0x21, 0x00}), (QStringList{"00", "1 LeftKey CODE:00A1"}));
 }
 
-TEST(MacroKeyCode, CarriesTheStreamAddress) {
+TEST(MacroKeyCode, CarriesTheStreamAddress)
+{
     EXPECT_EQ(macroKeyCode(0x0200), "10020000");
     EXPECT_EQ(macroKeyCode(0x0264), "10026400");
     EXPECT_EQ(macroCodeAddress("10026400"), 0x0264);

@@ -1,5 +1,5 @@
-#include "macros/macro_library.h"
 #include "base/resources.h"
+#include "macros/macro_library.h"
 #include "support/temp_dir.h"
 
 #include <QDir>
@@ -10,7 +10,8 @@
 namespace vkm::test {
 namespace {
 
-MacroSlot slotNamed(const QString& name, std::uint8_t fill = 0xA1) {
+MacroSlot slotNamed(const QString& name, std::uint8_t fill = 0xA1)
+{
     MacroSlot slot;
     slot.name = encodeName(name);
     slot.stream.fill(fill);
@@ -20,33 +21,36 @@ MacroSlot slotNamed(const QString& name, std::uint8_t fill = 0xA1) {
 
 class MacroLibraryFile : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(CheckPCMacro(library, dir.path("data"), &error)) << error.toStdString(); }
+    void SetUp() override { ASSERT_TRUE(openMacroLibrary(library, dir.path("data"), &error)) << error.toStdString(); }
     TempDir dir;
     MacroLibrary library;
     QString error;
 };
 
-TEST(MacroLibraryDefaults, ResourceIsAnEmptyLibraryWithOneMarkerByte) {
+TEST(MacroLibraryDefaults, ResourceIsAnEmptyLibraryWithOneMarkerByte)
+{
     const QByteArray defaults = loadResource("PCMacroData");
     ASSERT_EQ(defaults.size(), 27200);
     EXPECT_EQ(static_cast<std::uint8_t>(defaults[26897]), 0xFF);
     EXPECT_EQ(defaults.count('\0'), 27199);
 }
 
-TEST_F(MacroLibraryFile, FirstStartCreatesTheFolderAndTheDefaultFile) {
+TEST_F(MacroLibraryFile, FirstStartCreatesTheFolderAndTheDefaultFile)
+{
     EXPECT_EQ(library.filePath, QDir(dir.path("data")).filePath("VKM4207x-Macro.bin"));
     EXPECT_EQ(dir.read("data/VKM4207x-Macro.bin"), loadResource("PCMacroData"));
     EXPECT_TRUE(libraryNames(library).isEmpty());
     EXPECT_EQ(nextFreeSlot(library), 0u);
 }
 
-TEST_F(MacroLibraryFile, SavedLibraryLoadsBackAndShortFilesKeepTheRest) {
+TEST_F(MacroLibraryFile, SavedLibraryLoadsBackAndShortFilesKeepTheRest)
+{
     library.entries[0] = slotNamed("One");
     MacroNameStrToUnicode(library, 1, "Two");
     ASSERT_TRUE(RefreshPCMacro(library, &error));
     MacroLibrary again;
     again.entries[5] = slotNamed("Kept");
-    ASSERT_TRUE(CheckPCMacro(again, dir.path("data"), &error));
+    ASSERT_TRUE(openMacroLibrary(again, dir.path("data"), &error));
     EXPECT_EQ(libraryNames(again), (QStringList{"One", "Two"}));
     EXPECT_EQ(libraryBytes(again), libraryBytes(library));
 
@@ -54,13 +58,14 @@ TEST_F(MacroLibraryFile, SavedLibraryLoadsBackAndShortFilesKeepTheRest) {
     MacroLibrary partial;
     partial.entries[1] = slotNamed("Old", 0xB0);
     partial.entries[5] = slotNamed("Kept");
-    ASSERT_TRUE(CheckPCMacro(partial, dir.path("data"), &error));
+    ASSERT_TRUE(openMacroLibrary(partial, dir.path("data"), &error));
     EXPECT_EQ(libraryNames(partial), (QStringList{"One", "Two", "Kept"}));
     EXPECT_EQ(partial.entries[1].stream[3], 0x00);
     EXPECT_EQ(partial.entries[1].stream[4], 0xB0);
 }
 
-TEST_F(MacroLibraryFile, FailedWriteIsReportedAndMemoryKept) {
+TEST_F(MacroLibraryFile, FailedWriteIsReportedAndMemoryKept)
+{
     library.entries[0] = slotNamed("One");
     library.filePath = dir.path("no/such/folder/VKM4207x-Macro.bin");
     EXPECT_FALSE(RefreshPCMacro(library, &error));
@@ -68,7 +73,8 @@ TEST_F(MacroLibraryFile, FailedWriteIsReportedAndMemoryKept) {
     EXPECT_EQ(libraryNames(library), QStringList{"One"});
 }
 
-TEST_F(MacroLibraryFile, ExportOneAppendsBinAndWritesTheRecord) {
+TEST_F(MacroLibraryFile, ExportOneAppendsBinAndWritesTheRecord)
+{
     library.entries[0] = slotNamed("Fire");
     ASSERT_TRUE(exportOneMacro(library, 0, dir.path("fire.bin"), &error));
     const QByteArray written = dir.read("fire.bin.bin");
@@ -78,7 +84,8 @@ TEST_F(MacroLibraryFile, ExportOneAppendsBinAndWritesTheRecord) {
     EXPECT_EQ(dir.read("all.bin"), libraryBytes(library));
 }
 
-TEST_F(MacroLibraryFile, ImportOneRefusesDuplicatesNamelessFilesAndAFullLibrary) {
+TEST_F(MacroLibraryFile, ImportOneRefusesDuplicatesNamelessFilesAndAFullLibrary)
+{
     library.entries[0] = slotNamed("A");
     const QString single = dir.write("b.bin", slotBytes(slotNamed("B")));
     const auto first = importOneMacro(library, single);
@@ -102,7 +109,8 @@ TEST_F(MacroLibraryFile, ImportOneRefusesDuplicatesNamelessFilesAndAFullLibrary)
     EXPECT_FALSE(library.entries[99].inUse());
 }
 
-TEST_F(MacroLibraryFile, ImportOneGoesAfterTheLastSlotInUse) {
+TEST_F(MacroLibraryFile, ImportOneGoesAfterTheLastSlotInUse)
+{
     library.entries[0] = slotNamed("A");
     library.entries[2] = slotNamed("C"); // a gap left by a foreign file
     const auto result = importOneMacro(library, dir.write("d.bin", slotBytes(slotNamed("D"))));
@@ -110,7 +118,8 @@ TEST_F(MacroLibraryFile, ImportOneGoesAfterTheLastSlotInUse) {
     EXPECT_EQ(libraryNames(library), (QStringList{"A", "C", "D"}));
 }
 
-TEST_F(MacroLibraryFile, ImportAllOfASingleRecordReplacesSlotZeroOnly) {
+TEST_F(MacroLibraryFile, ImportAllOfASingleRecordReplacesSlotZeroOnly)
+{
     library.entries[0] = slotNamed("A");
     library.entries[1] = slotNamed("B");
     ASSERT_TRUE(importAllMacros(library, dir.write("one.bin", slotBytes(slotNamed("Z"))), &error));
@@ -120,7 +129,8 @@ TEST_F(MacroLibraryFile, ImportAllOfASingleRecordReplacesSlotZeroOnly) {
     EXPECT_EQ(libraryNames(library), (QStringList{"Z", "B"}));
 }
 
-TEST(MacroLibraryLocation, DriveLetterPathFallsBackToTheDataFolder) {
+TEST(MacroLibraryLocation, DriveLetterPathFallsBackToTheDataFolder)
+{
     QStandardPaths::setTestModeEnabled(true);
     EXPECT_EQ(libraryFilePath("C:\\"), libraryFilePath({}));
     EXPECT_TRUE(libraryFilePath({}).endsWith("/VKM4207x-Macro.bin"));

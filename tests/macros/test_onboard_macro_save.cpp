@@ -11,20 +11,24 @@ namespace {
 
 class OnboardMacroSave : public EmulatedMouseTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(connect());
         state = stateWithMacros({100, 50});
         setButtonCode(state, 1, 0, macroKeyCode(0x0264));
     }
 
-    std::vector<FeatureReport> commandFrames() {
+    std::vector<FeatureReport> commandFrames()
+    {
         std::vector<FeatureReport> commands;
         for (const FeatureReport& f : sentFrames())
-            if (f[0] == 0x40) commands.push_back(f);
+            if (f[0] == 0x40)
+                commands.push_back(f);
         return commands;
     }
 
-    std::vector<std::uint8_t> stored(std::size_t offset, std::size_t length) {
+    std::vector<std::uint8_t> stored(std::size_t offset, std::size_t length)
+    {
         const auto image = mouse.storedImage();
         return {image.begin() + offset, image.begin() + offset + length};
     }
@@ -32,7 +36,8 @@ protected:
     AppState state;
 };
 
-TEST_F(OnboardMacroSave, WritesProfilesThenTheAreaInTwoRuns) {
+TEST_F(OnboardMacroSave, WritesProfilesThenTheAreaInTwoRuns)
+{
     ASSERT_TRUE(saveOnboardMacros(state, state.onboardMacros, memory));
     EXPECT_EQ(commandFrames(),
               (std::vector{frame({0x40, 0x07, 0x00, 0xC0, 0x00, 147}), frame({0x40, 0x07, 0x01, 0xF0, 0x01, 0x00}),
@@ -48,23 +53,27 @@ TEST_F(OnboardMacroSave, WritesProfilesThenTheAreaInTwoRuns) {
     EXPECT_EQ(stored(496, 512), std::vector<std::uint8_t>(area.begin(), area.end()));
 }
 
-TEST_F(OnboardMacroSave, AddToMouseSavesOnlyWhenAdded) {
+TEST_F(OnboardMacroSave, AddToMouseSavesOnlyWhenAdded)
+{
     MacroStream stream{};
     stream[0] = 0xA1;
-    EXPECT_EQ(addMacroToMouse(state, state.onboardMacros, encodeName("M0"), stream, memory), AddMacroOutcome::AlreadyExists);
+    EXPECT_EQ(addMacroToMouse(state, state.onboardMacros, encodeName("M0"), stream, memory),
+              AddMacroOutcome::AlreadyExists);
     EXPECT_TRUE(sentFrames().empty());
     ASSERT_EQ(addMacroToMouse(state, state.onboardMacros, encodeName("New"), stream, memory), AddMacroOutcome::Added);
     EXPECT_EQ(commandFrames().size(), 3u);
     EXPECT_EQ(stored(496 + 150, 18), macroRecord("New", 18));
 }
 
-TEST_F(OnboardMacroSave, FlashMouseReceivesNothing) {
+TEST_F(OnboardMacroSave, FlashMouseReceivesNothing)
+{
     state.mouseMemoryType = MemoryType::Flash;
     EXPECT_FALSE(saveOnboardMacros(state, state.onboardMacros, memory));
     EXPECT_TRUE(sentFrames().empty());
 }
 
-TEST_F(OnboardMacroSave, RawImportWritesTheAreaOnly) {
+TEST_F(OnboardMacroSave, RawImportWritesTheAreaOnly)
+{
     TempDir dir;
     const auto record = macroRecord("Raw", 17);
     const QString file = dir.write("area.bin", QByteArray(reinterpret_cast<const char*>(record.data()), 17));

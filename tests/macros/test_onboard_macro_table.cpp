@@ -8,14 +8,17 @@
 namespace vkm::test {
 namespace {
 
-std::vector<std::uint16_t> addresses(const AppState& state) {
+std::vector<std::uint16_t> addresses(const AppState& state)
+{
     std::vector<std::uint16_t> result;
     for (const auto& entry : state.onboardMacros.entries)
-        if (entry.inUse()) result.push_back(entry.streamAddress);
+        if (entry.inUse())
+            result.push_back(entry.streamAddress);
     return result;
 }
 
-TEST(OnboardMacroParse, EmptyErasedAndGarbageAreasHoldNoMacros) {
+TEST(OnboardMacroParse, EmptyErasedAndGarbageAreasHoldNoMacros)
+{
     for (std::uint8_t fill : {0x00, 0xFF}) {
         AppState state;
         state.copies.macroArea.fill(fill);
@@ -31,7 +34,8 @@ TEST(OnboardMacroParse, EmptyErasedAndGarbageAreasHoldNoMacros) {
     EXPECT_EQ(macroCount(halfErased.onboardMacros), 0);
 }
 
-TEST(OnboardMacroParse, RecordLengthsGiveStreamAddresses) {
+TEST(OnboardMacroParse, RecordLengthsGiveStreamAddresses)
+{
     const AppState single = stateWithMacros({17, 30});
     EXPECT_EQ(addresses(single), (std::vector<std::uint16_t>{0x0200, 0x0211}));
     EXPECT_EQ(single.onboardMacros.entries[0].length, 17);
@@ -40,10 +44,11 @@ TEST(OnboardMacroParse, RecordLengthsGiveStreamAddresses) {
     EXPECT_EQ(addresses(two), (std::vector<std::uint16_t>{0x0200, 0x0264}));
     EXPECT_EQ(macroNames(two.onboardMacros), (QStringList{"M0", "M1"}));
     EXPECT_EQ(two.onboardMacros.totalLength, 150);
-    EXPECT_EQ(CheckMacroLenMk7(two.onboardMacros), 150u);
+    EXPECT_EQ(onboardMacrosLength(two.onboardMacros), 150u);
 }
 
-TEST(OnboardMacroParse, UnknownCodeEndsTheStreamAndIsStoredAsTheEnd) {
+TEST(OnboardMacroParse, UnknownCodeEndsTheStreamAndIsStoredAsTheEnd)
+{
     AppState state = stateWithMacros({});
     auto record = macroRecord("X", 20);
     record[17] = 0x99;
@@ -57,7 +62,8 @@ TEST(OnboardMacroParse, UnknownCodeEndsTheStreamAndIsStoredAsTheEnd) {
     EXPECT_EQ(state.copies.macroArea[18], 0x00);
 }
 
-TEST(OnboardMacroParse, StreamWithoutEndKeepsItsNameWithAnEmptyStream) {
+TEST(OnboardMacroParse, StreamWithoutEndKeepsItsNameWithAnEmptyStream)
+{
     AppState state = stateWithMacros({});
     const NameField name = encodeName("Loop");
     std::copy(name.begin(), name.end(), state.copies.macroArea.begin());
@@ -70,7 +76,8 @@ TEST(OnboardMacroParse, StreamWithoutEndKeepsItsNameWithAnEmptyStream) {
                             [](std::uint8_t b) { return b == 0; }));
 }
 
-TEST(OnboardMacroParse, RecordsNeverReachPastTheArea) {
+TEST(OnboardMacroParse, RecordsNeverReachPastTheArea)
+{
     AppState state = stateWithMacros({272, 200});
     EXPECT_EQ(macroCount(state.onboardMacros), 2);
     // A third name in the last 40 bytes whose stream would run past the area: it ends at the area's end.
@@ -79,14 +86,15 @@ TEST(OnboardMacroParse, RecordsNeverReachPastTheArea) {
     std::fill(state.copies.macroArea.begin() + 488, state.copies.macroArea.end(), 0xA1);
     reparseMacroArea(state.onboardMacros, state.copies.macroArea);
     EXPECT_EQ(macroCount(state.onboardMacros), 3);
-    EXPECT_LE(CheckMacroLenMk7(state.onboardMacros), 512u);
+    EXPECT_LE(onboardMacrosLength(state.onboardMacros), 512u);
 }
 
 class OnboardMacroReferences : public ::testing::Test {
 protected:
     // Three records; profile 1 button 1 and profile 3 button 12 refer to the first, profile 2 button 5 to
     // the third, profile 1 button 2 keeps the left button.
-    void SetUp() override {
+    void SetUp() override
+    {
         state = stateWithMacros({40, 30, 20});
         setButtonCode(state, 0, 0, macroKeyCode(0x0200));
         setButtonCode(state, 2, 11, macroKeyCode(0x0200));
@@ -96,7 +104,8 @@ protected:
     AppState state;
 };
 
-TEST_F(OnboardMacroReferences, DeleteRepointsButtonsOfAllThreeProfiles) {
+TEST_F(OnboardMacroReferences, DeleteRepointsButtonsOfAllThreeProfiles)
+{
     ASSERT_TRUE(deleteOnboardMacro(state, state.onboardMacros, 0));
     EXPECT_EQ(macroNames(state.onboardMacros), (QStringList{"M1", "M2"}));
     EXPECT_EQ(addresses(state), (std::vector<std::uint16_t>{0x0200, 0x0200 + 30}));
@@ -111,7 +120,8 @@ TEST_F(OnboardMacroReferences, DeleteRepointsButtonsOfAllThreeProfiles) {
     EXPECT_EQ(decodeName(nameFieldAt(state.copies.macroArea.data() + 30)), "M2");
 }
 
-TEST_F(OnboardMacroReferences, DeleteAndBindNeedAnI2CMouse) {
+TEST_F(OnboardMacroReferences, DeleteAndBindNeedAnI2CMouse)
+{
     state.mouseMemoryType = MemoryType::Flash;
     EXPECT_FALSE(deleteOnboardMacro(state, state.onboardMacros, 0));
     EXPECT_FALSE(bindMacroToButton(state, state.onboardMacros, 0, 5, 1));
@@ -120,17 +130,19 @@ TEST_F(OnboardMacroReferences, DeleteAndBindNeedAnI2CMouse) {
     EXPECT_FALSE(deleteOnboardMacro(state, state.onboardMacros, 3));
 }
 
-TEST_F(OnboardMacroReferences, KeyNamedLikeAMacroKeepsItsFunction) {
+TEST_F(OnboardMacroReferences, KeyNamedLikeAMacroKeepsItsFunction)
+{
     // A macro named like a key's own name must not capture that key.
     state.onboardMacros.entries[1].name = encodeName("Forward");
     buildMacroArea(state.onboardMacros, state.copies.macroArea);
     setButtonCode(state, 0, 3, "01100000");
-    RefreshMacroAddr(state, state.onboardMacros);
+    repointMacroButtons(state, state.onboardMacros);
     EXPECT_EQ(buttonCode(state.keyCodeTexts, 0, 3), "01100000");
     EXPECT_EQ(buttonCode(state.keyCodeTexts, 2, 11), "10020000");
 }
 
-TEST_F(OnboardMacroReferences, BindKeepsTheLastLeftButton) {
+TEST_F(OnboardMacroReferences, BindKeepsTheLastLeftButton)
+{
     EXPECT_FALSE(bindMacroToButton(state, state.onboardMacros, 0, 1, 2));
     EXPECT_EQ(buttonCode(state.keyCodeTexts, 0, 1), "01010000");
     setButtonCode(state, 0, 11, "01010000");
@@ -144,7 +156,8 @@ TEST_F(OnboardMacroReferences, BindKeepsTheLastLeftButton) {
     EXPECT_FALSE(bindMacroToButton(state, state.onboardMacros, 0, 3, 3)); // no fourth record
 }
 
-TEST(OnboardMacroAdd, SizeAndNameRules) {
+TEST(OnboardMacroAdd, SizeAndNameRules)
+{
     MacroStream stream{};
     stream.fill(0xA1);
     auto streamOf = [&](std::size_t streamLength) {
@@ -155,22 +168,26 @@ TEST(OnboardMacroAdd, SizeAndNameRules) {
     AppState state = stateWithMacros({272, 200}); // 472 bytes used
 
     const MacroArea before = state.copies.macroArea;
-    EXPECT_EQ(addOnboardMacro(state, state.onboardMacros, encodeName("Big"), streamOf(25)), AddMacroOutcome::TooLong); // 513
+    EXPECT_EQ(addOnboardMacro(state, state.onboardMacros, encodeName("Big"), streamOf(25)),
+              AddMacroOutcome::TooLong); // 513
     EXPECT_EQ(messageKey(AddMacroOutcome::TooLong), "Str103");
     EXPECT_EQ(state.copies.macroArea, before);
     EXPECT_EQ(macroCount(state.onboardMacros), 2);
 
-    EXPECT_EQ(addOnboardMacro(state, state.onboardMacros, encodeName("M1"), streamOf(5)), AddMacroOutcome::AlreadyExists);
+    EXPECT_EQ(addOnboardMacro(state, state.onboardMacros, encodeName("M1"), streamOf(5)),
+              AddMacroOutcome::AlreadyExists);
     EXPECT_EQ(messageKey(AddMacroOutcome::AlreadyExists), "Str106");
 
-    EXPECT_EQ(addOnboardMacro(state, state.onboardMacros, encodeName("Fits"), streamOf(24)), AddMacroOutcome::Added); // exactly 512
+    EXPECT_EQ(addOnboardMacro(state, state.onboardMacros, encodeName("Fits"), streamOf(24)),
+              AddMacroOutcome::Added); // exactly 512
     EXPECT_EQ(macroNames(state.onboardMacros), (QStringList{"M0", "M1", "Fits"}));
     EXPECT_EQ(state.onboardMacros.entries[2].streamAddress, 0x0200 + 472);
     EXPECT_EQ(state.copies.macroArea[511], 0x00);
     EXPECT_EQ(state.copies.macroArea[510], 0xA1);
 }
 
-TEST(OnboardMacroAdd, SixteenthMacroAndFlashMouseDoNothing) {
+TEST(OnboardMacroAdd, SixteenthMacroAndFlashMouseDoNothing)
+{
     AppState full = stateWithMacros({17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17});
     ASSERT_EQ(macroCount(full.onboardMacros), 15);
     MacroStream empty{};
@@ -184,10 +201,12 @@ TEST(OnboardMacroAdd, SixteenthMacroAndFlashMouseDoNothing) {
     EXPECT_EQ(macroCount(flash.onboardMacros), 0);
 }
 
-TEST(OnboardMacroRawImport, ShortFileReplacesOnlyItsLeadingBytes) {
+TEST(OnboardMacroRawImport, ShortFileReplacesOnlyItsLeadingBytes)
+{
     AppState state = stateWithMacros({100, 50});
     const auto replacement = macroRecord("New", 100);
-    ASSERT_TRUE(importRawMacroArea(state, state.onboardMacros, QByteArray(reinterpret_cast<const char*>(replacement.data()), 100)));
+    ASSERT_TRUE(importRawMacroArea(state, state.onboardMacros,
+                                   QByteArray(reinterpret_cast<const char*>(replacement.data()), 100)));
     EXPECT_EQ(macroNames(state.onboardMacros), (QStringList{"New", "M1"}));
     EXPECT_EQ(state.onboardMacros.entries[1].length, 50);
 

@@ -23,7 +23,10 @@ FakeHidLibrary* servingLibrary = nullptr;
 std::wstring globalError;
 const std::string NodePrefix = "/dev/hidraw";
 
-std::wstring wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+std::wstring wide(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
 
 int fail(hid_device* dev, const std::wstring& error, int errorNumber)
 {
@@ -48,11 +51,20 @@ FakeHidLibrary::~FakeHidLibrary()
     globalError.clear();
 }
 
-FakeHidLibrary* FakeHidLibrary::current() { return servingLibrary; }
+FakeHidLibrary* FakeHidLibrary::current()
+{
+    return servingLibrary;
+}
 
-void FakeHidLibrary::forceResult(Call call, int result, const std::wstring& error) { forced_[call] = {result, error}; }
+void FakeHidLibrary::forceResult(Call call, int result, const std::wstring& error)
+{
+    forced_[call] = {result, error};
+}
 
-void FakeHidLibrary::clearForcedResults() { forced_.clear(); }
+void FakeHidLibrary::clearForcedResults()
+{
+    forced_.clear();
+}
 
 const FakeHidLibrary::Forced* FakeHidLibrary::forced(Call call) const
 {

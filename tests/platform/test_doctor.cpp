@@ -122,8 +122,8 @@ TEST(Doctor, SaysWhatStandsBetweenTheUserAndTheMouse)
          },
          1,
          {"/dev/hidraw0  1BCF:08B8  feature 0  input 0  not taken: report descriptor unreadable (",
-          "/class/hidraw/hidraw0/device/report_descriptor), lengths unknown",
-          "is attached, but none of its interfaces", "Device check: not run"},
+          "/class/hidraw/hidraw0/device/report_descriptor), lengths unknown", "is attached, but none of its interfaces",
+          "Device check: not run"},
          {"taken as the mouse"}},
         {"identity rejected",
          [](Machine& m) {

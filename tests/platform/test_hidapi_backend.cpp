@@ -16,8 +16,8 @@ constexpr AcceptedCodes PatternCodes{{484 % 251, 485 % 251}, {}};
 
 class HidapiBackendTest : public ::testing::Test {
 protected:
-    HidapiBackendTest() : mouse(patternImage()), library(mouse), backend(sysfs.root()), link(backend),
-                          memory(link, hooks, timing)
+    HidapiBackendTest()
+        : mouse(patternImage()), library(mouse), backend(sysfs.root()), link(backend), memory(link, hooks, timing)
     {
         mouse.setRestartDelay(std::chrono::milliseconds(0));
     }
@@ -33,7 +33,7 @@ protected:
     bool connect()
     {
         std::uint32_t version = 0;
-        const bool found = link.HidFindDevice(EmulatedMouse::DefaultVendorId, EmulatedMouse::DefaultProductId, version);
+        const bool found = link.findDevice(EmulatedMouse::DefaultVendorId, EmulatedMouse::DefaultProductId, version);
         mouse.clearFrames();
         library.clearCalls();
         return found;
@@ -82,7 +82,7 @@ TEST_F(HidapiBackendTest, ListsNodesWithLengthsFromSysfs)
     // The search takes the interface with known 8-byte feature reports and skips the unknown one.
     ASSERT_TRUE(connect());
     EXPECT_EQ(library.openHandles(), 2); // the command/data handle and the event handle of interface 0
-    ASSERT_TRUE(memory.QueryDeviceInfo());
+    ASSERT_TRUE(memory.queryDeviceInfo());
     for (const EmulatedMouse::Frame& f : mouse.frames())
         EXPECT_EQ(f.interfaceIndex, 0);
 }
@@ -92,7 +92,7 @@ TEST_F(HidapiBackendTest, MemoryCommandsSendWholeFramesWithTheReportIdInFront)
     publishMouse();
     ASSERT_TRUE(connect());
     std::array<std::uint8_t, 12> identity{};
-    ASSERT_TRUE(memory.ReadStored(484, identity));
+    ASSERT_TRUE(memory.readStored(484, identity));
     EXPECT_EQ(callKinds(), (std::vector{Call::SendFeature, Call::GetFeature, Call::GetFeature}));
     const std::vector<FakeHidLibrary::Record>& calls = library.calls();
     EXPECT_EQ(calls[0].bytes, (std::vector<std::uint8_t>{0x40, 0x09, 0x01, 0xE4, 0x00, 0x0C, 0x00, 0x00}));
@@ -105,7 +105,7 @@ TEST_F(HidapiBackendTest, MemoryCommandsSendWholeFramesWithTheReportIdInFront)
     EXPECT_EQ(identity[11], 495 % 251);
 
     const std::array<std::uint8_t, 4> code{0x01, 0x02, 0x00, 0x00};
-    ASSERT_TRUE(memory.WriteLiveQuad(40, code));
+    ASSERT_TRUE(memory.writeLiveQuad(40, code));
     EXPECT_EQ(library.calls().back().bytes, (std::vector<std::uint8_t>{0x40, 0x05, 0x01, 40, 0x01, 0x02, 0x00, 0x00}));
     EXPECT_EQ(mouse.liveConfiguration()[41], 0x02);
 }
@@ -117,22 +117,22 @@ TEST_F(HidapiBackendTest, DeviceCheckBackupAndRestore)
     EXPECT_EQ(checkDeviceInfo(memory, MemoryType::I2C, PatternCodes).outcome, DeviceCheckOutcome::Accepted);
 
     EmulatedMouse::StoredImage backup{};
-    ASSERT_TRUE(memory.ReadStored(0, backup));
+    ASSERT_TRUE(memory.readStored(0, backup));
     EXPECT_EQ(backup, patternImage());
 
     EmulatedMouse::StoredImage profile = backup;
     profile[600] = 0x5A;
     profile[2047] = 0xA5;
-    ASSERT_TRUE(memory.WriteStored(0, profile));
+    ASSERT_TRUE(memory.writeStored(0, profile));
     bool back = false;
-    memory.RestartDevice([&] {
-        back = connect() && checkDeviceInfo(memory, MemoryType::I2C, PatternCodes).outcome ==
-                                DeviceCheckOutcome::Accepted;
+    memory.restartDevice([&] {
+        back =
+            connect() && checkDeviceInfo(memory, MemoryType::I2C, PatternCodes).outcome == DeviceCheckOutcome::Accepted;
     });
     ASSERT_TRUE(back) << "the mouse comes back under the same node and is opened afresh";
     EXPECT_EQ(mouse.restartCount(), 1);
     EmulatedMouse::StoredImage readBack{};
-    ASSERT_TRUE(memory.ReadStored(0, readBack));
+    ASSERT_TRUE(memory.readStored(0, readBack));
     EXPECT_EQ(readBack, profile);
 }
 
@@ -159,11 +159,11 @@ TEST_F(HidapiBackendTest, FailedAndShortResultsAreFailuresWithTheLibrarysText)
         ASSERT_TRUE(connect());
         library.forceResult(c.call, c.result, c.error);
         if (c.call == Call::SendFeature) {
-            EXPECT_FALSE(link.SendCommand({command::DeviceInfo}));
+            EXPECT_FALSE(link.sendCommand({command::DeviceInfo}));
             EXPECT_EQ(backend.lastError(), c.lastError);
         } else {
             // The length of a reply is the link's to judge; the library's own text reaches its failure.
-            EXPECT_EQ(link.FetchReply(), ReportPayload({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}))
+            EXPECT_EQ(link.fetchReply(), ReportPayload({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}))
                 << "a short or failed fetch never passes for a reply";
             EXPECT_TRUE(link.lastFailure().contains(QString::fromStdString(c.lastError)))
                 << link.lastFailure().toStdString();
@@ -185,13 +185,13 @@ TEST_F(HidapiBackendTest, FaultsOfTheMouseReachTheCallerAsFailures)
     ASSERT_TRUE(connect());
     mouse.vanishAfterReports(3); // unplugged after the command and two fetches
     std::vector<std::uint8_t> image(28, 0x00);
-    memory.ReadStored(0, image);
+    memory.readStored(0, image);
     EXPECT_EQ(image[13], 13);
     EXPECT_EQ(image[14], 0xFF);
-    EXPECT_FALSE(memory.QueryDeviceInfo()) << "the gone mouse takes no command";
+    EXPECT_FALSE(memory.queryDeviceInfo()) << "the gone mouse takes no command";
 
     std::array<std::uint8_t, 8> event{};
-    EXPECT_FALSE(link.ReadEventReport(event, 0));
+    EXPECT_FALSE(link.readEventReport(event, 0));
     EXPECT_EQ(backend.lastError(), "read: No such device");
 }
 
@@ -200,13 +200,13 @@ TEST_F(HidapiBackendTest, RefusedOpenIsToldApartFromAVanishedNode)
     publishMouse();
     mouse.setPermissionDenied(true);
     std::uint32_t version = 0;
-    EXPECT_FALSE(link.HidFindDevice(EmulatedMouse::DefaultVendorId, EmulatedMouse::DefaultProductId, version));
+    EXPECT_FALSE(link.findDevice(EmulatedMouse::DefaultVendorId, EmulatedMouse::DefaultProductId, version));
     EXPECT_TRUE(link.permissionDenied());
     EXPECT_EQ(backend.lastError(), "Failed to open a device with path '/dev/hidraw0': Permission denied");
 
     mouse.setPermissionDenied(false);
     library.afterEnumerate = [this] { mouse.unplug(); }; // listed, then gone before the open
-    EXPECT_FALSE(link.HidFindDevice(EmulatedMouse::DefaultVendorId, EmulatedMouse::DefaultProductId, version));
+    EXPECT_FALSE(link.findDevice(EmulatedMouse::DefaultVendorId, EmulatedMouse::DefaultProductId, version));
     EXPECT_FALSE(link.permissionDenied());
     EXPECT_EQ(backend.lastError(), "Failed to open a device with path '/dev/hidraw0': No such file or directory");
 

@@ -16,10 +16,7 @@ namespace {
 // Events waiting in a queue; a byte in a pipe makes the descriptor readable while any wait.
 class PipeSource : public HotplugSource {
 public:
-    PipeSource()
-    {
-        EXPECT_EQ(::pipe2(fds_, O_NONBLOCK | O_CLOEXEC), 0);
-    }
+    PipeSource() { EXPECT_EQ(::pipe2(fds_, O_NONBLOCK | O_CLOEXEC), 0); }
     ~PipeSource() override
     {
         ::close(fds_[0]);
@@ -160,7 +157,7 @@ TEST(UdevHotplug, BurstDuringAnExchangeLeavesItAloneAndIsActedOnAfterIt)
         ++announcements;
         monitor.devicesChanged();
     });
-    monitor.DevTimerTimer();
+    monitor.tick();
     ASSERT_EQ(host.checks, 1);
 
     // A Load stops the monitor for its length, as the window does for every long exchange. The mouse is
@@ -171,12 +168,12 @@ TEST(UdevHotplug, BurstDuringAnExchangeLeavesItAloneAndIsActedOnAfterIt)
         if (++shown != 3)
             return;
         mouse.unplug();
-        source.deliver({RemovedNode, {"remove", "hidraw", "/dev/hidraw4"}, {"remove", "input", ""},
-                        {"remove", "usb", ""}});
+        source.deliver(
+            {RemovedNode, {"remove", "hidraw", "/dev/hidraw4"}, {"remove", "input", ""}, {"remove", "usb", ""}});
     };
     mouse.clearFrames();
     std::vector<std::uint8_t> image(28, 0x00);
-    memory.ReadStored(0, image, MemoryCommands::Visibility::Shown);
+    memory.readStored(0, image, MemoryCommands::Visibility::Shown);
     EXPECT_TRUE(source.drained());
     EXPECT_EQ(announcements, 1);
     EXPECT_EQ(image[13], 13);

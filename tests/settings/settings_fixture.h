@@ -1,8 +1,8 @@
 #pragma once
 
+#include "editor/write_fixture.h"
 #include "image/image_bytes.h"
 #include "image/image_copies.h"
-#include "editor/write_fixture.h"
 #include "settings/setting_target.h"
 
 namespace vkm::test {
@@ -56,7 +56,7 @@ protected:
         mouse.setRestartDelay(std::chrono::milliseconds(0));
         mouse.setStoredImage(image);
         std::uint32_t version = 0;
-        ASSERT_TRUE(link.HidFindDevice(EmulatedMouse::DefaultVendorId, EmulatedMouse::DefaultProductId, version));
+        ASSERT_TRUE(link.findDevice(EmulatedMouse::DefaultVendorId, EmulatedMouse::DefaultProductId, version));
         copies = ImageCopies{};
         splitImage(image, copies);
         mouse.clearFrames();

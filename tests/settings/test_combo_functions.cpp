@@ -26,10 +26,14 @@ protected:
     }
 
     std::vector<std::uint8_t> slot(int n) { return slice(copies.vendor, 123 + 4 * std::size_t(n), 4); }
-    std::vector<std::uint8_t> key(int profile, int key) { return slice(copies.profiles[std::size_t(profile)], 4 * std::size_t(key - 1), 4); }
+    std::vector<std::uint8_t> key(int profile, int key)
+    {
+        return slice(copies.profiles[std::size_t(profile)], 4 * std::size_t(key - 1), 4);
+    }
 };
 
-TEST_F(ComboTest, TheStateIsReadFromTheSlotsAndTheMasks) {
+TEST_F(ComboTest, TheStateIsReadFromTheSlotsAndTheMasks)
+{
     EXPECT_EQ(combo().state(), (ComboState{false, 2, true}));
     EXPECT_TRUE(combo().isOn(3));
     EXPECT_TRUE(combo().isOn(8));
@@ -44,7 +48,8 @@ TEST_F(ComboTest, TheStateIsReadFromTheSlotsAndTheMasks) {
     EXPECT_TRUE(combo().isOn(2)) << "IB_ComboKey2 shows on";
 }
 
-TEST_F(ComboTest, TogglesRewriteTheSlotsAndMasksAndSendTheVendorSection) {
+TEST_F(ComboTest, TogglesRewriteTheSlotsAndMasksAndSendTheVendorSection)
+{
     ASSERT_TRUE(combo().toggle(1, 0).done());
     EXPECT_EQ(slot(2), hexBytes("0E000000"));
     EXPECT_EQ(slot(4), hexBytes("07D1F020")) << "the switch on DPI loop stays";
@@ -73,7 +78,8 @@ TEST_F(ComboTest, TogglesRewriteTheSlotsAndMasksAndSendTheVendorSection) {
     EXPECT_EQ(key(1, 2), hexBytes("0B120100"));
 }
 
-TEST_F(ComboTest, AToggleWhoseButtonIsNotInTheShownProfileDoesNothing) {
+TEST_F(ComboTest, AToggleWhoseButtonIsNotInTheShownProfileDoesNothing)
+{
     const std::pair<int, int> absent[] = {{4, 0}, {5, 0}, {8, 0}, {8, 2}, {1, 1}, {7, 1}};
     for (const auto& [toggle, profile] : absent) {
         SCOPED_TRACE(toggle);
@@ -86,7 +92,8 @@ TEST_F(ComboTest, AToggleWhoseButtonIsNotInTheShownProfileDoesNothing) {
     EXPECT_EQ(combo().state(), (ComboState{false, 2, true}));
 }
 
-TEST_F(ComboTest, TheFireMacroKeysFollowTheSwitchOnlyWhileTheirToggleIsOn) {
+TEST_F(ComboTest, TheFireMacroKeysFollowTheSwitchOnlyWhileTheirToggleIsOn)
+{
     ASSERT_TRUE(combo().toggle(8, 1).done());
     EXPECT_EQ(key(1, 2), hexBytes("0B120100"));
     EXPECT_FALSE(combo().isOn(8));

@@ -10,7 +10,8 @@ namespace {
 using DpiLevelsTest = SettingsTest;
 
 // The shipped image: six levels (800, 1600, 2400, 3200, 4800, 6400), the mouse on level 4 (byte 166 = 3).
-TEST_F(DpiLevelsTest, ReadsLevelsValuesColoursAndTheCurrentLevel) {
+TEST_F(DpiLevelsTest, ReadsLevelsValuesColoursAndTheCurrentLevel)
+{
     const DpiLevels levels(target());
     EXPECT_EQ(levels.levelCount(), 6);
     EXPECT_EQ(levels.currentLevel(), 4);
@@ -22,11 +23,12 @@ TEST_F(DpiLevelsTest, ReadsLevelsValuesColoursAndTheCurrentLevel) {
     EXPECT_EQ(levels.colour(1), (RgbColour{copies.vendor[87], copies.vendor[88], copies.vendor[89]}));
 }
 
-TEST_F(DpiLevelsTest, LevelClicksEnableTheNextAndDisableTheLastButNeverTheOnly) {
+TEST_F(DpiLevelsTest, LevelClicksEnableTheNextAndDisableTheLastButNeverTheOnly)
+{
     struct Case {
         const char* name;
-        int count;        // levels in use before
-        int current;      // byte 166 before
+        int count;   // levels in use before
+        int current; // byte 166 before
         int click;
         int shownCurrent; // 0: ignored
         std::vector<FeatureReport> sent;
@@ -60,7 +62,8 @@ TEST_F(DpiLevelsTest, LevelClicksEnableTheNextAndDisableTheLastButNeverTheOnly) 
     }
 }
 
-TEST_F(DpiLevelsTest, AValueChangeWritesThePairAndResendsTheCurrentLevel) {
+TEST_F(DpiLevelsTest, AValueChangeWritesThePairAndResendsTheCurrentLevel)
+{
     struct Case {
         const char* name;
         int current; // byte 166
@@ -71,7 +74,11 @@ TEST_F(DpiLevelsTest, AValueChangeWritesThePairAndResendsTheCurrentLevel) {
     const Case cases[] = {
         {"level 3 at 1600 beside 3200", 3, 3, 1600, {liveWrite(45, 0x96), liveWrite(166, 2), liveWrite(166, 3)}},
         {"level 4 at 200 beside 2400", 3, 4, 200, {liveWrite(45, 0x08), liveWrite(166, 2), liveWrite(166, 3)}},
-        {"current level 1 steps to 1 and back", 0, 1, 6400, {liveWrite(44, 0x6B), liveWrite(166, 1), liveWrite(166, 0)}},
+        {"current level 1 steps to 1 and back",
+         0,
+         1,
+         6400,
+         {liveWrite(44, 0x6B), liveWrite(166, 1), liveWrite(166, 0)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,21 +95,23 @@ TEST_F(DpiLevelsTest, AValueChangeWritesThePairAndResendsTheCurrentLevel) {
     }
 }
 
-TEST_F(DpiLevelsTest, CurrentLevelAndColoursAreWrittenAtOnce) {
+TEST_F(DpiLevelsTest, CurrentLevelAndColoursAreWrittenAtOnce)
+{
     DpiLevels levels(target());
     ASSERT_TRUE(levels.setCurrentLevel(6).done());
     ASSERT_TRUE(levels.setColour(2, {0x01, 0x02, 0x03}).done());
     ASSERT_TRUE(levels.setColourComponent(3, 2, 300).done());
     ASSERT_TRUE(levels.setColourComponent(3, 0, -4).done());
-    EXPECT_EQ(mouse.sentReports(), (std::vector{liveWrite(166, 5), liveWrite(90, 1, 2, 3, 3), liveWrite(95, 0xFF),
-                                                liveWrite(93, 0x00)}));
+    EXPECT_EQ(mouse.sentReports(),
+              (std::vector{liveWrite(166, 5), liveWrite(90, 1, 2, 3, 3), liveWrite(95, 0xFF), liveWrite(93, 0x00)}));
     EXPECT_EQ(levels.currentLevel(), 6);
     EXPECT_EQ(levels.colour(2), (RgbColour{1, 2, 3}));
     EXPECT_EQ(storedBytes(90, 3), hexBytes("010203"));
     EXPECT_TRUE(storedSectionsValid());
 }
 
-TEST_F(DpiLevelsTest, LevelsNotInUseAndBadNumbersAreRefusedWithoutAWrite) {
+TEST_F(DpiLevelsTest, LevelsNotInUseAndBadNumbersAreRefusedWithoutAWrite)
+{
     DpiLevels levels(target());
     for (const WriteResult& result :
          {levels.setCurrentLevel(7), levels.setCurrentLevel(0), levels.setValueIndex(7, 2), levels.setValueIndex(1, 12),
@@ -113,7 +122,8 @@ TEST_F(DpiLevelsTest, LevelsNotInUseAndBadNumbersAreRefusedWithoutAWrite) {
     EXPECT_TRUE(mouse.sentReports().empty());
 }
 
-TEST_F(DpiLevelsTest, ACountChosenDirectlyShowsTheLastLevelAsCurrent) {
+TEST_F(DpiLevelsTest, ACountChosenDirectlyShowsTheLastLevelAsCurrent)
+{
     DpiLevels levels(target());
     const DpiLevelCountChange change = levels.setLevelCount(8);
     EXPECT_TRUE(change.result.done());
@@ -121,7 +131,8 @@ TEST_F(DpiLevelsTest, ACountChosenDirectlyShowsTheLastLevelAsCurrent) {
     EXPECT_EQ(mouse.sentReports(), std::vector{liveWrite(43, 0x07)});
 }
 
-TEST_F(DpiLevelsTest, AimStepNeedsAnAimKeyAndRewritesEveryOne) {
+TEST_F(DpiLevelsTest, AimStepNeedsAnAimKeyAndRewritesEveryOne)
+{
     KeyCodeSettings settings;
     settings.aimDpiStep = 7;
     AimStep aim(target(), settings);
@@ -144,7 +155,8 @@ TEST_F(DpiLevelsTest, AimStepNeedsAnAimKeyAndRewritesEveryOne) {
     EXPECT_EQ(aim.shownStep(0), 1) << "a profile without an AIM key shows step 1";
 }
 
-TEST(StepBar, LightsOneSegmentOrTheRunUpToTheStep) {
+TEST(StepBar, LightsOneSegmentOrTheRunUpToTheStep)
+{
     EXPECT_TRUE(barSegmentLit(5, 5, 1));
     EXPECT_FALSE(barSegmentLit(4, 5, 1));
     for (int segment = 1; segment <= 12; ++segment)

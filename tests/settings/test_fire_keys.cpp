@@ -18,7 +18,8 @@ protected:
     KeyCodeSettings settings;
 };
 
-TEST_F(FireKeysTest, SettingsComeFromTheIdentityBlockAndTheButtons) {
+TEST_F(FireKeysTest, SettingsComeFromTheIdentityBlockAndTheButtons)
+{
     EXPECT_EQ(settings.fireKeys[0].repeat, 2);
     EXPECT_EQ(settings.fireKeys[0].delay, 60);
     EXPECT_TRUE(settings.fireKeys[0].continueTicked) << "from 0691003C";
@@ -27,13 +28,14 @@ TEST_F(FireKeysTest, SettingsComeFromTheIdentityBlockAndTheButtons) {
     EXPECT_FALSE(settings.fireKeys[2].continueTicked);
 }
 
-TEST_F(FireKeysTest, AChangeReachesTheIdentityBlockAndEveryButtonOfThatKey) {
+TEST_F(FireKeysTest, AChangeReachesTheIdentityBlockAndEveryButtonOfThatKey)
+{
     struct Case {
         const char* name;
         int n;
         FireKeySetting setting;
-        const char* identity;   // the fire key's three identity bytes
-        const char* key3Code;   // Profile1 key 3 afterwards
+        const char* identity; // the fire key's three identity bytes
+        const char* key3Code; // Profile1 key 3 afterwards
     };
     const Case cases[] = {
         {"fire key 1 at 15, 4094, continuing", 1, {15, 4094, true}, "0E0FFE", "069E0FFE"},
@@ -59,14 +61,16 @@ TEST_F(FireKeysTest, AChangeReachesTheIdentityBlockAndEveryButtonOfThatKey) {
     }
 }
 
-TEST_F(FireKeysTest, TheContinueLabelFlipsTheFlagInTheCodes) {
+TEST_F(FireKeysTest, TheContinueLabelFlipsTheFlagInTheCodes)
+{
     FireKeys fireKeys(target(), settings);
     ASSERT_TRUE(fireKeys.toggleContinue(1).done());
     EXPECT_EQ(slice(copies.profiles[0], 8, 4), hexBytes("0611003C"));
     EXPECT_FALSE(fireKeys.setting(1).continueTicked);
 }
 
-TEST_F(FireKeysTest, ThePageShowsTheLastButtonOfTheProfile) {
+TEST_F(FireKeysTest, ThePageShowsTheLastButtonOfTheProfile)
+{
     const FireKeys fireKeys(target(), settings);
     const auto shown = fireKeys.shownFromProfile(1, 0);
     ASSERT_TRUE(shown);
@@ -77,11 +81,12 @@ TEST_F(FireKeysTest, ThePageShowsTheLastButtonOfTheProfile) {
     EXPECT_FALSE(fireKeys.shownFromProfile(2, 0));
 }
 
-TEST_F(FireKeysTest, OutOfRangeValuesAreRefusedWithoutAWrite) {
+TEST_F(FireKeysTest, OutOfRangeValuesAreRefusedWithoutAWrite)
+{
     FireKeys fireKeys(target(), settings);
-    for (const WriteResult& result : {fireKeys.set(0, {2, 60, false}), fireKeys.set(4, {2, 60, false}),
-                                      fireKeys.set(1, {16, 60, false}), fireKeys.set(1, {0, 60, false}),
-                                      fireKeys.set(1, {2, 4095, false}), fireKeys.toggleContinue(4)}) {
+    for (const WriteResult& result :
+         {fireKeys.set(0, {2, 60, false}), fireKeys.set(4, {2, 60, false}), fireKeys.set(1, {16, 60, false}),
+          fireKeys.set(1, {0, 60, false}), fireKeys.set(1, {2, 4095, false}), fireKeys.toggleContinue(4)}) {
         EXPECT_EQ(result.outcome, WriteResult::Outcome::Refused);
         EXPECT_FALSE(result.message.isEmpty());
     }
@@ -89,16 +94,17 @@ TEST_F(FireKeysTest, OutOfRangeValuesAreRefusedWithoutAWrite) {
     EXPECT_EQ(settings.fireKeys[0].repeat, 2);
 }
 
-TEST(FireKeyFields, AreCorrectedAsTyped) {
+TEST(FireKeyFields, AreCorrectedAsTyped)
+{
     struct Case {
         const char* text;
         bool leaving;
         int repeat;
         int delay;
     };
-    for (const Case& c : {Case{"", false, 2, 1}, Case{"0", false, 2, 1}, Case{"1", false, 1, 1}, Case{"1", true, 2, 1},
-                          Case{"99", false, 15, 99}, Case{"15", true, 15, 15}, Case{"5000", false, 15, 4094},
-                          Case{"x", false, 2, 1}}) {
+    for (const Case& c :
+         {Case{"", false, 2, 1}, Case{"0", false, 2, 1}, Case{"1", false, 1, 1}, Case{"1", true, 2, 1},
+          Case{"99", false, 15, 99}, Case{"15", true, 15, 15}, Case{"5000", false, 15, 4094}, Case{"x", false, 2, 1}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(fire_key::correctedRepeat(c.text, c.leaving), c.repeat);
         EXPECT_EQ(fire_key::correctedDelay(c.text), c.delay);

@@ -8,7 +8,8 @@ namespace {
 
 using LightingTest = SettingsTest;
 
-TEST(LightingRules, ModeByteSpeedSegmentsAndNames) {
+TEST(LightingRules, ModeByteSpeedSegmentsAndNames)
+{
     EXPECT_EQ(lighting::modeByte(LedType::SmartControl, 8, 5), 0xF5);
     EXPECT_EQ(lighting::modeByte(LedType::SmartControl, 1, 4), 0x84);
     EXPECT_EQ(lighting::modeByte(LedType::Sync, 1, 1), 0x41);
@@ -25,7 +26,8 @@ TEST(LightingRules, ModeByteSpeedSegmentsAndNames) {
 }
 
 // The shipped image: RGB LEDs on mode 4 (byte 165 = 0x04), every mode offered (0x3F), step delay 8.
-TEST_F(LightingTest, ModesLedCountSpeedAndBreathingWriteTheirBytes) {
+TEST_F(LightingTest, ModesLedCountSpeedAndBreathingWriteTheirBytes)
+{
     struct Case {
         const char* name;
         std::uint8_t modeByte; // byte 165 before
@@ -40,17 +42,31 @@ TEST_F(LightingTest, ModesLedCountSpeedAndBreathingWriteTheirBytes) {
         {"smart 1 LED mode 4", 0x80, 0x37, [](Lighting& l) { return l.chooseMode(4); }, {liveWrite(165, 0x84)}},
         {"smart has no mode 3", 0x80, 0x3F, [](Lighting& l) { return l.chooseMode(3); }, {}},
         {"an unticked mode is not offered", 0x04, 0x3D, [](Lighting& l) { return l.chooseMode(1); }, {}},
-        {"LED count 1 keeps the mode", 0xF5, 0x37, [](Lighting& l) { return l.setLedCount(1); }, {liveWrite(165, 0x85)}},
+        {"LED count 1 keeps the mode",
+         0xF5,
+         0x37,
+         [](Lighting& l) { return l.setLedCount(1); },
+         {liveWrite(165, 0x85)}},
         {"RGB has no LED count", 0x04, 0x3F, [](Lighting& l) { return l.setLedCount(2); }, {}},
         {"speed segment 3", 0x04, 0x3F, [](Lighting& l) { return l.chooseSpeedSegment(3); }, {liveWrite(56, 15)}},
         {"step delay clamped", 0x04, 0x3F, [](Lighting& l) { return l.setStepDelay(300); }, {liveWrite(56, 0xFF)}},
-        {"lower delay 5000", 0x04, 0x3F,
+        {"lower delay 5000",
+         0x04,
+         0x3F,
          [](Lighting& l) { return l.setBreathing(lighting::Breathing::LowerDelay, 5000); },
          {liveWrite(52, 0x0F, 0xFE, 0, 2)}},
-        {"upper bound clamped", 0x04, 0x3F,
+        {"upper bound clamped",
+         0x04,
+         0x3F,
          [](Lighting& l) { return l.setBreathing(lighting::Breathing::Upper, 70000); },
          {liveWrite(50, 0xFF, 0xFF, 0, 2)}},
-        {"colour 10", 0x04, 0x3F, [](Lighting& l) { return l.setColour(10, {1, 2, 3}); }, {liveWrite(84, 1, 2, 3, 3)}},
+        {"colour 10",
+         0x04,
+         0x3F,
+         [](Lighting& l) {
+             return l.setColour(10, {1, 2, 3});
+         },
+         {liveWrite(84, 1, 2, 3, 3)}},
         {"no colour 11", 0x04, 0x3F, [](Lighting& l) { return l.setColour(11, {}); }, {}},
     };
     for (const Case& c : cases) {
@@ -69,7 +85,8 @@ TEST_F(LightingTest, ModesLedCountSpeedAndBreathingWriteTheirBytes) {
     }
 }
 
-TEST_F(LightingTest, TheStateReadsBackFromTheCopies) {
+TEST_F(LightingTest, TheStateReadsBackFromTheCopies)
+{
     Lighting lighting(target());
     ASSERT_TRUE(lighting.setBreathing(lighting::Breathing::LowerDelay, 5000).done());
     ASSERT_TRUE(lighting.setStepDelay(23).done());
@@ -80,7 +97,8 @@ TEST_F(LightingTest, TheStateReadsBackFromTheCopies) {
     EXPECT_EQ(lighting.ledCount(), 1);
 }
 
-TEST_F(LightingTest, ANewLedTypeOffersItsModesAndAsksForTheDefaults) {
+TEST_F(LightingTest, ANewLedTypeOffersItsModesAndAsksForTheDefaults)
+{
     Lighting lighting(target());
     const LedTypeChange change = lighting.chooseLedType(LedType::Sync);
     EXPECT_TRUE(change.result.done());
@@ -95,7 +113,8 @@ TEST_F(LightingTest, ANewLedTypeOffersItsModesAndAsksForTheDefaults) {
     EXPECT_TRUE(mouse.sentReports().empty());
 }
 
-TEST_F(LightingTest, AProfileColourRewritesTheSwitchCodesAndCommits) {
+TEST_F(LightingTest, AProfileColourRewritesTheSwitchCodesAndCommits)
+{
     KeyCodeSettings settings;
     Lighting lighting(target());
     EXPECT_EQ(lighting.setProfileColour(1, 2, settings).outcome, WriteResult::Outcome::Skipped)

@@ -8,7 +8,8 @@ namespace {
 using ReportRateTest = SettingsTest;
 
 // The shipped byte 4 is 0xBF: IC type 2, 1000 Hz, sensor enhancement and the low bits set.
-TEST_F(ReportRateTest, WritesBitsFiveAndFourAndRestartsOnlyForANewRate) {
+TEST_F(ReportRateTest, WritesBitsFiveAndFourAndRestartsOnlyForANewRate)
+{
     ReportRate rate(target());
     EXPECT_EQ(rate.hertz(), 1000);
     struct Step {
@@ -30,7 +31,8 @@ TEST_F(ReportRateTest, WritesBitsFiveAndFourAndRestartsOnlyForANewRate) {
     EXPECT_TRUE(storedSectionsValid());
 }
 
-TEST_F(ReportRateTest, AnUnknownRateIsRefused) {
+TEST_F(ReportRateTest, AnUnknownRateIsRefused)
+{
     ReportRate rate(target());
     EXPECT_EQ(report_rate::choiceOf(300), -1);
     const ReportRateChoice chosen = rate.choose(-1);

@@ -7,18 +7,21 @@
 namespace vkm {
 namespace {
 
-void appendNumbered(QStringList& texts, const QString& pattern, int count) {
+void appendNumbered(QStringList& texts, const QString& pattern, int count)
+{
     for (int n = 1; n <= count; ++n)
         texts << pattern.arg(n);
 }
 
 // Appends the '|'-separated texts of `joined`.
-void appendListed(QStringList& texts, const char* joined) {
+void appendListed(QStringList& texts, const char* joined)
+{
     texts << QString::fromLatin1(joined).split('|');
 }
 
 // The English column in identifier order, written out from the published caption list.
-QStringList expectedEnglish() {
+QStringList expectedEnglish()
+{
     QStringList texts;
     appendListed(texts, "Office Mode|Gaming Mode|Profile3|Advanced|Breathing Light|Macro|Update|Engineer Mode|Load|"
                         "Save|Default|Import Base Macro|Import Fire Macro|Load Patch Code|LED Setting|LED Mode:|"
@@ -47,14 +50,16 @@ QStringList expectedEnglish() {
     return texts;
 }
 
-TEST(EngineeringCaptions, EnglishColumnMatchesThePublishedList) {
+TEST(EngineeringCaptions, EnglishColumnMatchesThePublishedList)
+{
     const QStringList expected = expectedEnglish();
     ASSERT_EQ(expected.size(), EngineeringCaptionCount);
     for (int id = 0; id < EngineeringCaptionCount; ++id)
         EXPECT_EQ(engineeringCaption(id, EngineeringCaptionsEnglish), expected[id]) << "id " << id;
 }
 
-TEST(EngineeringCaptions, ChineseColumnTranslatesEveryEntry) {
+TEST(EngineeringCaptions, ChineseColumnTranslatesEveryEntry)
+{
     for (int id = 0; id < EngineeringCaptionCount; ++id) {
         const QString english = engineeringCaption(id, EngineeringCaptionsEnglish);
         const QString chinese = engineeringCaption(id, EngineeringCaptionsChinese);
@@ -65,7 +70,8 @@ TEST(EngineeringCaptions, ChineseColumnTranslatesEveryEntry) {
     }
 }
 
-TEST(EngineeringCaptions, OnlyChineseOfChinaChoosesTheChineseColumn) {
+TEST(EngineeringCaptions, OnlyChineseOfChinaChoosesTheChineseColumn)
+{
     struct Case {
         const char* locale;
         int language;
@@ -79,7 +85,8 @@ TEST(EngineeringCaptions, OnlyChineseOfChinaChoosesTheChineseColumn) {
         EXPECT_EQ(engineeringCaptionLanguage(QLocale(c.locale)), c.language) << c.locale;
 }
 
-TEST(EngineeringCaptions, OutsideTheTableGivesNoText) {
+TEST(EngineeringCaptions, OutsideTheTableGivesNoText)
+{
     struct Case {
         int id;
         int language;

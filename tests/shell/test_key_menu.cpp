@@ -1,9 +1,9 @@
 #include "shell/key_menu.h"
 
+#include "base/language_table.h"
 #include "device/memory_type.h"
 #include "image/image_state.h"
 #include "image/key_codes.h"
-#include "base/language_table.h"
 
 #include <gtest/gtest.h>
 
@@ -83,20 +83,23 @@ const Row ExpectedMenu[] = {
     {"Pnl_AdjustXY", "Key_AdjustXYSwitch", 2401, "Str269", ""},
 };
 
-QStringList namesOf(const QList<PlacedEntry>& placed) {
+QStringList namesOf(const QList<PlacedEntry>& placed)
+{
     QStringList names;
     for (const PlacedEntry& p : placed)
         names << p.entry->name;
     return names;
 }
 
-ImageState i2cState() {
+ImageState i2cState()
+{
     ImageState state;
     state.mouseMemoryType = MemoryType::I2C;
     return state;
 }
 
-TEST(KeyMenu, TableHoldsEveryPanelAndEntryInOrder) {
+TEST(KeyMenu, TableHoldsEveryPanelAndEntryInOrder)
+{
     const auto entries = keyMenuEntries();
     ASSERT_EQ(entries.size(), std::size(ExpectedMenu));
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -113,11 +116,12 @@ TEST(KeyMenu, TableHoldsEveryPanelAndEntryInOrder) {
     EXPECT_EQ(findMenuEntry(QStringLiteral("Key_Nothing")), nullptr);
 }
 
-TEST(KeyMenu, EveryEntryHasItsCodeItsPanelAndItsTexts) {
+TEST(KeyMenu, EveryEntryHasItsCodeItsPanelAndItsTexts)
+{
     const ImageState state = i2cState();
     for (const MenuEntry& entry : keyMenuEntries()) {
         if (entry.role == EntryRole::Item) {
-            EXPECT_EQ(MenuTagToKeyCode(entry.tag, state).size(), 8) << entry.name.data();
+            EXPECT_EQ(keyCodeOfMenuTag(entry.tag, state).size(), 8) << entry.name.data();
         }
         if (entry.role == EntryRole::SubPanel) {
             EXPECT_TRUE(keyMenuPanels().contains(entry.opens)) << entry.name.data();
@@ -130,7 +134,8 @@ TEST(KeyMenu, EveryEntryHasItsCodeItsPanelAndItsTexts) {
     EXPECT_FALSE(keyMenuPopups().contains(MainPanelName));
 }
 
-TEST(KeyMenu, CaptionsCarryTheMarker) {
+TEST(KeyMenu, CaptionsCarryTheMarker)
+{
     struct Case {
         int set;
         const char* entry;
@@ -153,7 +158,8 @@ TEST(KeyMenu, CaptionsCarryTheMarker) {
     EXPECT_EQ(groupMarkerName(*findMenuEntry(QStringLiteral("Key_Left"))), "");
 }
 
-TEST(KeyMenu, PanelHeightsMatchTheModeLook) {
+TEST(KeyMenu, PanelHeightsMatchTheModeLook)
+{
     const KeyMenuLook look;
     for (const ProfileMode mode : {ProfileMode::Office, ProfileMode::Game, ProfileMode::Third})
         for (const bool gunDrive : {false, true}) {
@@ -171,7 +177,8 @@ TEST(KeyMenu, PanelHeightsMatchTheModeLook) {
     EXPECT_EQ(panelSize(QStringLiteral("Pnl_Profile"), grid, look), QSize(154, 98));
 }
 
-TEST(KeyMenu, ShownEntriesDependOnViewAndMode) {
+TEST(KeyMenu, ShownEntriesDependOnViewAndMode)
+{
     struct Case {
         const char* name;
         MenuView view;
@@ -232,7 +239,8 @@ TEST(KeyMenu, ShownEntriesDependOnViewAndMode) {
     }
 }
 
-TEST(KeyMenu, LookComesFromLayoutGroupG) {
+TEST(KeyMenu, LookComesFromLayoutGroupG)
+{
     const IniDocument document = parseLayoutText("[org2]\nM_L_W=200\nSP_L_W=170\nColor_G_SP_R=9\nColor_G_SP_G=8\n"
                                                  "Color_G_SP_B=7\nSize_G=12\n");
     const KeyMenuLook look = readKeyMenuLook(LayoutSection(document, QStringLiteral("org2")));
@@ -248,7 +256,8 @@ TEST(KeyMenu, LookComesFromLayoutGroupG) {
     EXPECT_EQ(QList<int>({shipped.mainWidth, shipped.specialWidth, shipped.otherWidth}), QList<int>({190, 166, 154}));
 }
 
-TEST(KeyMenu, SubPanelPlacementKeepsInsideTheWindow) {
+TEST(KeyMenu, SubPanelPlacementKeepsInsideTheWindow)
+{
     struct Case {
         const char* name;
         QRect parent;
@@ -306,7 +315,8 @@ TEST(KeyMenu, SubPanelPlacementKeepsInsideTheWindow) {
         EXPECT_EQ(subPanelPosition(c.parent, c.entry, c.popup, c.side, window), c.position) << c.name;
 }
 
-TEST(KeyMenu, OpenMenusNeverLeaveTheWindowNorCoverEachOther) {
+TEST(KeyMenu, OpenMenusNeverLeaveTheWindowNorCoverEachOther)
+{
     const QSize window(1030, 662);
     const KeyMenuLook look;
     const MenuForm form = keyMenuForm(MenuView::Grid, ProfileMode::Office, false);
@@ -316,7 +326,8 @@ TEST(KeyMenu, OpenMenusNeverLeaveTheWindowNorCoverEachOther) {
     // The deepest chain: Pnl_Main > Key_Special > Pnl_Special > Key_AdjustXY (its last entry) > Pnl_AdjustXY.
     auto entryIn = [&](const QRect& panel, const char* entryName) {
         for (const PlacedEntry& p : panelLayout(QString(findMenuEntry(QLatin1String(entryName))->panel), form, look))
-            if (p.entry->name == QLatin1String(entryName)) return p.rect.translated(panel.topLeft());
+            if (p.entry->name == QLatin1String(entryName))
+                return p.rect.translated(panel.topLeft());
         return QRect();
     };
     for (int x = 0; x + mainSize.width() <= window.width(); x += 23)
@@ -335,7 +346,8 @@ TEST(KeyMenu, OpenMenusNeverLeaveTheWindowNorCoverEachOther) {
         }
 }
 
-TEST(KeyMenu, HoveringOpensTheEntrysChain) {
+TEST(KeyMenu, HoveringOpensTheEntrysChain)
+{
     struct Case {
         const char* entry;
         MenuListContents lists;
@@ -358,7 +370,8 @@ TEST(KeyMenu, HoveringOpensTheEntrysChain) {
         EXPECT_EQ(popupsAfterHover(*findMenuEntry(QLatin1String(c.entry)), c.lists), c.open) << c.entry;
 }
 
-TEST(KeyMenu, ClickingAnEntry) {
+TEST(KeyMenu, ClickingAnEntry)
+{
     struct Case {
         const char* entry;
         MemoryType memory;

@@ -5,7 +5,8 @@
 namespace vkm {
 namespace {
 
-TEST(ParseLayoutInteger, AcceptsOnlyPlainDecimalNumbers) {
+TEST(ParseLayoutInteger, AcceptsOnlyPlainDecimalNumbers)
+{
     const struct {
         QString text;
         std::optional<int> value;
@@ -35,7 +36,8 @@ TEST(ParseLayoutInteger, AcceptsOnlyPlainDecimalNumbers) {
         EXPECT_EQ(parseLayoutInteger(c.text), c.value) << c.text.toStdString();
 }
 
-TEST(KeyLabelOfLayoutKey, PlacesEveryLabelOnce) {
+TEST(KeyLabelOfLayoutKey, PlacesEveryLabelOnce)
+{
     EXPECT_EQ(keyLabelOfLayoutKey(2), 4); // the layout's Key2 keys move the label Key4
     EXPECT_EQ(keyLabelOfLayoutKey(7), 3);
     EXPECT_EQ(keyLabelOfLayoutKey(0), 0);
@@ -46,14 +48,16 @@ TEST(KeyLabelOfLayoutKey, PlacesEveryLabelOnce) {
     EXPECT_EQ(labels, (QSet<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
-TEST(RgbColor, PacksRedLowestAndUnpacksAgain) {
+TEST(RgbColor, PacksRedLowestAndUnpacksAgain)
+{
     const RgbColor orange{249, 100, 1};
     EXPECT_EQ(orange.value(), 249 + 256 * 100 + 65536 * 1);
     EXPECT_EQ(RgbColor::fromValue(orange.value()), orange);
     EXPECT_EQ(RgbColor::fromValue(0xFFFFFF), (RgbColor{255, 255, 255}));
 }
 
-TEST(ParseLayoutText, SplitsEveryKindOfLineEnd) {
+TEST(ParseLayoutText, SplitsEveryKindOfLineEnd)
+{
     const struct {
         const char* name;
         QByteArray bytes;
@@ -93,7 +97,8 @@ protected:
                           "org1", &warnings};
 };
 
-TEST_F(LayoutSectionTest, ReadsWellFormedKeysWithoutWarnings) {
+TEST_F(LayoutSectionTest, ReadsWellFormedKeysWithoutWarnings)
+{
     EXPECT_EQ(section.integer("size_a", -1), 13);
     EXPECT_TRUE(section.enabled("Key2"));
     EXPECT_EQ(section.position("Key2"), QPoint(300, -4));
@@ -101,7 +106,8 @@ TEST_F(LayoutSectionTest, ReadsWellFormedKeysWithoutWarnings) {
     EXPECT_TRUE(warnings.messages().isEmpty());
 }
 
-TEST_F(LayoutSectionTest, EnabledOnlyByExactlyOne) {
+TEST_F(LayoutSectionTest, EnabledOnlyByExactlyOne)
+{
     EXPECT_FALSE(section.enabled("Key3")); // 2 hides
     EXPECT_FALSE(section.enabled("Key4")); // malformed hides
     EXPECT_FALSE(section.enabled("Key5")); // missing hides
@@ -109,7 +115,8 @@ TEST_F(LayoutSectionTest, EnabledOnlyByExactlyOne) {
                                                 "layout [org1] Key5_Enable: missing"}));
 }
 
-TEST_F(LayoutSectionTest, BadKeysTakeTheFallbackAndAreReportedOnce) {
+TEST_F(LayoutSectionTest, BadKeysTakeTheFallbackAndAreReportedOnce)
+{
     // Keys of another section are not seen.
     EXPECT_EQ(section.integer("Size_B", 11), 11);
     // One bad part of a position keeps the good one.
@@ -128,7 +135,8 @@ TEST_F(LayoutSectionTest, BadKeysTakeTheFallbackAndAreReportedOnce) {
                                    }));
 }
 
-TEST(LayoutWarnings, OncePerSectionAndKeyWhateverTheCase) {
+TEST(LayoutWarnings, OncePerSectionAndKeyWhateverTheCase)
+{
     LayoutWarnings warnings;
     warnings.report("org1", "Key1_X", "missing");
     warnings.report("ORG1", "key1_x", "not a decimal integer: \"a\"");
@@ -138,16 +146,19 @@ TEST(LayoutWarnings, OncePerSectionAndKeyWhateverTheCase) {
                                                 "layout [org1] Key1_Y: missing"}));
 }
 
-TEST(LayoutSection, WithoutWarningsStillFallsBack) {
+TEST(LayoutSection, WithoutWarningsStillFallsBack)
+{
     const LayoutSection section(parseLayoutText("[org3]\nP1_X=x\n"), "org3");
     EXPECT_EQ(section.position("P1", QPoint(5, 6)), QPoint(5, 6));
 }
 
-OrgSettings orgOf(const QByteArray& body, LayoutWarnings* warnings = nullptr) {
+OrgSettings orgOf(const QByteArray& body, LayoutWarnings* warnings = nullptr)
+{
     return readOrgSettings(parseLayoutText("[org]\r\n" + body), warnings);
 }
 
-TEST(OrgSettings, ClampsTheCountsAndOrders) {
+TEST(OrgSettings, ClampsTheCountsAndOrders)
+{
     const struct {
         QByteArray line;
         int OrgSettings::*field;
@@ -173,7 +184,8 @@ TEST(OrgSettings, ClampsTheCountsAndOrders) {
         EXPECT_EQ(orgOf(c.line).*c.field, c.expected) << c.line.toStdString();
 }
 
-TEST(OrgSettings, SwitchesAreOnOnlyAtOne) {
+TEST(OrgSettings, SwitchesAreOnOnlyAtOne)
+{
     EXPECT_TRUE(orgOf("Web_Enable=1").webEnabled);
     EXPECT_FALSE(orgOf("Web_Enable=2").webEnabled);
     EXPECT_FALSE(orgOf("TR_Enable=0").rollCaptions);
@@ -182,7 +194,8 @@ TEST(OrgSettings, SwitchesAreOnOnlyAtOne) {
     EXPECT_FALSE(orgOf("GD_Enable=10").gunDisplay);
 }
 
-TEST(OrgSettings, ReadsTextsWholeAndTheLaterOfTwoEntries) {
+TEST(OrgSettings, ReadsTextsWholeAndTheLaterOfTwoEntries)
+{
     const OrgSettings s = orgOf("Web = https://example.com/a?b=c&d=e \r\n"
                                 "Path=/home/user/My Macros\r\n"
                                 "Num_Order=1\r\n"
@@ -194,7 +207,8 @@ TEST(OrgSettings, ReadsTextsWholeAndTheLaterOfTwoEntries) {
     EXPECT_EQ(s.webPosition, QPoint(12, 34));
 }
 
-TEST(OrgSettings, MissingAndMalformedKeysKeepTheDefaultsAndAreReported) {
+TEST(OrgSettings, MissingAndMalformedKeysKeepTheDefaultsAndAreReported)
+{
     LayoutWarnings warnings;
     const OrgSettings s = orgOf("Gun7_Num=three\r\nTR_Enable=\r\n", &warnings);
     const OrgSettings defaults;

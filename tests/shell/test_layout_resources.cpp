@@ -1,6 +1,6 @@
 // Validates the shipped layout resources ORG and ORG1..ORG3 against the key list of tools/layout.
-#include "shell/layout_ini.h"
 #include "base/resources.h"
+#include "shell/layout_ini.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -19,12 +19,14 @@ struct KeyGroup {
     QStringList keys;
 };
 
-QList<KeyGroup> readKeyGroups() {
+QList<KeyGroup> readKeyGroups()
+{
     QFile file(QStringLiteral(VKM_LAYOUT_KEYS_PATH));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << VKM_LAYOUT_KEYS_PATH;
     QList<KeyGroup> groups;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
         if (line.startsWith(QLatin1String("== ")))
             groups.append({line.mid(3), {}});
         else if (!groups.isEmpty())
@@ -33,14 +35,16 @@ QList<KeyGroup> readKeyGroups() {
     return groups;
 }
 
-QStringList allKeys() {
+QStringList allKeys()
+{
     QStringList keys;
     for (const KeyGroup& group : readKeyGroups())
         keys += group.keys;
     return keys;
 }
 
-bool isColorKey(const QString& key) {
+bool isColorKey(const QString& key)
+{
     return key.startsWith(QLatin1String("Color_")) &&
            (key.endsWith(QLatin1String("_R")) || key.endsWith(QLatin1String("_G")) ||
             key.endsWith(QLatin1String("_B")));
@@ -53,7 +57,8 @@ protected:
     QByteArray bytes() const { return loadResource(QStringLiteral("ORG%1").arg(set())); }
 };
 
-TEST_P(ShippedLayoutSection, IsUtf8WithCrLfLinesAndNamesItsGroupsInBanners) {
+TEST_P(ShippedLayoutSection, IsUtf8WithCrLfLinesAndNamesItsGroupsInBanners)
+{
     const QByteArray data = bytes();
     ASSERT_FALSE(data.isEmpty());
     EXPECT_FALSE(data.startsWith("\xef\xbb\xbf"));
@@ -76,7 +81,8 @@ TEST_P(ShippedLayoutSection, IsUtf8WithCrLfLinesAndNamesItsGroupsInBanners) {
     }
 }
 
-TEST_P(ShippedLayoutSection, HoldsEveryKeyOnceAsAnIntegerAndNoOther) {
+TEST_P(ShippedLayoutSection, HoldsEveryKeyOnceAsAnIntegerAndNoOther)
+{
     const IniDocument doc = parseLayoutText(bytes());
     const QStringList keys = allKeys();
     for (const QString& key : keys) {
@@ -97,24 +103,28 @@ TEST_P(ShippedLayoutSection, HoldsEveryKeyOnceAsAnIntegerAndNoOther) {
     }
 }
 
-TEST_P(ShippedLayoutSection, PlacesEveryControlInsideTheWindowOrFarOutside) {
+TEST_P(ShippedLayoutSection, PlacesEveryControlInsideTheWindowOrFarOutside)
+{
     LayoutWarnings warnings;
     const LayoutSection section(parseLayoutText(bytes()), sectionName(), &warnings);
     for (const QString& key : allKeys()) {
-        if (!key.endsWith(QLatin1String("_X"))) continue;
+        if (!key.endsWith(QLatin1String("_X")))
+            continue;
         const QPoint p = section.position(key.chopped(2));
         const bool inside = p.x() >= 0 && p.x() < WindowWidth && p.y() >= 0 && p.y() < WindowHeight;
         const bool hidden = p.x() >= HiddenFrom || p.y() >= HiddenFrom;
         EXPECT_TRUE(inside || hidden) << key.toStdString() << " at " << p.x() << "," << p.y();
     }
     for (const QString& key : allKeys())
-        if (isColorKey(key)) section.color(key.chopped(2));
+        if (isColorKey(key))
+            section.color(key.chopped(2));
     EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, ShippedLayoutSection, ::testing::Values(1, 2, 3));
 
-TEST(ShippedLayout, EnableKeysAsShipped) {
+TEST(ShippedLayout, EnableKeysAsShipped)
+{
     // Key name, then the value in org1, org2, org3.
     const struct {
         const char* key;
@@ -139,7 +149,8 @@ TEST(ShippedLayout, EnableKeysAsShipped) {
     }
 }
 
-TEST(ShippedLayout, SizesAndColoursAsShipped) {
+TEST(ShippedLayout, SizesAndColoursAsShipped)
+{
     const RgbColor white{255, 255, 255};
     const RgbColor cyan{64, 196, 221};
     const RgbColor orange{249, 100, 1};
@@ -195,7 +206,8 @@ TEST(ShippedLayout, SizesAndColoursAsShipped) {
     }
 }
 
-TEST(ShippedLayout, FirePageShowsNoXFieldInSetsOneAndTwo) {
+TEST(ShippedLayout, FirePageShowsNoXFieldInSetsOneAndTwo)
+{
     for (int set = 1; set <= 2; ++set) {
         const LayoutSection section = LayoutSection::load(set);
         for (const char* key : {"FireX1", "FireX2", "FireX3"})
@@ -203,7 +215,8 @@ TEST(ShippedLayout, FirePageShowsNoXFieldInSetsOneAndTwo) {
     }
 }
 
-TEST(ShippedOrg, HoldsTheProgramWideSwitches) {
+TEST(ShippedOrg, HoldsTheProgramWideSwitches)
+{
     LayoutWarnings warnings;
     const OrgSettings s = loadOrgSettings(&warnings);
     EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join(u'\n').toStdString();

@@ -13,7 +13,8 @@ struct Picture {
     QSize size;
 };
 
-QList<Picture> namedPictures() {
+QList<Picture> namedPictures()
+{
     QList<Picture> pictures;
     const auto add = [&](const QString& name, QSize size) { pictures.append({name, size}); };
     const auto addNumbered = [&](const char* stem, int first, int last, QSize size) {
@@ -58,13 +59,15 @@ QList<Picture> namedPictures() {
     return pictures;
 }
 
-QImage loadPicture(const QString& name) {
+QImage loadPicture(const QString& name)
+{
     const QString path = findResource(name);
     EXPECT_FALSE(path.isEmpty()) << "no resource " << name.toStdString();
     return QImage(path);
 }
 
-TEST(SkinPictures, EveryNamedPictureExistsWithItsSize) {
+TEST(SkinPictures, EveryNamedPictureExistsWithItsSize)
+{
     for (const Picture& picture : namedPictures()) {
         const QImage image = loadPicture(picture.name);
         EXPECT_EQ(image.size(), picture.size) << picture.name.toStdString();
@@ -73,7 +76,8 @@ TEST(SkinPictures, EveryNamedPictureExistsWithItsSize) {
 
 // The mask of the window is made of the exact maroon pixels: a blend of maroon into the edge would leave
 // a reddish seam around the window.
-TEST(SkinPictures, SeeThroughAreasAreExactMaroonWithoutFringe) {
+TEST(SkinPictures, SeeThroughAreasAreExactMaroonWithoutFringe)
+{
     const QRgb maroon = qRgb(128, 0, 0);
     for (const char* name : {"L1_BackGround", "L2_BackGround", "Msg"}) {
         const QImage image = loadPicture(name).convertToFormat(QImage::Format_ARGB32);
@@ -85,19 +89,22 @@ TEST(SkinPictures, SeeThroughAreasAreExactMaroonWithoutFringe) {
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb p = image.pixel(x, y);
                 ASSERT_EQ(qAlpha(p), 255) << name << " at " << x << "," << y;
-                if (p == maroon) continue;
+                if (p == maroon)
+                    continue;
                 const bool nextToMaroon = (x > 0 && image.pixel(x - 1, y) == maroon) ||
                                           (x + 1 < image.width() && image.pixel(x + 1, y) == maroon) ||
                                           (y > 0 && image.pixel(x, y - 1) == maroon) ||
                                           (y + 1 < image.height() && image.pixel(x, y + 1) == maroon);
-                if (nextToMaroon && qRed(p) - std::max(qGreen(p), qBlue(p)) >= 40) ++reddishEdgePixels;
+                if (nextToMaroon && qRed(p) - std::max(qGreen(p), qBlue(p)) >= 40)
+                    ++reddishEdgePixels;
             }
         }
         EXPECT_EQ(reddishEdgePixels, 0) << name;
     }
 }
 
-TEST(SkinPictures, SetsOneAndTwoLookDifferent) {
+TEST(SkinPictures, SetsOneAndTwoLookDifferent)
+{
     for (const char* picture : {"BackGround", "Back1", "Back2"})
         EXPECT_NE(loadPicture(QStringLiteral("L1_") + picture), loadPicture(QStringLiteral("L2_") + picture))
             << picture;

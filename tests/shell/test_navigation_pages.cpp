@@ -33,9 +33,18 @@ TEST(PageNavigation, PageShownForTheSelection)
         std::optional<int> page;
     };
     const Case cases[] = {
-        {1, false, 1}, {2, false, 1}, {3, false, 1}, {4, false, 2}, {5, false, 3}, {6, false, 4}, {7, false, 5},
-        {8, false, std::nullopt}, {0, false, std::nullopt}, {9, false, std::nullopt},
-        {4, true, 1}, {8, true, 1},
+        {1, false, 1},
+        {2, false, 1},
+        {3, false, 1},
+        {4, false, 2},
+        {5, false, 3},
+        {6, false, 4},
+        {7, false, 5},
+        {8, false, std::nullopt},
+        {0, false, std::nullopt},
+        {9, false, std::nullopt},
+        {4, true, 1},
+        {8, true, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(pageForSelection(c.radio, c.noDevice), c.page) << "rb_" << c.radio << " no device " << c.noDevice;
@@ -48,9 +57,9 @@ TEST(PageNavigation, SelectionsByRadioButtonButtonAndMode)
         int radio;
     };
     const Case cases[] = {
-        {"Btn_Main_1", 1}, {"Btn_Switch_5", 2}, {"Btn_Fixed_3", 3}, {"Btn_Adv_2", 4}, {"Btn_Breath_4", 5},
-        {"Btn_Macro_1", 6}, {"Btn_Update_5", 7}, {"Btn_Engineer_2", 8},
-        {"Btn_Main_6", 0}, {"Btn_Save_1", 0}, {"Btn_Main_", 0},
+        {"Btn_Main_1", 1},   {"Btn_Switch_5", 2}, {"Btn_Fixed_3", 3},  {"Btn_Adv_2", 4},
+        {"Btn_Breath_4", 5}, {"Btn_Macro_1", 6},  {"Btn_Update_5", 7}, {"Btn_Engineer_2", 8},
+        {"Btn_Main_6", 0},   {"Btn_Save_1", 0},   {"Btn_Main_", 0},
     };
     for (const Case& c : cases) {
         const PageSelection* selection = pageSelectionOfButton(c.label);

@@ -17,7 +17,11 @@ TEST(ProfileModeSwitch, WritesTheFiveLiveBytesInOrder)
 {
     // inputs: gun drive, combo 8, button effect item, profile colour item
     const SwitchCase cases[] = {
-        {"game with gun drive ignores the colour", ProfileMode::Game, {true, false, 1, 3}, {5, 0x0F, 0, 0x20, 0xF1}, 0xF1},
+        {"game with gun drive ignores the colour",
+         ProfileMode::Game,
+         {true, false, 1, 3},
+         {5, 0x0F, 0, 0x20, 0xF1},
+         0xF1},
         {"game without gun drive", ProfileMode::Game, {false, false, 1, 3}, {1, 0x0F, 0, 0x20, 0x31}, 0xF1},
         {"game, assigned colour", ProfileMode::Game, {false, false, 0, 10}, {0, 0x0F, 0, 0x20, 0xF1}, 0xF1},
         {"office, assigned colour", ProfileMode::Office, {true, true, 1, 10}, {1, 0, 0, 0, 0xF0}, 0x00},

@@ -104,8 +104,8 @@ TEST(CaptionRoller, DirectTimerPairsRollWhenTheyRunAndTheLabelIsEnabled)
     };
     for (const Case& c : cases) {
         CaptionRoller roller;
-        const RollEffects began = roller.hoverBegan({"Key3", "Left Key", false, c.enabled}, CaptionRoll::TimerDirect,
-                                                    c.pairRuns);
+        const RollEffects began =
+            roller.hoverBegan({"Key3", "Left Key", false, c.enabled}, CaptionRoll::TimerDirect, c.pairRuns);
         EXPECT_EQ(began.timer == RollTimer::Start, c.rolls) << c.name;
         EXPECT_EQ(roller.tick(true).captions.isEmpty(), !c.rolls) << c.name;
         const RollEffects ended = roller.hoverEnded(CaptionRoll::TimerDirect, c.pairRuns);
@@ -116,8 +116,8 @@ TEST(CaptionRoller, DirectTimerPairsRollWhenTheyRunAndTheLabelIsEnabled)
 TEST(CaptionRoller, BlockedRollerPairStillRollsButRecordsNothingElse)
 {
     CaptionRoller roller;
-    const RollEffects began = roller.hoverBegan({"Btn_Lang2_1", "English", false, true}, CaptionRoll::ThroughRoller,
-                                                false);
+    const RollEffects began =
+        roller.hoverBegan({"Btn_Lang2_1", "English", false, true}, CaptionRoll::ThroughRoller, false);
     EXPECT_EQ(began.timer, RollTimer::Start);
     EXPECT_EQ(captionWritten(roller.tick(true), "Btn_Lang2_1"), "nglish    E");
     EXPECT_EQ(captionWritten(roller.hoverEnded(CaptionRoll::ThroughRoller, false), "Btn_Lang2_1"), "English");
@@ -130,8 +130,8 @@ TEST(CaptionRoller, CaptionLeftRollingByABlockedLeaveIsRestoredByTheNextHover)
     roller.tick(true);
     roller.hoverEnded(CaptionRoll::TimerDirect, false); // blocked: the key label keeps rolling
 
-    const RollEffects next = roller.hoverBegan({"Btn_Confirm1_2", "Reset", false, true}, CaptionRoll::ThroughRoller,
-                                               true);
+    const RollEffects next =
+        roller.hoverBegan({"Btn_Confirm1_2", "Reset", false, true}, CaptionRoll::ThroughRoller, true);
     EXPECT_EQ(captionWritten(next, "Key5"), "Middle Key");
     EXPECT_EQ(next.timer, RollTimer::Start);
     EXPECT_EQ(roller.rollingName(), "Btn_Confirm1_2");
@@ -224,10 +224,10 @@ TEST(CaptionRoller, ChooserListItemUnderThePointer)
         int top, pointerY, windowTop, listTop, itemHeight, item;
     };
     const Case cases[] = {
-        {0, 115, 100, 10, 18, 1},  // first row
-        {0, 146, 100, 10, 18, 3},  // 36 pixels down: third row
-        {4, 146, 100, 10, 18, 7},  // scrolled by four
-        {0, 146, 100, 10, 0, 0},   // no item height: no item
+        {0, 115, 100, 10, 18, 1}, // first row
+        {0, 146, 100, 10, 18, 3}, // 36 pixels down: third row
+        {4, 146, 100, 10, 18, 7}, // scrolled by four
+        {0, 146, 100, 10, 0, 0},  // no item height: no item
         {0, 146, 100, 10, -5, 0},
     };
     for (const Case& c : cases)

@@ -5,9 +5,15 @@
 
 namespace vkm::test {
 
-TempDir::TempDir() { EXPECT_TRUE(dir_.isValid()); }
+TempDir::TempDir()
+{
+    EXPECT_TRUE(dir_.isValid());
+}
 
-QString TempDir::path(const QString& name) const { return dir_.filePath(name); }
+QString TempDir::path(const QString& name) const
+{
+    return dir_.filePath(name);
+}
 
 QString TempDir::write(const QString& name, const QByteArray& bytes) const
 {

@@ -20,7 +20,8 @@ constexpr qreal Box = 256;
 constexpr int PngSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 // A dark rounded tile with the rim of the window and an accent glow rising from its lower edge.
-void drawTile(QPainter& painter, const Palette& palette) {
+void drawTile(QPainter& painter, const Palette& palette)
+{
     const QRectF tile(12, 12, Box - 24, Box - 24);
     QPainterPath shape;
     shape.addRoundedRect(tile, 48, 48);
@@ -46,7 +47,8 @@ void drawTile(QPainter& painter, const Palette& palette) {
 }
 
 // The mouse of page 1, upright and centred on the tile.
-void drawIcon(QPainter& painter) {
+void drawIcon(QPainter& painter)
+{
     const Palette palette = paletteOfSet(1);
     painter.setRenderHint(QPainter::Antialiasing);
     drawTile(painter, palette);
@@ -59,42 +61,50 @@ void drawIcon(QPainter& painter) {
     painter.restore();
 }
 
-[[noreturn]] void failWriting(const QString& path) {
+[[noreturn]] void failWriting(const QString& path)
+{
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     std::exit(1);
 }
 
-QString iconPath(const QString& folder, const QString& sizeFolder, const QString& file) {
+QString iconPath(const QString& folder, const QString& sizeFolder, const QString& file)
+{
     const QString dir = QDir(folder).filePath(QStringLiteral("hicolor/%1/apps").arg(sizeFolder));
-    if (!QDir().mkpath(dir)) failWriting(dir);
+    if (!QDir().mkpath(dir))
+        failWriting(dir);
     return QDir(dir).filePath(file);
 }
 
-void writeSvg(const QString& path) {
+void writeSvg(const QString& path)
+{
     QSvgGenerator svg;
     svg.setFileName(path);
     svg.setSize(QSize(int(Box), int(Box)));
     svg.setViewBox(QRectF(0, 0, Box, Box));
     svg.setTitle(QStringLiteral("VKM4207x mouse editor"));
     QPainter painter;
-    if (!painter.begin(&svg)) failWriting(path);
+    if (!painter.begin(&svg))
+        failWriting(path);
     drawIcon(painter);
     painter.end();
 }
 
-void writePng(const QString& path, int size) {
+void writePng(const QString& path, int size)
+{
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.scale(size / Box, size / Box);
     drawIcon(painter);
     painter.end();
-    if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG", 0)) failWriting(path);
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG", 0))
+        failWriting(path);
 }
 
 } // namespace
 
-void paintAppIcon(const QString& folder, const QString& name) {
+void paintAppIcon(const QString& folder, const QString& name)
+{
     writeSvg(iconPath(folder, QStringLiteral("scalable"), name + QStringLiteral(".svg")));
     for (const int size : PngSizes)
         writePng(iconPath(folder, QStringLiteral("%1x%1").arg(size), name + QStringLiteral(".png")), size);

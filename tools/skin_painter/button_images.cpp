@@ -9,13 +9,15 @@ namespace {
 
 const ButtonState AllStates[] = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed};
 
-QString numbered(const char* stem, int number) {
+QString numbered(const char* stem, int number)
+{
     return QStringLiteral("%1_%2").arg(QLatin1String(stem)).arg(number, 2, 10, QLatin1Char('0'));
 }
 
 // A plate image of `size` on `background`, written as stem_01.. for the first `count` states.
 void writePlates(const QString& folder, const char* stem, QSize size, qreal radius, int count, const QColor& background,
-                 const Palette& palette) {
+                 const Palette& palette)
+{
     for (int i = 0; i < count; ++i) {
         QImage image = filledImage(size, background);
         QPainter painter;
@@ -27,7 +29,8 @@ void writePlates(const QString& folder, const char* stem, QSize size, qreal radi
 }
 
 // Page buttons: a plate with a bar at its left edge that lights up under the pointer.
-void writePageButtons(const QString& folder, const Palette& palette) {
+void writePageButtons(const QString& folder, const Palette& palette)
+{
     for (int i = 0; i < 3; ++i) {
         QImage image = filledImage(QSize(100, 30), palette.sidebar);
         QPainter painter;
@@ -43,7 +46,8 @@ void writePageButtons(const QString& folder, const Palette& palette) {
 }
 
 // Key labels of page 1 and the update page buttons: a darker plate with an accent cap at the left.
-void writeKeyLabels(const QString& folder, const Palette& palette) {
+void writeKeyLabels(const QString& folder, const Palette& palette)
+{
     for (int i = 0; i < 2; ++i) {
         QImage image = filledImage(QSize(170, 27), palette.window);
         QPainter painter;
@@ -64,7 +68,8 @@ void writeKeyLabels(const QString& folder, const Palette& palette) {
 }
 
 // Close and minimise icons of the title bars: a glyph, a filled square under the pointer.
-void writeTitleIcons(const QString& folder, const Palette& palette) {
+void writeTitleIcons(const QString& folder, const Palette& palette)
+{
     for (int glyph = 0; glyph < 2; ++glyph) {
         const int count = glyph == 0 ? 3 : 2;
         for (int i = 0; i < count; ++i) {
@@ -92,7 +97,8 @@ void writeTitleIcons(const QString& folder, const Palette& palette) {
 }
 
 // The web-link button: a plate with a globe at the left.
-void writeWebButtons(const QString& folder, const Palette& palette) {
+void writeWebButtons(const QString& folder, const Palette& palette)
+{
     for (int i = 0; i < 3; ++i) {
         QImage image = filledImage(QSize(200, 66), palette.window);
         QPainter painter;
@@ -113,7 +119,8 @@ void writeWebButtons(const QString& folder, const Palette& palette) {
     }
 }
 
-void writeChecksAndOptions(const QString& folder, const Palette& palette) {
+void writeChecksAndOptions(const QString& folder, const Palette& palette)
+{
     for (int on = 0; on < 2; ++on) {
         QImage check = filledImage(QSize(16, 16), palette.panel);
         QPainter painter;
@@ -144,7 +151,8 @@ void writeChecksAndOptions(const QString& folder, const Palette& palette) {
 }
 
 // Step segments: slanted bars, dark when off and lit with the accent when on.
-void writeBars(const QString& folder, const Palette& palette) {
+void writeBars(const QString& folder, const Palette& palette)
+{
     const struct {
         const char* stem;
         QSize size;
@@ -177,7 +185,8 @@ void writeBars(const QString& folder, const Palette& palette) {
     }
 }
 
-void writeSwatchFrame(const QString& folder, const Palette& palette) {
+void writeSwatchFrame(const QString& folder, const Palette& palette)
+{
     QImage image = filledImage(QSize(32, 40), palette.panel);
     QPainter painter;
     beginSmooth(painter, image);
@@ -191,20 +200,23 @@ void writeSwatchFrame(const QString& folder, const Palette& palette) {
 }
 
 // A side view of a rifle, varied per preset: longer barrel, a scope, a bigger magazine.
-QPainterPath gunSilhouette(int preset) {
+QPainterPath gunSilhouette(int preset)
+{
     const qreal barrel = 18 + preset * 3;
     QPainterPath gun;
-    gun.addRect(QRectF(30, 22, 46, 9));                                   // receiver
-    gun.addRect(QRectF(76, 24, barrel, 4));                               // barrel
-    gun.addRect(QRectF(14, 23, 18, 7));                                   // stock
-    gun.addRect(QRectF(10, 21, 6, 12));                                   // butt
-    gun.addRect(QRectF(54, 31, 7, 10 + preset % 3 * 3));                  // magazine
-    gun.addRect(QRectF(38, 31, 6, 10));                                   // grip
-    if (preset % 2 == 0) gun.addRoundedRect(QRectF(40, 15, 24, 6), 3, 3); // scope
+    gun.addRect(QRectF(30, 22, 46, 9));                  // receiver
+    gun.addRect(QRectF(76, 24, barrel, 4));              // barrel
+    gun.addRect(QRectF(14, 23, 18, 7));                  // stock
+    gun.addRect(QRectF(10, 21, 6, 12));                  // butt
+    gun.addRect(QRectF(54, 31, 7, 10 + preset % 3 * 3)); // magazine
+    gun.addRect(QRectF(38, 31, 6, 10));                  // grip
+    if (preset % 2 == 0)
+        gun.addRoundedRect(QRectF(40, 15, 24, 6), 3, 3); // scope
     return gun.simplified();
 }
 
-void writeGunPresets(const QString& folder, const Palette& palette) {
+void writeGunPresets(const QString& folder, const Palette& palette)
+{
     for (int preset = 1; preset <= 7; ++preset) {
         for (int chosen = 0; chosen < 2; ++chosen) {
             QImage image = filledImage(QSize(120, 56), palette.panel);
@@ -214,7 +226,8 @@ void writeGunPresets(const QString& folder, const Palette& palette) {
             painter.translate(0, 10);
             painter.fillPath(gunSilhouette(preset), chosen ? mix(palette.accent, Qt::white, 0.15) : QColor(78, 80, 90));
             painter.resetTransform();
-            if (chosen) painter.fillRect(QRectF(10, 51, 100, 2), palette.accent);
+            if (chosen)
+                painter.fillRect(QRectF(10, 51, 100, 2), palette.accent);
             painter.end();
             savePng(image, folder, QStringLiteral("Gun%1_%2").arg(preset).arg(chosen + 1, 2, 10, QLatin1Char('0')));
         }
@@ -222,7 +235,8 @@ void writeGunPresets(const QString& folder, const Palette& palette) {
 }
 
 // Stage markers over the parameter columns: pips, the column's own one lit.
-void writeStageMarkers(const QString& folder, const Palette& palette) {
+void writeStageMarkers(const QString& folder, const Palette& palette)
+{
     const struct {
         int stage;
         int stages;
@@ -248,7 +262,8 @@ void writeStageMarkers(const QString& folder, const Palette& palette) {
 
 } // namespace
 
-void drawPlate(QPainter& painter, const QRectF& rect, qreal radius, ButtonState state, const Palette& palette) {
+void drawPlate(QPainter& painter, const QRectF& rect, qreal radius, ButtonState state, const Palette& palette)
+{
     QPainterPath plate;
     plate.addRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     QLinearGradient fill(0, rect.top(), 0, rect.bottom());
@@ -276,7 +291,8 @@ void drawPlate(QPainter& painter, const QRectF& rect, qreal radius, ButtonState 
     painter.drawPath(plate);
 }
 
-void paintButtonImages(const QString& folder, const Palette& palette) {
+void paintButtonImages(const QString& folder, const Palette& palette)
+{
     writePlates(folder, "BtnS", QSize(110, 27), 4, 3, palette.window, palette);
     writePlates(folder, "MacroS", QSize(110, 27), 13, 3, palette.window, palette);
     writePlates(folder, "MacroBtnS", QSize(44, 27), 4, 3, palette.panel, palette);

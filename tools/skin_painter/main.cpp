@@ -17,7 +17,8 @@ using namespace vkm::skin;
 
 namespace {
 
-KeyLabelPlaces keyLabelPlaces(const LayoutSection& layout) {
+KeyLabelPlaces keyLabelPlaces(const LayoutSection& layout)
+{
     const QPoint picture = layout.position(QStringLiteral("P1"));
     KeyLabelPlaces places;
     for (int k = 1; k <= 12; ++k) {
@@ -29,7 +30,8 @@ KeyLabelPlaces keyLabelPlaces(const LayoutSection& layout) {
     return places;
 }
 
-void paintSet(const QString& folder, int set, const LayoutSection& layout) {
+void paintSet(const QString& folder, int set, const LayoutSection& layout)
+{
     const Palette palette = paletteOfSet(set);
     const QString prefix = QStringLiteral("L%1_").arg(set);
     savePng(windowBackground(palette), folder, prefix + QStringLiteral("BackGround"));
@@ -40,13 +42,15 @@ void paintSet(const QString& folder, int set, const LayoutSection& layout) {
     savePng(firePagePicture(palette, layout), folder, prefix + QStringLiteral("Back5"));
 }
 
-void paintPlaceholderSet(const QString& folder, int set) {
+void paintPlaceholderSet(const QString& folder, int set)
+{
     const QImage placeholder = filledImage(QSize(23, 4), QColor(64, 196, 221));
     for (const char* name : {"BackGround", "Back1", "Back2", "Back3", "Back4", "Back5"})
         savePng(placeholder, folder, QStringLiteral("L%1_%2").arg(set).arg(QLatin1String(name)));
 }
 
-void paintSharedPictures(const QString& folder) {
+void paintSharedPictures(const QString& folder)
+{
     const Palette palette = paletteOfSet(1);
     paintButtonImages(folder, palette);
     savePng(updatePicture(palette), folder, QStringLiteral("Update"));
@@ -62,8 +66,10 @@ void paintSharedPictures(const QString& folder) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {

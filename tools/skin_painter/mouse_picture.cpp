@@ -35,7 +35,8 @@ const struct {
     {6, {254, 366, 14, 36}}, {10, {441, 212, 14, 38}}, {11, {453, 282, 14, 38}}, {12, {447, 360, 14, 36}},
 };
 
-QPainterPath bodyPath() {
+QPainterPath bodyPath()
+{
     QPainterPath p;
     p.moveTo(CentreX, 40);
     p.cubicTo(385, 38, 415, 40, 428, 46);
@@ -51,7 +52,8 @@ QPainterPath bodyPath() {
 }
 
 // The region in front of the curved seam that ends the two main buttons.
-QPainterPath buttonRegion() {
+QPainterPath buttonRegion()
+{
     QPainterPath p;
     p.moveTo(200, 0);
     p.lineTo(500, 0);
@@ -61,7 +63,8 @@ QPainterPath buttonRegion() {
     return p;
 }
 
-void drawShadowAndGlow(QPainter& painter, const QPainterPath& body, const Palette& palette) {
+void drawShadowAndGlow(QPainter& painter, const QPainterPath& body, const Palette& palette)
+{
     QRadialGradient glow(CentreX, 262, 230);
     QColor glowColour = palette.accent;
     glowColour.setAlpha(34);
@@ -75,7 +78,8 @@ void drawShadowAndGlow(QPainter& painter, const QPainterPath& body, const Palett
     }
 }
 
-void drawBody(QPainter& painter, const QPainterPath& body) {
+void drawBody(QPainter& painter, const QPainterPath& body)
+{
     QRadialGradient shell(CentreX, 230, 260);
     shell.setColorAt(0, QColor(50, 51, 58));
     shell.setColorAt(0.7, QColor(32, 33, 38));
@@ -108,7 +112,8 @@ void drawBody(QPainter& painter, const QPainterPath& body) {
     painter.drawPath(body);
 }
 
-void drawWheelAndDpi(QPainter& painter, const Palette& palette) {
+void drawWheelAndDpi(QPainter& painter, const Palette& palette)
+{
     QPainterPath well;
     well.addRoundedRect(QRectF(335, 70, 30, 68), 9, 9);
     painter.fillPath(well, QColor(8, 8, 10));
@@ -138,7 +143,8 @@ void drawWheelAndDpi(QPainter& painter, const Palette& palette) {
     painter.fillRect(QRectF(346, 155, 8, 2), mix(palette.accent, QColor(30, 31, 36), 0.5));
 }
 
-void drawSideButtons(QPainter& painter) {
+void drawSideButtons(QPainter& painter)
+{
     for (const auto& side : SideButtons) {
         QPainterPath shape;
         shape.addRoundedRect(side.rect, 6, 6);
@@ -151,7 +157,8 @@ void drawSideButtons(QPainter& painter) {
     }
 }
 
-void drawLightStrip(QPainter& painter, const Palette& palette) {
+void drawLightStrip(QPainter& painter, const Palette& palette)
+{
     QPainterPath strip;
     strip.moveTo(268, 392);
     strip.cubicTo(290, 452, 410, 452, 432, 392);
@@ -176,7 +183,8 @@ void drawLightStrip(QPainter& painter, const Palette& palette) {
     }
 }
 
-void drawLeaderLine(QPainter& painter, QPointF anchor, const KeyLabelPlace& label, const Palette& palette) {
+void drawLeaderLine(QPainter& painter, QPointF anchor, const KeyLabelPlace& label, const Palette& palette)
+{
     const qreal labelY = label.topLeft.y() + KeyLabelSize.height() / 2.0;
     const bool leftColumn = label.topLeft.x() + KeyLabelSize.width() / 2.0 < CentreX;
     const qreal edgeX = leftColumn ? label.topLeft.x() + KeyLabelSize.width() + 3 : label.topLeft.x() - 3;
@@ -189,7 +197,8 @@ void drawLeaderLine(QPainter& painter, QPointF anchor, const KeyLabelPlace& labe
     painter.fillRect(QRectF(leftColumn ? edgeX - 1 : edgeX - 2, labelY - 4, 3, 8), palette.accent);
 }
 
-void drawAnchor(QPainter& painter, QPointF anchor, bool shown, const Palette& palette) {
+void drawAnchor(QPainter& painter, QPointF anchor, bool shown, const Palette& palette)
+{
     painter.setPen(QPen(shown ? palette.accent : QColor(96, 98, 108), 1.5));
     painter.setBrush(QColor(12, 12, 14));
     painter.drawEllipse(anchor, 4.5, 4.5);
@@ -202,21 +211,24 @@ void drawAnchor(QPainter& painter, QPointF anchor, bool shown, const Palette& pa
 
 } // namespace
 
-void drawMouse(QPainter& painter, const Palette& palette) {
+void drawMouse(QPainter& painter, const Palette& palette)
+{
     drawBody(painter, bodyPath());
     drawSideButtons(painter);
     drawWheelAndDpi(painter, palette);
     drawLightStrip(painter, palette);
 }
 
-QImage mousePicture(const Palette& palette, const KeyLabelPlaces& labels) {
+QImage mousePicture(const Palette& palette, const KeyLabelPlaces& labels)
+{
     QImage image = filledImage(MousePictureSize, palette.window);
     QPainter painter;
     beginSmooth(painter, image);
     drawShadowAndGlow(painter, bodyPath(), palette);
     drawMouse(painter, palette);
     for (std::size_t i = 0; i < Anchors.size(); ++i)
-        if (labels[i].shown) drawLeaderLine(painter, Anchors[i], labels[i], palette);
+        if (labels[i].shown)
+            drawLeaderLine(painter, Anchors[i], labels[i], palette);
     for (std::size_t i = 0; i < Anchors.size(); ++i)
         drawAnchor(painter, Anchors[i], labels[i].shown, palette);
     painter.end();

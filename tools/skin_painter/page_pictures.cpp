@@ -9,17 +9,20 @@ namespace vkm::skin {
 namespace {
 
 // A control's position relative to its page picture.
-QPointF at(const LayoutSection& layout, const QString& name, QPoint origin) {
+QPointF at(const LayoutSection& layout, const QString& name, QPoint origin)
+{
     return layout.position(name) - origin;
 }
 
-void separator(QPainter& painter, qreal x1, qreal x2, qreal y, const Palette& palette) {
+void separator(QPainter& painter, qreal x1, qreal x2, qreal y, const Palette& palette)
+{
     painter.fillRect(QRectF(x1, y, x2 - x1, 1), mix(palette.panel, palette.panelEdge, 0.6));
 }
 
 } // namespace
 
-QImage advancedPagePicture(const Palette& palette, const LayoutSection& layout) {
+QImage advancedPagePicture(const Palette& palette, const LayoutSection& layout)
+{
     const QPoint origin = layout.position(QStringLiteral("P2"));
     QImage image = filledImage(QSize(800, 374), palette.window);
     QPainter painter;
@@ -42,7 +45,8 @@ QImage advancedPagePicture(const Palette& palette, const LayoutSection& layout) 
     return image;
 }
 
-QImage lightingPagePicture(const Palette& palette, const LayoutSection& layout) {
+QImage lightingPagePicture(const Palette& palette, const LayoutSection& layout)
+{
     const QPoint origin = layout.position(QStringLiteral("P3"));
     QImage image = filledImage(QSize(804, 378), palette.window);
     QPainter painter;
@@ -73,7 +77,8 @@ QImage lightingPagePicture(const Palette& palette, const LayoutSection& layout) 
     return image;
 }
 
-QImage macroPagePicture(const Palette& palette, const LayoutSection& layout) {
+QImage macroPagePicture(const Palette& palette, const LayoutSection& layout)
+{
     const QPoint origin = layout.position(QStringLiteral("P4"));
     QImage image = filledImage(QSize(802, 376), palette.window);
     QPainter painter;
@@ -89,7 +94,8 @@ QImage macroPagePicture(const Palette& palette, const LayoutSection& layout) {
     return image;
 }
 
-QImage firePagePicture(const Palette& palette, const LayoutSection& layout) {
+QImage firePagePicture(const Palette& palette, const LayoutSection& layout)
+{
     const QPoint origin = layout.position(QStringLiteral("P6"));
     QImage image = filledImage(QSize(720, 650), palette.window);
     QPainter painter;
@@ -102,13 +108,15 @@ QImage firePagePicture(const Palette& palette, const LayoutSection& layout) {
     drawPanel(painter, QRectF(marker.x() - 40, 8, 720 - marker.x() + 28, hasLeft.y() + 40 - 8), palette, 24);
     for (const char* row : {"FireX1", "FireX1_Offset", "FireY1", "FireY1_Offset", "FireTime1", "FireColor1"}) {
         const qreal y = at(layout, QString::fromLatin1(row), origin).y();
-        if (y < 650) separator(painter, marker.x() - 28, 700, y - 8, palette);
+        if (y < 650)
+            separator(painter, marker.x() - 28, 700, y - 8, palette);
     }
     painter.end();
     return image;
 }
 
-QImage updatePicture(const Palette& palette) {
+QImage updatePicture(const Palette& palette)
+{
     QImage image = filledImage(QSize(540, 102), palette.window);
     QPainter painter;
     beginSmooth(painter, image);
@@ -141,7 +149,8 @@ QImage updatePicture(const Palette& palette) {
     return image;
 }
 
-QImage insertPanelPicture(const Palette& palette, int kind) {
+QImage insertPanelPicture(const Palette& palette, int kind)
+{
     QImage image = filledImage(QSize(207, 162), palette.window);
     QPainter painter;
     beginSmooth(painter, image);
@@ -165,7 +174,8 @@ QImage insertPanelPicture(const Palette& palette, int kind) {
     return image;
 }
 
-QImage loadingFrame(const Palette& palette, int frame, int frames) {
+QImage loadingFrame(const Palette& palette, int frame, int frames)
+{
     QImage image = filledImage(QSize(200, 192), palette.titleBar);
     QPainter painter;
     beginSmooth(painter, image);

@@ -9,17 +9,20 @@ namespace {
 
 class Composer {
 public:
-    Composer(const QString& folder, QImage& canvas) : folder_(folder), painter_(&canvas) {
+    Composer(const QString& folder, QImage& canvas) : folder_(folder), painter_(&canvas)
+    {
         painter_.setRenderHint(QPainter::TextAntialiasing);
     }
 
-    QSize place(const QString& name, QPoint at) {
+    QSize place(const QString& name, QPoint at)
+    {
         const QImage image(QDir(folder_).filePath(name + QStringLiteral(".png")));
         painter_.drawImage(at, image);
         return image.size();
     }
 
-    void caption(const QString& text, QRect rect, int pointSize, Qt::Alignment align = Qt::AlignCenter) {
+    void caption(const QString& text, QRect rect, int pointSize, Qt::Alignment align = Qt::AlignCenter)
+    {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(pointSize + 3);
         painter_.setFont(font);
@@ -28,7 +31,8 @@ public:
     }
 
     // An image with a caption over it, as the window shows a button pair.
-    void pair(const QString& image, QPoint at, const QString& text, int pointSize, int indent = 0) {
+    void pair(const QString& image, QPoint at, const QString& text, int pointSize, int indent = 0)
+    {
         const QSize size = place(image, at);
         caption(text, QRect(at + QPoint(indent, 0), size - QSize(indent, 0)), pointSize,
                 indent ? Qt::AlignVCenter | Qt::AlignLeft : Qt::AlignCenter);
@@ -39,7 +43,8 @@ private:
     QPainter painter_;
 };
 
-void composeWindowButtons(Composer& c, int set, const LayoutSection& layout, int page) {
+void composeWindowButtons(Composer& c, int set, const LayoutSection& layout, int page)
+{
     const int sizeB = layout.integer(QStringLiteral("Size_B"), 13);
     const struct {
         const char* key;
@@ -54,7 +59,8 @@ void composeWindowButtons(Composer& c, int set, const LayoutSection& layout, int
     const char* currentLanguage = set == 1 ? "Btn_B8" : set == 2 ? "Btn_B9" : "Btn_B10";
     for (const auto& b : buttons) {
         const QString key = QString::fromLatin1(b.key);
-        if (!layout.enabled(key)) continue;
+        if (!layout.enabled(key))
+            continue;
         const bool current = b.page == page || key == QLatin1String(currentLanguage);
         c.pair(current ? QStringLiteral("SetS_03") : QStringLiteral("SetS_01"), layout.position(key),
                QString::fromUtf8(b.caption), sizeB);
@@ -67,7 +73,8 @@ void composeWindowButtons(Composer& c, int set, const LayoutSection& layout, int
     c.caption(QStringLiteral("VKM4207x Gaming Mouse"), QRect(64, 20, 300, 30), 12, Qt::AlignVCenter | Qt::AlignLeft);
 }
 
-void composeMousePage(Composer& c, int set, const LayoutSection& layout) {
+void composeMousePage(Composer& c, int set, const LayoutSection& layout)
+{
     c.place(QStringLiteral("L%1_Back1").arg(set), layout.position(QStringLiteral("P1")));
     const char* names[] = {"Left Key",   "Right Key",  "Middle Key", "Backward", "Forward", "DPI Loop",
                            "Fire Key 1", "LED Switch", "Key 9",      "Key 10",   "Key 11",  "Key 12"};
@@ -80,7 +87,8 @@ void composeMousePage(Composer& c, int set, const LayoutSection& layout) {
     }
 }
 
-void composeAdvancedPage(Composer& c, int set, const LayoutSection& layout) {
+void composeAdvancedPage(Composer& c, int set, const LayoutSection& layout)
+{
     c.place(QStringLiteral("L%1_Back2").arg(set), layout.position(QStringLiteral("P2")));
     const int sizeD = layout.integer(QStringLiteral("Size_D"), 9);
     for (int n = 1; n <= 8; ++n) {
@@ -112,7 +120,8 @@ void composeAdvancedPage(Composer& c, int set, const LayoutSection& layout) {
 
 } // namespace
 
-QImage composePreview(const QString& skinFolder, int set, const LayoutSection& layout, int page) {
+QImage composePreview(const QString& skinFolder, int set, const LayoutSection& layout, int page)
+{
     QImage canvas(QDir(skinFolder).filePath(QStringLiteral("L%1_BackGround.png").arg(set)));
     canvas = canvas.convertToFormat(QImage::Format_RGB32);
     {

@@ -7,7 +7,8 @@
 
 namespace vkm::skin {
 
-Palette paletteOfSet(int set) {
+Palette paletteOfSet(int set)
+{
     Palette p;
     p.accent = set == 2 ? QColor(232, 36, 64) : QColor(249, 100, 1);
     p.accentDeep = set == 2 ? QColor(150, 14, 36) : QColor(176, 58, 0);
@@ -26,24 +27,28 @@ Palette paletteOfSet(int set) {
     return p;
 }
 
-QImage filledImage(QSize size, const QColor& colour) {
+QImage filledImage(QSize size, const QColor& colour)
+{
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     return image;
 }
 
-void beginSmooth(QPainter& painter, QImage& image) {
+void beginSmooth(QPainter& painter, QImage& image)
+{
     painter.begin(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 }
 
-QColor mix(const QColor& a, const QColor& b, qreal t) {
+QColor mix(const QColor& a, const QColor& b, qreal t)
+{
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
                             static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
                             static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-void drawPanel(QPainter& painter, const QRectF& rect, const Palette& palette, qreal headerHeight) {
+void drawPanel(QPainter& painter, const QRectF& rect, const Palette& palette, qreal headerHeight)
+{
     const QRectF body = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(body, 6, 6);
@@ -61,7 +66,8 @@ void drawPanel(QPainter& painter, const QRectF& rect, const Palette& palette, qr
     painter.drawPath(shape);
 }
 
-void savePng(const QImage& image, const QString& folder, const QString& name) {
+void savePng(const QImage& image, const QString& folder, const QString& name)
+{
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     if (!image.save(path, "PNG", 0)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

@@ -6,7 +6,8 @@ namespace vkm::skin {
 
 namespace {
 
-QPainterPath cutCorner(const QPointF& corner, qreal cut, int xDirection, int yDirection) {
+QPainterPath cutCorner(const QPointF& corner, qreal cut, int xDirection, int yDirection)
+{
     QPainterPath triangle;
     triangle.moveTo(corner + QPointF(-xDirection, -yDirection) * 2);
     triangle.lineTo(corner + QPointF(xDirection * cut, -yDirection * 2));
@@ -16,7 +17,8 @@ QPainterPath cutCorner(const QPointF& corner, qreal cut, int xDirection, int yDi
 }
 
 // Three slanted bars: the mark at the left of the title bar.
-void drawMark(QPainter& painter, const QPointF& origin, const Palette& palette) {
+void drawMark(QPainter& painter, const QPointF& origin, const Palette& palette)
+{
     for (int i = 0; i < 3; ++i) {
         QPainterPath bar;
         const qreal x = origin.x() + i * 9;
@@ -29,7 +31,8 @@ void drawMark(QPainter& painter, const QPointF& origin, const Palette& palette) 
     }
 }
 
-void strokeRim(QPainter& painter, const QPainterPath& outline, const Palette& palette) {
+void strokeRim(QPainter& painter, const QPainterPath& outline, const Palette& palette)
+{
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(palette.rim, 2));
     painter.drawPath(outline);
@@ -37,7 +40,8 @@ void strokeRim(QPainter& painter, const QPainterPath& outline, const Palette& pa
 
 } // namespace
 
-QPainterPath windowOutline() {
+QPainterPath windowOutline()
+{
     QPainterPath body;
     body.addRoundedRect(QRectF(2, 8, 1026, 652), 14, 14);
     QPainterPath tab;
@@ -52,7 +56,8 @@ QPainterPath windowOutline() {
     return outline.simplified();
 }
 
-void clearOutside(QImage& image, const QPainterPath& outline) {
+void clearOutside(QImage& image, const QPainterPath& outline)
+{
     QImage mask(image.size(), QImage::Format_Grayscale8);
     mask.fill(0);
     QPainter painter(&mask);
@@ -64,11 +69,13 @@ void clearOutside(QImage& image, const QPainterPath& outline) {
         const uchar* maskLine = mask.constScanLine(y);
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if (maskLine[x] == 0) line[x] = maroon;
+            if (maskLine[x] == 0)
+                line[x] = maroon;
     }
 }
 
-QImage windowBackground(const Palette& palette) {
+QImage windowBackground(const Palette& palette)
+{
     QImage image = filledImage(WindowSize, palette.rim);
     const QPainterPath outline = windowOutline();
     QPainter painter;
@@ -116,7 +123,8 @@ QImage windowBackground(const Palette& palette) {
     return image;
 }
 
-QImage dialogBackground(const Palette& palette) {
+QImage dialogBackground(const Palette& palette)
+{
     QImage image = filledImage(DialogSize, palette.rim);
     QPainterPath outline;
     outline.addRoundedRect(DialogPanelRect, 10, 10);

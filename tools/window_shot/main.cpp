@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     timing.monitorInterval = std::chrono::hours(1);
     MainWindow window(mouse, timing, set, false);
     window.show();
-    window.monitor().DevTimerTimer(); // the mouse arrives and is read
+    window.monitor().tick(); // the mouse arrives and is read
     QTimer::singleShot(200, &app, &QCoreApplication::quit);
     app.exec();
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {

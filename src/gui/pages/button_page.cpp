@@ -56,7 +56,7 @@ void ButtonPage::applyOwnLayoutAndLanguage()
     // Key labels keep a macro name, but a function name is carried over into the new language.
     for (const ImagePair& pair : keyLabels_) {
         context().layout.styleCaption(pair.caption, 'C', fontName);
-        if (const QString key = FindStrKey(pair.caption->text()); !key.isEmpty())
+        if (const QString key = findLanguageKey(pair.caption->text()); !key.isEmpty())
             pair.caption->setText(context().text(key));
     }
     const int comboSize = section.integer(QStringLiteral("Size_C"), 10) - 1;
@@ -78,7 +78,10 @@ void ButtonPage::showProfile(int profile)
     placeComboKeys();
 }
 
-void ButtonPage::refreshFromImage() { refreshKeyLabels(); }
+void ButtonPage::refreshFromImage()
+{
+    refreshKeyLabels();
+}
 
 void ButtonPage::refreshKeyLabels()
 {
@@ -86,7 +89,7 @@ void ButtonPage::refreshKeyLabels()
     const KeyNameSourceLists sources(state);
     for (int key = 0; key < 12; ++key) {
         const QString& code = state.keyCodeTexts[static_cast<std::size_t>(profile_ * 12 + key)];
-        keyLabels_[static_cast<std::size_t>(key)].caption->setText(KeyCodeToName(code, state, sources.view()));
+        keyLabels_[static_cast<std::size_t>(key)].caption->setText(keyCodeName(code, state, sources.view()));
     }
 }
 
@@ -112,8 +115,8 @@ void ButtonPage::openKeyMenu(CaptionLabel* label)
     context().state.keyCodeSettings.editingComboSlot = false;
     if (auto* image = findChild<QLabel*>(QStringLiteral("Img_") + label->objectName()))
         image->setPixmap(skinPicture(QStringLiteral("KeyS_01")));
-    keyMenu_.setForm(keyMenuForm(MenuView::Picture, static_cast<ProfileMode>(profile_),
-                                 context().layout.org().gunDisplay));
+    keyMenu_.setForm(
+        keyMenuForm(MenuView::Picture, static_cast<ProfileMode>(profile_), context().layout.org().gunDisplay));
     keyMenu_.setMacroNames(macroNames(context().state.onboardMacros));
     QWidget* window = this->window();
     const QRect labelRect(label->mapTo(window, QPoint(0, 0)), label->size());
@@ -142,9 +145,9 @@ void ButtonPage::assignToTarget(const QString& code)
     if (context().exchange.busy() || !targetIsButton())
         return;
     WindowExchange::Scope exchange(context().exchange);
-    const WriteResult result = assignPictureViewButton(context().state, context().memory, profile_,
-                                                       menuTarget_.number - 1, code,
-                                                       context().layout.org().modeBCheckLeftKey);
+    const WriteResult result =
+        assignPictureViewButton(context().state, context().memory, profile_, menuTarget_.number - 1, code,
+                                context().layout.org().modeBCheckLeftKey);
     refreshKeyLabels();
     emit resultReady(result);
 }
@@ -167,9 +170,9 @@ void ButtonPage::openAssemblyDialog()
     emit menusHideRequested();
     const int button = menuTarget_.number - 1;
     const AppState& state = context().state;
-    const AssemblyTarget target{profile_ + 1, menuTarget_.number, state.keyCodeSettings.editingComboSlot,
-                                targetIsButton() && removesLastLeftButton(state.keyCodeTexts, profile_, button,
-                                                                          QStringLiteral("00000000"))};
+    const AssemblyTarget target{
+        profile_ + 1, menuTarget_.number, state.keyCodeSettings.editingComboSlot,
+        targetIsButton() && removesLastLeftButton(state.keyCodeTexts, profile_, button, QStringLiteral("00000000"))};
     if (!assemblyKeyOpens(target))
         return;
     setBlocked(true);

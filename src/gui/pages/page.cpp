@@ -8,7 +8,7 @@
 namespace vkm {
 
 namespace {
-constexpr int OrdinaryPages = 5; // the pages with the button bar and an overlay
+constexpr int OrdinaryPages = 5;      // the pages with the button bar and an overlay
 constexpr int PositionedPictures = 4; // Img_P1..Img_P4 sit where the layout says
 
 QString setPicture(const char* stem, int setNumber)
@@ -66,6 +66,9 @@ void Page::setBlocked(bool blocked)
     overlay_->raise();
 }
 
-bool Page::blocked() const { return overlay_ && !overlay_->isHidden(); }
+bool Page::blocked() const
+{
+    return overlay_ && !overlay_->isHidden();
+}
 
 } // namespace vkm

@@ -22,7 +22,8 @@ UpdatePage::UpdatePage(PageContext& context, QWidget* parent) : Page(UpdateGroup
     pathTitle_->setObjectName(QStringLiteral("lbl_BINPath"));
     path_ = new QLabel(this);
     path_->setObjectName(QStringLiteral("lbl_LoadBIN"));
-    load_ = ImagePair::create(this, QStringLiteral("Img_LoadBIN"), QStringLiteral("Btn_LoadBIN"), QStringLiteral("KeyS_01"));
+    load_ = ImagePair::create(this, QStringLiteral("Img_LoadBIN"), QStringLiteral("Btn_LoadBIN"),
+                              QStringLiteral("KeyS_01"));
     program_ = ImagePair::create(this, QStringLiteral("Img_Program"), QStringLiteral("Btn_Program"),
                                  QStringLiteral("KeyS_01"));
     webLink_ = new CaptionLabel(QStringLiteral("Btn_WebLink"), this);
