@@ -18,15 +18,12 @@ WriteResult changeLedType(AppState& state, MemoryCommands& memory, LedType type,
     if (!haveDeviceHandles(memory))
         return WriteResult::refusedWithKey(NoDeviceMessageKey);
     Lighting lighting(SettingTarget{state.copies, memory, state.mouseMemoryType});
-    if (type == lighting.ledType())
-        return WriteResult::ignored(QStringLiteral("The LEDs are already of that type."));
-    if (!state.writeSuppressed) {
-        const LedTypeChange change = lighting.chooseLedType(type);
-        // A mouse that took no live write will not take the whole image either: leave it as it is.
-        if (!change.result.done())
-            return change.result;
-    }
-    state.ledType = lighting::typeText(type);
+    const LedTypeChange change = lighting.chooseLedType(type);
+    // The type already set asks for nothing; a mouse that took no live write will not take the whole image
+    // either, so it is left as it is.
+    if (!change.restoreDefaults || !change.result.done())
+        return change.result;
+    state.ledType = change.typeText;
     return restoreBuiltInDefaults(state, memory, callbacks);
 }
 

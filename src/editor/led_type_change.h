@@ -11,8 +11,8 @@ void takeLedTypeFromCopies(ImageState& state);
 
 // A new LED type for the mouse: every mode of the type offered and its first mode active (live writes),
 // the editor's type text set, then the built-in defaults for that type restored into the whole image and
-// the mouse restarted (callbacks.searchAgain reads it back). Choosing the type already set changes nothing.
-// While writes are suppressed only the type text and the defaults follow.
+// the mouse restarted (callbacks.searchAgain reads it back). Refused without the mouse; choosing the type
+// already set changes nothing.
 WriteResult changeLedType(AppState& state, MemoryCommands& memory, LedType type, const WriteCallbacks& callbacks);
 
 } // namespace vkm
