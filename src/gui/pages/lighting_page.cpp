@@ -10,8 +10,9 @@ namespace vkm {
 namespace {
 constexpr int LightingGroup = 3;
 const QPoint Hidden{9000, 9000};
-const QRect SwatchInFrame{6, 6, 20, 26};         // the colour inside the "Col_F" frame picture
-const QString Blanks = QStringLiteral("      "); // room for the option image at the caption's left
+const QRect SwatchInFrame{6, 6, 20, 26}; // the colour inside the "Col_F" frame picture
+constexpr int CaptionLeft = 4;           // the caption starts this far left of its option image
+constexpr int CaptionGap = 6;            // between the option image and the text
 
 std::size_t at(int oneBased)
 {
@@ -27,6 +28,8 @@ LightingPage::LightingPage(PageContext& context, QWidget* parent)
         pair = ImagePair::create(this, QStringLiteral("Img_LED%1").arg(mode + 1),
                                  QStringLiteral("lbl_LED%1").arg(mode + 1), QStringLiteral("RdS_D"));
         pair.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The text begins right of the option image that the caption covers.
+        pair.caption->setIndent(CaptionLeft + pair.image->width() + CaptionGap);
         connect(pair.caption, &CaptionLabel::clicked, this, [this, mode] { modeClicked(mode); });
     }
     for (int segment = 1; segment <= lighting::SpeedSegments; ++segment) {
@@ -59,7 +62,7 @@ void LightingPage::applyOwnLayoutAndLanguage()
         const QPoint position = section.position(QStringLiteral("LEDMode%1").arg(mode + 1), Hidden);
         pair.image->move(position);
         context().layout.styleCaption(pair.caption, 'E', fontName);
-        pair.caption->move(position.x() - 4, position.y() - 2);
+        pair.caption->move(position.x() - CaptionLeft, position.y() - 2);
         pair.caption->raise();
     }
     const QPoint bar = section.position(QStringLiteral("StepTime"), Hidden);
@@ -142,8 +145,8 @@ void LightingPage::showModes()
         const bool offered = model.isOffered(mode);
         pair.setVisible(offered);
         pair.setPicture(QLatin1String(mode == model.activeMode() ? "RdS_E" : "RdS_D"));
-        pair.caption->setText(
-            offered ? Blanks + engineeringCaption(lighting::modeCaptionId(type, mode), captionLanguage_) : QString());
+        pair.caption->setText(offered ? engineeringCaption(lighting::modeCaptionId(type, mode), captionLanguage_)
+                                      : QString());
         pair.caption->adjustSize();
     }
 }
