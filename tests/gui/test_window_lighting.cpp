@@ -68,6 +68,7 @@ TEST_F(WindowLighting, ModeLabelsWriteTheModeByteOfTheirType)
 {
     struct Case {
         const char* name;
+        const char* ledType;   // the window's type text read back
         std::uint8_t modeByte; // image byte 165 before
         std::uint8_t offered;  // image byte 42
         int label;             // lbl_LED<label> clicked: mode label - 1
@@ -75,17 +76,18 @@ TEST_F(WindowLighting, ModeLabelsWriteTheModeByteOfTheirType)
         std::vector<int> hidden;
     };
     const Case cases[] = {
-        {"smart-control, 8 LEDs", 0xF4, 0x37, 6, 0xF5, {4}},
-        {"smart-control, 1 LED", 0x81, 0x37, 5, 0x84, {4}},
-        {"sync", 0x42, 0x07, 2, 0x41, {4, 5, 6}},
-        {"RGB", 0x04, 0x3F, 4, 0x03, {}},
-        {"RGB, mode 2 not enabled", 0x04, 0x3B, 1, 0x00, {3}},
+        {"smart-control, 8 LEDs", "NT", 0xF4, 0x37, 6, 0xF5, {4}},
+        {"smart-control, 1 LED", "NT", 0x81, 0x37, 5, 0x84, {4}},
+        {"sync", "Sync", 0x42, 0x07, 2, 0x41, {4, 5, 6}},
+        {"RGB", "RGB", 0x04, 0x3F, 4, 0x03, {}},
+        {"RGB, mode 2 not enabled", "RGB", 0x04, 0x3B, 1, 0x00, {3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window.reset();
         mouse.unplug();
         openLightingPage(imageWith({{165, c.modeByte}, {42, c.offered}}));
+        EXPECT_EQ(window->state().ledType, QLatin1String(c.ledType));
         for (int label = 1; label <= 6; ++label) {
             const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), label) != c.hidden.end();
             EXPECT_EQ(control(QStringLiteral("lbl_LED%1").arg(label))->isVisible(), !hidden) << label;
