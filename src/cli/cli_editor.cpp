@@ -1,6 +1,7 @@
 #include "cli/cli_editor.h"
 
 #include "base/language_table.h"
+#include "editor/led_type_change.h"
 #include "editor/read_back.h"
 
 namespace vkm {
@@ -13,6 +14,7 @@ bool readEditorState(CliContext& context, AppState& state)
     state.mouseMemoryType = context.lastCheck().mouseMemoryType;
     fillEditorFromImage(state);
     rebuildKeyCodeTexts(state);
+    takeLedTypeFromCopies(state);
     return true;
 }
 

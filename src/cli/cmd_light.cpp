@@ -1,8 +1,11 @@
 #include "cli/cli_editor.h"
 #include "cli/commands.h"
 
+#include "editor/led_type_change.h"
 #include "settings/lighting.h"
 #include "shell/engineering_captions.h"
+
+#include <limits>
 
 namespace vkm {
 
@@ -65,8 +68,71 @@ void printLighting(CliContext& context, const Lighting& lighting)
         << lighting.stepDelay() << ")\n";
     for (int colour = 1; colour <= lighting::ColourCount; ++colour)
         out << "Colour " << colour << ": " << colourText(lighting.colour(colour)) << "\n";
+    out << "Breathing: lower " << lighting.breathing(lighting::Breathing::Lower) << ", upper "
+        << lighting.breathing(lighting::Breathing::Upper) << ", lower delay "
+        << lighting.breathing(lighting::Breathing::LowerDelay) << ", upper delay "
+        << lighting.breathing(lighting::Breathing::UpperDelay) << "\n";
     for (int profile = 0; profile < 3; ++profile)
         out << "Profile " << profile + 1 << " colour: " << colourItemText(lighting.profileColourItem(profile)) << "\n";
+}
+
+// The LED type by its window text ("RGB", "Sync", "NT") or "smart".
+std::optional<LedType> parseLedType(const QString& text)
+{
+    for (const LedType type : {LedType::Rgb, LedType::Sync, LedType::SmartControl})
+        if (text.compare(lighting::typeText(type), Qt::CaseInsensitive) == 0)
+            return type;
+    if (text.compare(QLatin1String("smart"), Qt::CaseInsensitive) == 0)
+        return LedType::SmartControl;
+    return std::nullopt;
+}
+
+struct BreathingName {
+    const char* name;
+    lighting::Breathing field;
+};
+constexpr BreathingName BreathingNames[] = {{"lower", lighting::Breathing::Lower},
+                                            {"upper", lighting::Breathing::Upper},
+                                            {"lower-delay", lighting::Breathing::LowerDelay},
+                                            {"upper-delay", lighting::Breathing::UpperDelay}};
+
+std::optional<lighting::Breathing> parseBreathing(const QString& text)
+{
+    for (const BreathingName& entry : BreathingNames)
+        if (text == QLatin1String(entry.name))
+            return entry.field;
+    return std::nullopt;
+}
+
+// The verbs and how many words each takes after "light".
+int wordsOf(const QString& verb)
+{
+    const struct {
+        const char* verb;
+        int words;
+    } verbs[] = {{"mode", 2}, {"speed", 2}, {"colour", 3},   {"profile-colour", 3},
+                 {"type", 2}, {"leds", 2},  {"breathing", 3}};
+    if (verb.isEmpty())
+        return 0;
+    for (const auto& entry : verbs)
+        if (verb == QLatin1String(entry.verb))
+            return entry.words;
+    return -1;
+}
+
+// A new LED type: the type's first mode live, then the built-in defaults for it and the restart.
+int changeType(CliContext& context, AppState& state, LedType type)
+{
+    bool back = true;
+    const WriteResult result =
+        changeLedType(state, context.memory(), type, {{}, [&context, &back] { back = context.connectMouse(); }});
+    if (const int status = reportResult(context, result))
+        return status;
+    if (!back) {
+        context.err() << "The mouse did not come back after its restart.\n";
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -74,24 +140,22 @@ void printLighting(CliContext& context, const Lighting& lighting)
 int runLight(CliContext& context, const QStringList& args)
 {
     const QString verb = args.value(0);
-    const int wanted = verb.isEmpty()                                                                 ? 0
-                       : (verb == QLatin1String("colour") || verb == QLatin1String("profile-colour")) ? 3
-                                                                                                      : 2;
-    if (args.size() != wanted)
+    if (wordsOf(verb) != args.size())
         return 2;
     int number = 0;
     int item = 0;
     std::optional<RgbColour> colour;
-    if (verb == QLatin1String("speed") && !parseInt(args[1], 1, lighting::SpeedSegments, number))
-        return 2;
-    if (verb == QLatin1String("colour") &&
-        (!parseInt(args[1], 1, lighting::ColourCount, number) || !(colour = parseColourText(args[2]))))
-        return 2;
-    if (verb == QLatin1String("profile-colour") &&
-        (!parseInt(args[1], 1, 3, number) || !parseColourItem(args[2], item)))
-        return 2;
-    if (!verb.isEmpty() && verb != QLatin1String("mode") && verb != QLatin1String("speed") &&
-        verb != QLatin1String("colour") && verb != QLatin1String("profile-colour"))
+    std::optional<LedType> type;
+    std::optional<lighting::Breathing> field;
+    if ((verb == QLatin1String("speed") && !parseInt(args[1], 1, lighting::SpeedSegments, number)) ||
+        (verb == QLatin1String("colour") &&
+         (!parseInt(args[1], 1, lighting::ColourCount, number) || !(colour = parseColourText(args[2])))) ||
+        (verb == QLatin1String("profile-colour") &&
+         (!parseInt(args[1], 1, 3, number) || !parseColourItem(args[2], item))) ||
+        (verb == QLatin1String("type") && !(type = parseLedType(args[1]))) ||
+        (verb == QLatin1String("leds") && !parseInt(args[1], 1, lighting::MaxLedCount, number)) ||
+        (verb == QLatin1String("breathing") &&
+         (!(field = parseBreathing(args[1])) || !parseInt(args[2], 0, std::numeric_limits<int>::max(), number))))
         return 2;
 
     AppState state;
@@ -113,6 +177,13 @@ int runLight(CliContext& context, const QStringList& args)
         result = lighting.setColour(number, *colour);
     } else if (verb == QLatin1String("profile-colour")) {
         result = lighting.setProfileColour(number - 1, item, state.keyCodeSettings);
+    } else if (verb == QLatin1String("leds")) {
+        result = lighting.setLedCount(number);
+    } else if (verb == QLatin1String("breathing")) {
+        result = lighting.setBreathing(*field, number);
+    } else if (verb == QLatin1String("type")) {
+        if (const int status = changeType(context, state, *type))
+            return status;
     }
     if (const int status = reportResult(context, result))
         return status;

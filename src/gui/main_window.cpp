@@ -7,6 +7,7 @@
 #include "gui/key_menu_widget.h"
 #include "gui/message_dialog.h"
 #include "gui/pages/button_page.h"
+#include "gui/pages/lighting_page.h"
 #include "gui/pages/update_page.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
@@ -91,7 +92,7 @@ void MainWindow::createPages()
     buttonPage_ = new ButtonPage(*context_, *keyMenu_, this);
     pages_ = {buttonPage_,
               new Page(2, *context_, this),
-              new Page(3, *context_, this),
+              new LightingPage(*context_, this),
               new Page(4, *context_, this),
               new UpdatePage(*context_, this),
               new Page(FirePage, *context_, this),

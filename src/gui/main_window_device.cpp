@@ -1,5 +1,6 @@
 // The life of the mouse connection as the window shows it: the check and read-back of a found mouse, the
 // no-device page, and the status refreshes the event reader asks for.
+#include "editor/led_type_change.h"
 #include "editor/read_back.h"
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
@@ -91,7 +92,9 @@ void MainWindow::refreshPagesFromImage()
 
 void MainWindow::refreshPages()
 {
-    // The window's own share: the current DPI level (User byte 166) and the current profile (User byte 164).
+    // The window's own share: the LED type (User byte 165), the current DPI level (User byte 166) and the
+    // current profile (User byte 164).
+    takeLedTypeFromCopies(state_);
     if (state_.copies.user[2] < DpiLevels)
         currentDpiLevel_ = state_.copies.user[2];
     if (const int profile = state_.copies.user[0] & 0x0F; profile <= 2) {

@@ -58,5 +58,70 @@ TEST_F(CliLight, RefusalsAndWrongArgumentsLeaveTheMouseAlone)
     }
 }
 
+// A new LED type restores the built-in defaults of that type, restarts the mouse and reads it back.
+TEST_F(CliLight, NewLedTypeRestoresItsDefaults)
+{
+    seedMouse(defaults);
+    struct Case {
+        QStringList args;
+        const char* shown;
+        std::uint8_t modeByte; // image byte 165 afterwards
+        std::uint8_t offered;  // image byte 42
+    };
+    const Case cases[] = {
+        {{"light", "type", "sync"}, "LED type: Sync, LEDs: 1", 0x41, 0x07},
+        {{"light", "type", "NT"}, "LED type: NT, LEDs: 8", 0xF5, 0x37},
+        {{"light", "leds", "1"}, "LED type: NT, LEDs: 1", 0x85, 0x37},
+        {{"light", "mode", "4"}, "Mode: 4 Fixed", 0x84, 0x37},
+        {{"light", "type", "rgb"}, "LED type: RGB, LEDs: 1", 0x05, 0x3F},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Run result = run(c.args);
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+        EXPECT_TRUE(result.out.contains(QLatin1String(c.shown))) << result.out.toStdString();
+        const QByteArray stored = mouseState();
+        EXPECT_EQ(quint8(stored[165]), c.modeByte);
+        EXPECT_EQ(quint8(stored[42]), c.offered);
+    }
+    const QByteArray before = mouseState();
+    const Run same = run({"light", "type", "RGB"});
+    EXPECT_EQ(same.status, 1);
+    EXPECT_TRUE(same.err.contains("already")) << same.err.toStdString();
+    EXPECT_EQ(mouseState(), before);
+}
+
+TEST_F(CliLight, BreathingFieldsAreClampedToTheirLimits)
+{
+    struct Case {
+        QStringList args;
+        const char* shown;
+        int offset;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {{"light", "breathing", "lower-delay", "5000"}, "lower delay 4094", 52, "0FFE"},
+        {{"light", "breathing", "upper", "70000"}, "upper 65535", 50, "FFFF"},
+        {{"light", "breathing", "lower", "300"}, "lower 300", 48, "012C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        seedMouse(defaults);
+        const Run result = run(c.args);
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+        EXPECT_TRUE(result.out.contains(QLatin1String(c.shown))) << result.out.toStdString();
+        EXPECT_EQ(mouseState().mid(c.offset, 2), QByteArray::fromHex(c.bytes));
+    }
+    seedMouse(defaults);
+    for (const QStringList& wrong :
+         {QStringList{"light", "breathing", "lower", "-1"}, QStringList{"light", "breathing", "brightest", "5"},
+          QStringList{"light", "type", "blue"}, QStringList{"light", "leds", "9"}})
+        EXPECT_EQ(run(wrong).status, 2) << wrong.join(' ').toStdString();
+    const Run refused = run({"light", "leds", "4"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains("Only smart-control LEDs")) << refused.err.toStdString();
+    EXPECT_EQ(mouseState(), bytesOf(defaults));
+}
+
 } // namespace
 } // namespace vkm::test

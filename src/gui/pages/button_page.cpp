@@ -2,6 +2,7 @@
 
 #include "editor/button_assignment.h"
 #include "editor/key_name_sources.h"
+#include "editor/read_back.h"
 #include "gui/assembly_key_dialog.h"
 #include "gui/key_menu_widget.h"
 #include "gui/skin.h"
@@ -10,6 +11,7 @@
 #include "macros/assembly_key.h"
 #include "macros/macro_references.h"
 #include "macros/onboard_macro_table.h"
+#include "settings/combo_functions.h"
 #include "shell/key_menu.h"
 #include "shell/page_navigation.h"
 
@@ -37,6 +39,7 @@ ButtonPage::ButtonPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* pa
         pair = ImagePair::create(this, QStringLiteral("Img_ComboKey%1").arg(combo),
                                  QStringLiteral("IB_ComboKey%1").arg(combo), QStringLiteral("CbS_D"));
         pair.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        connect(pair.caption, &CaptionLabel::clicked, this, [this, combo] { comboKeyClicked(combo); });
     }
     connect(&keyMenu_, &KeyMenuWidget::entryChosen, this, &ButtonPage::menuEntryChosen);
     connect(&keyMenu_, &KeyMenuWidget::macroChosen, this, &ButtonPage::macroChosen);
@@ -81,6 +84,7 @@ void ButtonPage::showProfile(int profile)
 void ButtonPage::refreshFromImage()
 {
     refreshKeyLabels();
+    showComboKeys();
 }
 
 void ButtonPage::refreshKeyLabels()
@@ -106,6 +110,38 @@ void ButtonPage::placeComboKeys()
                            (combo != FireComboKey || (context().layout.org().gunDisplay && profile_ == GameMode));
         pair.setVisible(shown);
     }
+}
+
+void ButtonPage::comboKeyClicked(int combo)
+{
+    AppState& state = context().state;
+    if (context().exchange.busy() || state.writeSuppressed || state.programmaticChange)
+        return;
+    WriteResult result;
+    {
+        WindowExchange::Scope exchange(context().exchange);
+        const FlagScope programmatic(state.programmaticChange);
+        ComboFunctions functions(SettingTarget{state.copies, context().memory, state.mouseMemoryType},
+                                 state.keyCodeSettings.profileSwitch.offset);
+        result = functions.toggle(combo, profile_);
+    }
+    // A toggle whose button the profile lacks changes nothing and says nothing.
+    if (result.outcome == WriteResult::Outcome::Skipped)
+        return;
+    rebuildKeyCodeTexts(state);
+    refreshKeyLabels();
+    showComboKeys();
+    emit resultReady(result);
+}
+
+void ButtonPage::showComboKeys()
+{
+    AppState& state = context().state;
+    const ComboFunctions functions(SettingTarget{state.copies, context().memory, state.mouseMemoryType},
+                                   state.keyCodeSettings.profileSwitch.offset);
+    for (int combo = 1; combo <= ComboKeyCount; ++combo)
+        comboKeys_[static_cast<std::size_t>(combo - 1)].setPicture(
+            QLatin1String(functions.isOn(combo) ? "CbS_E" : "CbS_D"));
 }
 
 void ButtonPage::openKeyMenu(CaptionLabel* label)

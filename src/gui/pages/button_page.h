@@ -13,7 +13,7 @@ struct MenuEntry;
 
 // Page 1: the twelve button labels of the shown profile on the mouse picture, the combo-key check boxes,
 // and button assignment: the key menu over a label, an onboard macro from its chooser, and the user-defined
-// key combination dialog.
+// key combination dialog. The combo-key check boxes toggle the combo functions of the profile shown.
 class ButtonPage : public Page {
     Q_OBJECT
 public:
@@ -42,6 +42,10 @@ private:
     void assignToTarget(const QString& code);
     void refreshKeyLabels();
     void placeComboKeys();
+    // IB_ComboKey<combo>: the combo function toggled for the profile shown, written at once.
+    void comboKeyClicked(int combo);
+    // Each combo key's check picture from the combo state in the image.
+    void showComboKeys();
     bool targetIsButton() const { return menuTarget_.number >= 1 && menuTarget_.number <= 12; }
 
     KeyMenuWidget& keyMenu_;

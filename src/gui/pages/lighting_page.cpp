@@ -1,0 +1,180 @@
+#include "gui/pages/lighting_page.h"
+
+#include "gui/colour_dialogs.h"
+#include "gui/skin.h"
+#include "settings/step_bar.h"
+#include "shell/engineering_captions.h"
+
+namespace vkm {
+
+namespace {
+constexpr int LightingGroup = 3;
+const QPoint Hidden{9000, 9000};
+const QRect SwatchInFrame{6, 6, 20, 26}; // the colour inside the "Col_F" frame picture
+constexpr int CaptionLeft = 4;           // the caption starts this far left of its option image
+constexpr int CaptionGap = 6;            // between the option image and the text
+
+std::size_t at(int oneBased)
+{
+    return static_cast<std::size_t>(oneBased - 1);
+}
+} // namespace
+
+LightingPage::LightingPage(PageContext& context, QWidget* parent)
+    : Page(LightingGroup, context, parent), captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
+{
+    for (int mode = 0; mode < lighting::ModeCount; ++mode) {
+        ImagePair& pair = modes_[static_cast<std::size_t>(mode)];
+        pair = ImagePair::create(this, QStringLiteral("Img_LED%1").arg(mode + 1),
+                                 QStringLiteral("lbl_LED%1").arg(mode + 1), QStringLiteral("RdS_D"));
+        pair.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The text begins right of the option image that the caption covers.
+        pair.caption->setIndent(CaptionLeft + pair.image->width() + CaptionGap);
+        connect(pair.caption, &CaptionLabel::clicked, this, [this, mode] { modeClicked(mode); });
+    }
+    for (int segment = 1; segment <= lighting::SpeedSegments; ++segment) {
+        auto* image = new CaptionLabel(QStringLiteral("Img_Fall%1").arg(segment), this);
+        image->setPixmap(skinPicture(QStringLiteral("Bar1_D")));
+        image->adjustSize();
+        connect(image, &CaptionLabel::clicked, this, [this, segment] { speedSegmentClicked(segment); });
+        speed_[at(segment)] = image;
+    }
+    for (int colour = 1; colour <= lighting::ColourCount; ++colour) {
+        ColourSwatch& swatch = colours_[at(colour)];
+        swatch.frame = new QLabel(this);
+        swatch.frame->setObjectName(QStringLiteral("Img_Col%1").arg(colour));
+        swatch.frame->setPixmap(skinPicture(QStringLiteral("Col_F")));
+        swatch.frame->adjustSize();
+        swatch.swatch = new QLabel(this);
+        swatch.swatch->setObjectName(QStringLiteral("cs_Col%1").arg(colour));
+        swatch.swatch->setAutoFillBackground(true);
+        swatch.label = new CaptionLabel(QStringLiteral("lbl_Col%1").arg(colour), this);
+        connect(swatch.label, &CaptionLabel::clicked, this, [this, colour] { colourClicked(colour); });
+    }
+}
+
+void LightingPage::applyOwnLayoutAndLanguage()
+{
+    const LayoutSection& section = context().layout.section();
+    const QString fontName = context().fontName();
+    for (int mode = 0; mode < lighting::ModeCount; ++mode) {
+        const ImagePair& pair = modes_[static_cast<std::size_t>(mode)];
+        const QPoint position = section.position(QStringLiteral("LEDMode%1").arg(mode + 1), Hidden);
+        pair.image->move(position);
+        context().layout.styleCaption(pair.caption, 'E', fontName);
+        pair.caption->move(position.x() - CaptionLeft, position.y() - 2);
+        pair.caption->raise();
+    }
+    const QPoint bar = section.position(QStringLiteral("StepTime"), Hidden);
+    const int gap = section.integer(QStringLiteral("StepTime_D"), 1);
+    for (int segment = 1; segment <= lighting::SpeedSegments; ++segment) {
+        CaptionLabel* image = speed_[at(segment)];
+        image->move(bar.x() + (segment - 1) * (gap + image->width()), bar.y());
+    }
+    for (int colour = 1; colour <= lighting::ColourCount; ++colour) {
+        const ColourSwatch& swatch = colours_[at(colour)];
+        const QPoint position = section.position(QStringLiteral("LEDColor%1").arg(colour), Hidden);
+        swatch.frame->move(position);
+        swatch.swatch->setGeometry(SwatchInFrame.translated(position));
+        swatch.label->setGeometry(QRect(position, swatch.frame->size()));
+        swatch.label->raise();
+    }
+    showModes();
+}
+
+void LightingPage::refreshFromImage()
+{
+    showModes();
+    showSpeed();
+    showColours();
+}
+
+Lighting LightingPage::lighting()
+{
+    AppState& state = context().state;
+    return Lighting(SettingTarget{state.copies, context().memory, state.mouseMemoryType});
+}
+
+void LightingPage::writeAndShow(const std::function<WriteResult(Lighting&)>& write)
+{
+    if (context().exchange.busy() || context().state.writeSuppressed)
+        return;
+    WriteResult result;
+    {
+        WindowExchange::Scope exchange(context().exchange);
+        setBlocked(true);
+        Lighting model = lighting();
+        result = write(model);
+        setBlocked(false);
+    }
+    refreshFromImage();
+    if (result.outcome != WriteResult::Outcome::Skipped)
+        emit resultReady(result);
+}
+
+void LightingPage::modeClicked(int mode)
+{
+    writeAndShow([mode](Lighting& model) { return model.chooseMode(mode); });
+}
+
+void LightingPage::speedSegmentClicked(int segment)
+{
+    writeAndShow([segment](Lighting& model) { return model.chooseSpeedSegment(segment); });
+}
+
+void LightingPage::colourClicked(int colour)
+{
+    if (context().exchange.busy())
+        return;
+    const RgbColour now = lighting().colour(colour);
+    const QColor chosen = colourDialogs::ask(window(), QColor(now.red, now.green, now.blue));
+    if (!chosen.isValid())
+        return;
+    const RgbColour value{static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
+                          static_cast<std::uint8_t>(chosen.blue())};
+    writeAndShow([colour, value](Lighting& model) { return model.setColour(colour, value); });
+}
+
+// The modes the type offers and byte 42 enables are shown, the active one chosen; the others are hidden.
+void LightingPage::showModes()
+{
+    const Lighting model = lighting();
+    const LedType type = model.ledType();
+    for (int mode = 0; mode < lighting::ModeCount; ++mode) {
+        const ImagePair& pair = modes_[static_cast<std::size_t>(mode)];
+        const bool offered = model.isOffered(mode);
+        pair.setVisible(offered);
+        pair.setPicture(QLatin1String(mode == model.activeMode() ? "RdS_E" : "RdS_D"));
+        pair.caption->setText(offered ? engineeringCaption(lighting::modeCaptionId(type, mode), captionLanguage_)
+                                      : QString());
+        pair.caption->adjustSize();
+    }
+}
+
+// The segment of the step delay lit as the layout's DPILED_Status says; no speed to choose while the LEDs
+// are off (mode 0).
+void LightingPage::showSpeed()
+{
+    const Lighting model = lighting();
+    const int step = model.speedSegment();
+    const int style = context().layout.org().dpiLedStatus;
+    for (int segment = 1; segment <= lighting::SpeedSegments; ++segment) {
+        CaptionLabel* image = speed_[at(segment)];
+        image->setPixmap(skinPicture(QLatin1String(barSegmentLit(segment, step, style) ? "Bar1_E" : "Bar1_D")));
+        image->setEnabled(model.activeMode() != 0);
+    }
+}
+
+void LightingPage::showColours()
+{
+    const Lighting model = lighting();
+    for (int colour = 1; colour <= lighting::ColourCount; ++colour) {
+        const RgbColour value = model.colour(colour);
+        QLabel* swatch = colours_[at(colour)].swatch;
+        QPalette palette = swatch->palette();
+        palette.setColor(QPalette::Window, QColor(value.red, value.green, value.blue));
+        swatch->setPalette(palette);
+    }
+}
+
+} // namespace vkm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "gui/image_pair.h"
+#include "gui/pages/page.h"
+#include "settings/lighting.h"
+
+#include <array>
+
+namespace vkm {
+
+// Page 3, the lighting panel: the modes the LED type offers as option labels (lbl_LED1..6 over
+// Img_LED1..6), the speed bar of ten segments (Img_Fall1..10) and the ten basic colours (swatches
+// cs_Col1..10 in their frames, chosen with the colour dialog through lbl_Col1..10). Every click is written
+// to the mouse at once.
+class LightingPage : public Page {
+    Q_OBJECT
+public:
+    LightingPage(PageContext& context, QWidget* parent);
+
+    void refreshFromImage() override;
+
+protected:
+    void applyOwnLayoutAndLanguage() override;
+
+private:
+    struct ColourSwatch {
+        QLabel* frame = nullptr;       // Img_Col<c>: the frame picture
+        QLabel* swatch = nullptr;      // cs_Col<c>: the colour
+        CaptionLabel* label = nullptr; // lbl_Col<c>: the click target over both
+    };
+
+    Lighting lighting();
+    // Runs `write` as one exchange unless another runs or writes are suppressed, then shows the result.
+    void writeAndShow(const std::function<WriteResult(Lighting&)>& write);
+    void modeClicked(int mode);
+    void speedSegmentClicked(int segment);
+    void colourClicked(int colour);
+    void showModes();
+    void showSpeed();
+    void showColours();
+
+    int captionLanguage_;
+    std::array<ImagePair, lighting::ModeCount> modes_{};
+    std::array<CaptionLabel*, lighting::SpeedSegments> speed_{};
+    std::array<ColourSwatch, lighting::ColourCount> colours_{};
+};
+
+} // namespace vkm
