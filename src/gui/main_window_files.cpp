@@ -17,6 +17,9 @@ const QString SaveFilter = QStringLiteral("SaveFile (*.bin)");
 
 void MainWindow::showResult(const WriteResult& result)
 {
+    // A skipped change says nothing in the window (the command line prints why).
+    if (result.outcome == WriteResult::Outcome::Skipped)
+        return;
     if (!result.messageKey.isEmpty())
         messages::show(this, text(result.messageKey), context_->tableFont());
     else if (!result.message.isEmpty())
