@@ -286,8 +286,7 @@ TextImportOutcome importImageText(AppState& state, MemoryCommands& memory, const
     DeviceImage base = state.image;
     joinImage(state.copies, base);
     ImageTextRead read = readImageText(text, base);
-    if (read.ok())
-        checkImport(state, base, read, modeBCheckLeftKey);
+    checkImport(state, base, read, modeBCheckLeftKey);
     if (!read.ok()) {
         std::stable_sort(read.problems.begin(), read.problems.end(),
                          [](const toml::Problem& a, const toml::Problem& b) { return a.line < b.line; });
