@@ -65,9 +65,9 @@ private:
         }
     }
 
-    bool fail(const QString& message)
+    bool fail(const QString& message, int line = 0)
     {
-        problems_.push_back({line_, message});
+        problems_.push_back({line > 0 ? line : line_, message});
         return false;
     }
 
@@ -220,7 +220,7 @@ private:
         ++at_;
         for (;;) {
             if (!skipBlankLines())
-                return fail(QStringLiteral("An array is not closed."));
+                return fail(QStringLiteral("An array is not closed."), value.line);
             if (peek() == u']')
                 break;
             Value item;
@@ -228,7 +228,7 @@ private:
                 return false;
             value.items.append(item);
             if (!skipBlankLines())
-                return fail(QStringLiteral("An array is not closed."));
+                return fail(QStringLiteral("An array is not closed."), value.line);
             if (peek() == u',')
                 ++at_;
             else if (peek() != u']')
