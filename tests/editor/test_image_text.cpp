@@ -3,6 +3,8 @@
 #include "macros/macro_name.h"
 #include "macros/onboard_macro_table.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace vkm::test {
@@ -87,6 +89,14 @@ TEST(ImageText, ImageToTextToImageIsByteIdenticalAndTextToImageToTextIsTheSameTe
         EXPECT_EQ(read.image, c.image);
         EXPECT_EQ(writeImageText(read.image), text);
     }
+}
+
+// The golden file shown in the README is the export of the shipped default image, as it stands today.
+TEST(ImageText, TheShippedImageExportsAsTheGoldenFile)
+{
+    QFile golden(QStringLiteral(VKM_TEST_DATA_DIR "/default-settings.toml"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(writeImageText(defaultImage(1)), QString::fromUtf8(golden.readAll()));
 }
 
 TEST(ImageText, NamesWhatItCanAndKeepsTheRestAsStoredValues)
