@@ -8,8 +8,7 @@ namespace {
 
 bool isBareKeyCharacter(QChar c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
-           c == u'-';
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-';
 }
 
 // Reads one document; each method reports what it expected at the cursor and returns false on a problem.
@@ -170,7 +169,8 @@ private:
         bool ok = false;
         value.kind = Value::Kind::Integer;
         value.integer = word.toLongLong(&ok, 10);
-        if (ok && std::all_of(word.begin() + (word[0].isDigit() ? 0 : 1), word.end(), [](QChar c) { return c.isDigit(); }))
+        if (ok &&
+            std::all_of(word.begin() + (word[0].isDigit() ? 0 : 1), word.end(), [](QChar c) { return c.isDigit(); }))
             return true;
         if (word.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
             return fail(QStringLiteral("Write hexadecimal values in quotes, such as \"%1\".").arg(word));

@@ -26,10 +26,18 @@ BitCoverage namedBits(bool macrosNamed)
 
 bool isKnownTable(const QString& name)
 {
-    static const QStringList fixed{QString(),           QStringLiteral("device"),   QStringLiteral("dpi"),
-                                   QStringLiteral("lighting"), QStringLiteral("fire_keys"), QStringLiteral("profile1"),
-                                   QStringLiteral("profile2"), QStringLiteral("profile3"), QStringLiteral("combo_keys"),
-                                   QStringLiteral("macros"),   QStringLiteral("checksums"), QStringLiteral("raw")};
+    static const QStringList fixed{QString(),
+                                   QStringLiteral("device"),
+                                   QStringLiteral("dpi"),
+                                   QStringLiteral("lighting"),
+                                   QStringLiteral("fire_keys"),
+                                   QStringLiteral("profile1"),
+                                   QStringLiteral("profile2"),
+                                   QStringLiteral("profile3"),
+                                   QStringLiteral("combo_keys"),
+                                   QStringLiteral("macros"),
+                                   QStringLiteral("checksums"),
+                                   QStringLiteral("raw")};
     if (fixed.contains(name))
         return true;
     const auto numbered = [&name](const QString& stem, int last) {
@@ -45,7 +53,8 @@ void readFormat(const toml::Document& document, Problems& problems)
     TableReader top(&document.tables.front(), problems);
     const toml::Entry* format = top.take(QStringLiteral("format"));
     if (!format)
-        problems.push_back({1, QStringLiteral("The file has no \"format = %1\" line at the top.").arg(ImageTextFormat)});
+        problems.push_back(
+            {1, QStringLiteral("The file has no \"format = %1\" line at the top.").arg(ImageTextFormat)});
     else if (format->value.kind != toml::Value::Kind::Integer || format->value.integer < 1)
         problems.push_back({format->line, QStringLiteral("format: give a number, such as %1.").arg(ImageTextFormat)});
     else if (format->value.integer > ImageTextFormat)
@@ -58,11 +67,12 @@ void readFormat(const toml::Document& document, Problems& problems)
 
 QString writeImageText(const DeviceImage& image)
 {
-    QString out = QStringLiteral(
-                      "# Settings of a VKM4207x mouse: vkm-ctl export writes this file, vkm-ctl import writes it back.\n"
-                      "# Comments are for reading and are not imported. A quoted \"0x...\" value is a field's "
-                      "stored value\n# in hexadecimal, written where the value has no name.\nformat = %1\n")
-                      .arg(ImageTextFormat);
+    QString out =
+        QStringLiteral(
+            "# Settings of a VKM4207x mouse: vkm-ctl export writes this file, vkm-ctl import writes it back.\n"
+            "# Comments are for reading and are not imported. A quoted \"0x...\" value is a field's "
+            "stored value\n# in hexadecimal, written where the value has no name.\nformat = %1\n")
+            .arg(ImageTextFormat);
     writeSettingTables(image, out);
     writeCodeTables(image, out);
     const bool macrosNamed = macroAreaHasText(image);

@@ -20,8 +20,8 @@ QString writeImageText(const DeviceImage& image);
 
 struct ImageTextRead {
     DeviceImage image{};
-    std::vector<toml::Problem> problems;    // every problem, each with its line; empty when the text is good
-    QHash<QString, int> keyLines;           // "profile1.button3" -> line, for the keys that were given
+    std::vector<toml::Problem> problems; // every problem, each with its line; empty when the text is good
+    QHash<QString, int> keyLines;        // "profile1.button3" -> line, for the keys that were given
     bool ok() const { return problems.empty(); }
 };
 

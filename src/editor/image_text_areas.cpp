@@ -64,8 +64,9 @@ std::optional<NameField> readName(const toml::Entry& entry, Problems& problems)
     } else if (value.kind == Kind::String && !value.string.isEmpty() && value.string.size() <= NameMaxCharacters) {
         return encodeName(value.string);
     }
-    problems.push_back({entry.line, QStringLiteral("name: give 1 to %1 characters (or \"0x\" and 32 hexadecimal digits).")
-                                        .arg(NameMaxCharacters)});
+    problems.push_back(
+        {entry.line, QStringLiteral("name: give 1 to %1 characters (or \"0x\" and 32 hexadecimal digits).")
+                         .arg(NameMaxCharacters)});
     return std::nullopt;
 }
 
@@ -106,7 +107,8 @@ std::vector<MacroText> parsedMacros(const MacroArea& area)
     std::vector<MacroText> macros;
     for (const OnboardMacroEntry& entry : table.entries)
         if (entry.inUse())
-            macros.push_back({entry.name, {entry.stream.begin(), entry.stream.begin() + (entry.length - NameFieldSize)}});
+            macros.push_back(
+                {entry.name, {entry.stream.begin(), entry.stream.begin() + (entry.length - NameFieldSize)}});
     return macros;
 }
 
@@ -126,8 +128,8 @@ std::optional<std::vector<std::uint8_t>> eventBytes(const QString& line)
     const QString canonical = macro::eventLine(bytes);
     const macro::LineType type = macro::lineType(line);
     const bool keyLine = type == macro::LineType::Press || type == macro::LineType::Release;
-    const bool same = keyLine ? canonical.left(2) == line.left(2) && canonical.right(10) == line.right(10)
-                              : canonical == line;
+    const bool same =
+        keyLine ? canonical.left(2) == line.left(2) && canonical.right(10) == line.right(10) : canonical == line;
     return same ? std::optional(bytes) : std::nullopt;
 }
 
@@ -207,11 +209,13 @@ void writeMacroTables(const DeviceImage& image, QString& out)
     std::size_t used = 0;
     for (const MacroText& macro : macros)
         used += NameFieldSize + macro.stream.size();
-    out += QStringLiteral("\n# Onboard macros, one table each in the order they are stored: a name of up to 8 "
-                          "characters and\n# event lines as the macro editor shows them. %1 macros use %2 of %3 bytes.\n[macros]\n")
-               .arg(macros.size())
-               .arg(used)
-               .arg(image::MacroArea.length);
+    out +=
+        QStringLiteral(
+            "\n# Onboard macros, one table each in the order they are stored: a name of up to 8 "
+            "characters and\n# event lines as the macro editor shows them. %1 macros use %2 of %3 bytes.\n[macros]\n")
+            .arg(macros.size())
+            .arg(used)
+            .arg(image::MacroArea.length);
     std::size_t number = 1;
     for (const MacroText& macro : macros) {
         out += QStringLiteral("\n[%1]\nname = %2\nevents = [\n").arg(macroTableName(number++), nameText(macro.name));
@@ -253,7 +257,8 @@ bool readMacroTables(const toml::Document& document, DeviceImage& image, Problem
         macros.push_back({*field, *stream});
     }
     if (const toml::Table* extra = document.find(macroTableName(OnboardMacroSlots + 1)))
-        problems.push_back({extra->line, QStringLiteral("The mouse holds at most %1 onboard macros.").arg(OnboardMacroSlots)});
+        problems.push_back(
+            {extra->line, QStringLiteral("The mouse holds at most %1 onboard macros.").arg(OnboardMacroSlots)});
     if (!ok)
         return true;
     std::size_t used = 0;
@@ -306,7 +311,8 @@ void readFireTables(const toml::Document& document, DeviceImage& image, Problems
             if (bytes && bytes->size() == FireRecordSize)
                 std::copy(bytes->begin(), bytes->end(), image.begin() + fireRecordOffset(n));
             else
-                reader.problem(record->line, QStringLiteral("record: give %1 bytes in hexadecimal.").arg(FireRecordSize));
+                reader.problem(record->line,
+                               QStringLiteral("record: give %1 bytes in hexadecimal.").arg(FireRecordSize));
         }
     }
 }
@@ -332,31 +338,34 @@ void writeRawTable(const DeviceImage& image, const BitCoverage& coverage, QStrin
             bytes.push_back(image[at] & std::uint8_t(~coverage[at]));
             ++at;
         } while (at < image::Size && coverage[at] != 0xFF && at % 16 != 0);
-        out += QStringLiteral("0x%1 = \"%2\"\n").arg(QStringLiteral("%1").arg(start, 4, 16, QLatin1Char('0')).toUpper(), hexBytes(bytes));
+        out += QStringLiteral("0x%1 = \"%2\"\n")
+                   .arg(QStringLiteral("%1").arg(start, 4, 16, QLatin1Char('0')).toUpper(), hexBytes(bytes));
     }
 }
 
-void readRawTable(const toml::Document& document, const BitCoverage& coverage, DeviceImage& image,
-                  Problems& problems)
+void readRawTable(const toml::Document& document, const BitCoverage& coverage, DeviceImage& image, Problems& problems)
 {
     const toml::Table* table = document.find(QStringLiteral("raw"));
     if (!table)
         return;
     static const QRegularExpression offsetKey(QStringLiteral("^0x[0-9A-Fa-f]{1,4}$"));
     for (const toml::Entry& entry : table->entries) {
-        const std::size_t offset = offsetKey.match(entry.key).hasMatch() ? entry.key.mid(2).toUInt(nullptr, 16) : image::Size;
+        const std::size_t offset =
+            offsetKey.match(entry.key).hasMatch() ? entry.key.mid(2).toUInt(nullptr, 16) : image::Size;
         const auto bytes = entry.value.kind == Kind::String ? parseHexBytes(entry.value.string) : std::nullopt;
         if (offset >= image::Size || !bytes || offset + bytes->size() > image::Size) {
-            problems.push_back({entry.line, QStringLiteral("[raw]: write \"0xOFFSET = \\\"hexadecimal bytes\\\"\" within the "
-                                                           "2048-byte image.")});
+            problems.push_back(
+                {entry.line, QStringLiteral("[raw]: write \"0xOFFSET = \\\"hexadecimal bytes\\\"\" within the "
+                                            "2048-byte image.")});
             continue;
         }
         for (std::size_t i = 0; i < bytes->size(); ++i) {
             const std::size_t at = offset + i;
             if (((*bytes)[i] & coverage[at]) != 0) {
-                problems.push_back({entry.line, QStringLiteral("[raw]: byte 0x%1 sets bits that a named key holds; write "
-                                                               "them as 0 and use the key.")
-                                                    .arg(QStringLiteral("%1").arg(at, 4, 16, QLatin1Char('0')).toUpper())});
+                problems.push_back(
+                    {entry.line, QStringLiteral("[raw]: byte 0x%1 sets bits that a named key holds; write "
+                                                "them as 0 and use the key.")
+                                     .arg(QStringLiteral("%1").arg(at, 4, 16, QLatin1Char('0')).toUpper())});
                 break;
             }
             image[at] = std::uint8_t((image[at] & coverage[at]) | (*bytes)[i]);

@@ -23,7 +23,6 @@ void coverFireBits(BitCoverage& coverage);
 // [raw]: every bit that no key names, as lines "0x0140 = \"FF FF ...\"" of up to 16 bytes, with named bits
 // written as 0.
 void writeRawTable(const DeviceImage& image, const BitCoverage& coverage, QString& out);
-void readRawTable(const toml::Document& document, const BitCoverage& coverage, DeviceImage& image,
-                  Problems& problems);
+void readRawTable(const toml::Document& document, const BitCoverage& coverage, DeviceImage& image, Problems& problems);
 
 } // namespace vkm::image_text

@@ -14,16 +14,16 @@ namespace {
 
 constexpr int EnglishSet = 2;
 
-const FieldCodec CodeCodec{0xFFFFFFFF,
-                           [](unsigned raw) { return QStringLiteral("\"%1\"").arg(raw, 8, 16, QLatin1Char('0')).toUpper(); },
-                           [](const toml::Value& v) -> std::optional<unsigned> {
-                               const std::optional<KeyCodeBytes> code =
-                                   v.kind == toml::Value::Kind::String ? parseKeyCode(v.string) : std::nullopt;
-                               if (!code)
-                                   return std::nullopt;
-                               return unsigned((*code)[0]) << 24 | (*code)[1] << 16 | (*code)[2] << 8 | (*code)[3];
-                           },
-                           QStringLiteral("a key function code of eight hexadecimal digits, such as \"01010000\"")};
+const FieldCodec CodeCodec{
+    0xFFFFFFFF, [](unsigned raw) { return QStringLiteral("\"%1\"").arg(raw, 8, 16, QLatin1Char('0')).toUpper(); },
+    [](const toml::Value& v) -> std::optional<unsigned> {
+        const std::optional<KeyCodeBytes> code =
+            v.kind == toml::Value::Kind::String ? parseKeyCode(v.string) : std::nullopt;
+        if (!code)
+            return std::nullopt;
+        return unsigned((*code)[0]) << 24 | (*code)[1] << 16 | (*code)[2] << 8 | (*code)[3];
+    },
+    QStringLiteral("a key function code of eight hexadecimal digits, such as \"01010000\"")};
 
 struct CodeTable {
     QString name;
@@ -55,7 +55,8 @@ struct NamingState {
         parseMacroArea(state.onboardMacros, state.copies.macroArea);
         fillFireKeySettings(state.keyCodeSettings, state.copies);
         state.setNumber = EnglishSet;
-        state.mouseMemoryType = image[image::MemoryTypeMarker] == image::I2CMarker ? MemoryType::I2C : MemoryType::Flash;
+        state.mouseMemoryType =
+            image[image::MemoryTypeMarker] == image::I2CMarker ? MemoryType::I2C : MemoryType::Flash;
         state.programmaticChange = true;
         lists = std::make_unique<KeyNameSourceLists>(state);
     }
@@ -75,12 +76,13 @@ QString onOff(bool on)
 
 QString comboComment(const ImageCopies& copies)
 {
-    static const char* const switchPlaces[] = {"none", "hold middle", "hold DPI loop", "hold DPI up", "hold DPI down",
-                                               "backward + right", "forward + right"};
+    static const char* const switchPlaces[] = {"none",          "hold middle",      "hold DPI loop",  "hold DPI up",
+                                               "hold DPI down", "backward + right", "forward + right"};
     const ComboState combo = comboStateOf(copies);
     return QStringLiteral("# Combo functions from these slots and the buttons' masks: LED-mode step %1, office/game "
                           "switch %2,\n# fire macro keys switch the mode %3.\n")
-        .arg(onOff(combo.ledModeStep), QLatin1String(switchPlaces[combo.profileSwitch]), onOff(combo.fireMacroKeysSwitch));
+        .arg(onOff(combo.ledModeStep), QLatin1String(switchPlaces[combo.profileSwitch]),
+             onOff(combo.fireMacroKeysSwitch));
 }
 
 struct ChecksummedSection {
@@ -89,10 +91,10 @@ struct ChecksummedSection {
 };
 
 const std::array<ChecksummedSection, 5> Sections{{{QStringLiteral("vendor"), image::Vendor},
-                                                   {QStringLiteral("user"), image::User},
-                                                   {QStringLiteral("profile1"), image::Profile1},
-                                                   {QStringLiteral("profile2"), image::Profile2},
-                                                   {QStringLiteral("profile3"), image::Profile3}}};
+                                                  {QStringLiteral("user"), image::User},
+                                                  {QStringLiteral("profile1"), image::Profile1},
+                                                  {QStringLiteral("profile2"), image::Profile2},
+                                                  {QStringLiteral("profile3"), image::Profile3}}};
 
 const FieldCodec ChecksumCodec{0xFF, [](unsigned) { return QString(); },
                                [](const toml::Value&) -> std::optional<unsigned> { return std::nullopt; },
@@ -112,7 +114,8 @@ void writeCodeTables(const DeviceImage& image, QString& out)
         out += u'[' + table.name + QLatin1String("]\n");
         for (int number = 1; number <= table.count; ++number) {
             const Field field = codeField(table, number);
-            const QString code = QStringLiteral("%1").arg(readPlace(image, field.places[0]), 8, 16, QLatin1Char('0')).toUpper();
+            const QString code =
+                QStringLiteral("%1").arg(readPlace(image, field.places[0]), 8, 16, QLatin1Char('0')).toUpper();
             out += QStringLiteral("%1  # %2\n").arg(fieldLine(field, image), naming.name(code));
         }
         if (!profile)
@@ -153,7 +156,8 @@ void readChecksumTable(const toml::Document& document, DeviceImage& image, Probl
     TableReader reader(document.find(QStringLiteral("checksums")), problems);
     for (const ChecksummedSection& section : Sections) {
         const toml::Entry* entry = reader.take(section.key);
-        const std::optional<unsigned> given = entry ? reader.read(ChecksumCodec, entry->key, entry->value) : std::nullopt;
+        const std::optional<unsigned> given =
+            entry ? reader.read(ChecksumCodec, entry->key, entry->value) : std::nullopt;
         if (given)
             image[section.area.end() - 1] = std::uint8_t(*given);
         else

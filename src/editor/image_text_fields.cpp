@@ -113,7 +113,7 @@ std::optional<unsigned> TableReader::read(const FieldCodec& codec, const QString
     }
     if (const std::optional<unsigned> raw = codec.fromName(value))
         return raw;
-    const QString given = value.kind == toml::Value::Kind::Integer ? QString::number(value.integer)
+    const QString given = value.kind == toml::Value::Kind::Integer  ? QString::number(value.integer)
                           : value.kind == toml::Value::Kind::String ? toml::quoted(value.string)
                                                                     : QStringLiteral("an array");
     problem(value.line, QStringLiteral("%1: %2 is not %3.").arg(key, given, codec.expected));
@@ -141,7 +141,8 @@ void readField(TableReader& reader, const Field& field, DeviceImage& image)
         return;
     }
     if (value.kind != toml::Value::Kind::Array || std::size_t(value.items.size()) != field.places.size()) {
-        reader.problem(value.line, QStringLiteral("%1: give an array of %2 values.").arg(field.key).arg(field.places.size()));
+        reader.problem(value.line,
+                       QStringLiteral("%1: give an array of %2 values.").arg(field.key).arg(field.places.size()));
         return;
     }
     for (std::size_t i = 0; i < field.places.size(); ++i)

@@ -27,13 +27,12 @@ FieldCodec integerCodec(unsigned rawMax, int low, int high, int added = 0)
             QStringLiteral("a number from %1 to %2").arg(low).arg(high)};
 }
 
-const FieldCodec RateCodec{
-    3, [](unsigned raw) { return QString::number(report_rate::Hertz[raw]); },
-    [](const toml::Value& v) -> std::optional<unsigned> {
-        const int choice = v.kind == Kind::Integer ? report_rate::choiceOf(int(v.integer)) : -1;
-        return choice < 0 ? std::nullopt : std::optional<unsigned>(unsigned(choice));
-    },
-    QStringLiteral("a report rate: 125, 250, 500 or 1000")};
+const FieldCodec RateCodec{3, [](unsigned raw) { return QString::number(report_rate::Hertz[raw]); },
+                           [](const toml::Value& v) -> std::optional<unsigned> {
+                               const int choice = v.kind == Kind::Integer ? report_rate::choiceOf(int(v.integer)) : -1;
+                               return choice < 0 ? std::nullopt : std::optional<unsigned>(unsigned(choice));
+                           },
+                           QStringLiteral("a report rate: 125, 250, 500 or 1000")};
 
 const FieldCodec DpiCodec{
     0x0F,
@@ -223,9 +222,13 @@ QString aimStepComment(const DeviceImage& image)
     QStringList steps;
     for (int profile = 0; profile < 3; ++profile) {
         const int step = shownAimStep(copies, profile);
-        steps << QStringLiteral("profile %1: step %2 (%3 DPI)").arg(profile + 1).arg(step).arg(dpi::Values[std::size_t(step - 1)]);
+        steps << QStringLiteral("profile %1: step %2 (%3 DPI)")
+                     .arg(profile + 1)
+                     .arg(step)
+                     .arg(dpi::Values[std::size_t(step - 1)]);
     }
-    return QStringLiteral("# AIM step, carried by the AIM keys' codes in the profiles: %1\n").arg(steps.join(QLatin1String(", ")));
+    return QStringLiteral("# AIM step, carried by the AIM keys' codes in the profiles: %1\n")
+        .arg(steps.join(QLatin1String(", ")));
 }
 
 } // namespace

@@ -99,8 +99,8 @@ bool writeChangedRuns(std::span<std::uint8_t> copy, std::span<const std::uint8_t
 class ImportWriter {
 public:
     ImportWriter(AppState& state, MemoryCommands& memory, const DeviceImage& target, TextImportOutcome& outcome)
-        : state_(state), memory_(memory), target_(target), outcome_(outcome),
-          settings_{state.copies, memory, state.mouseMemoryType}
+        : state_(state), memory_(memory), target_(target),
+          outcome_(outcome), settings_{state.copies, memory, state.mouseMemoryType}
     {
     }
 
@@ -136,7 +136,8 @@ private:
         std::copy_n(target_.begin() + image::Identity.offset, image::Identity.length, state_.copies.identity.begin());
         rebuildKeyCodeTexts(state_);
         fillFireKeySettings(state_.keyCodeSettings, state_.copies);
-        const bool sent = commitProfiles(state_, memory_, identity ? IdentityBlockWrite::With : IdentityBlockWrite::Without);
+        const bool sent =
+            commitProfiles(state_, memory_, identity ? IdentityBlockWrite::With : IdentityBlockWrite::Without);
         return step(sentResult(sent), identity ? "buttons and fire keys" : "buttons");
     }
 
@@ -207,9 +208,11 @@ private:
     {
         for (int slot = 0; slot < int(image::ComboKeyCount); ++slot) {
             const std::size_t offset = image::ComboKeyOffset + 4 * std::size_t(slot);
-            if (std::equal(target_.begin() + offset, target_.begin() + offset + 4, state_.copies.vendor.begin() + offset))
+            if (std::equal(target_.begin() + offset, target_.begin() + offset + 4,
+                           state_.copies.vendor.begin() + offset))
                 continue;
-            const QString code = keyCodeText({target_[offset], target_[offset + 1], target_[offset + 2], target_[offset + 3]});
+            const QString code =
+                keyCodeText({target_[offset], target_[offset + 1], target_[offset + 2], target_[offset + 3]});
             if (!step(assignComboSlot(state_, memory_, slot, code), "combination keys"))
                 return false;
         }
@@ -225,12 +228,14 @@ private:
         DeviceImage wanted = target_;
         wanted[image::Vendor.end() - 1] = state_.copies.vendor.back();
         wanted[image::User.end() - 1] = state_.copies.user.back();
-        const bool changed = !std::equal(state_.copies.vendor.begin(), state_.copies.vendor.end(), wanted.begin()) ||
-                             !std::equal(state_.copies.user.begin(), state_.copies.user.end(), wanted.begin() + image::User.offset);
+        const bool changed =
+            !std::equal(state_.copies.vendor.begin(), state_.copies.vendor.end(), wanted.begin()) ||
+            !std::equal(state_.copies.user.begin(), state_.copies.user.end(), wanted.begin() + image::User.offset);
         if (!changed)
             return true;
-        const bool sent = writeChangedRuns(state_.copies.vendor, areaBytes(wanted, image::Vendor), 0, live) &&
-                          writeChangedRuns(state_.copies.user, areaBytes(wanted, image::User), image::User.offset, live);
+        const bool sent =
+            writeChangedRuns(state_.copies.vendor, areaBytes(wanted, image::Vendor), 0, live) &&
+            writeChangedRuns(state_.copies.user, areaBytes(wanted, image::User), image::User.offset, live);
         return step(sentResult(sent), "other settings");
     }
 
@@ -238,7 +243,8 @@ private:
     {
         if (!differs(base, target_, image::MacroArea))
             return true;
-        std::copy_n(target_.begin() + image::MacroArea.offset, image::MacroArea.length, state_.copies.macroArea.begin());
+        std::copy_n(target_.begin() + image::MacroArea.offset, image::MacroArea.length,
+                    state_.copies.macroArea.begin());
         parseMacroArea(state_.onboardMacros, state_.copies.macroArea);
         return step(sentResult(vkm::writeMacroArea(state_.copies.macroArea, memory_)), "onboard macros");
     }

@@ -75,9 +75,9 @@ TEST(ImageText, ImageToTextToImageIsByteIdenticalAndTextToImageToTextIsTheSameTe
         const char* name;
         DeviceImage image;
     } cases[] = {
-        {"default 1", defaultImage(1)}, {"default 2", defaultImage(2)},   {"default 3", defaultImage(3)},
-        {"all FF", filled(0xFF)},       {"all 00", filled(0x00)},         {"scrambled 1", scrambled(1)},
-        {"scrambled 2", scrambled(2)},  {"scrambled 3", scrambled(77)},   {"macros", withMacros()},
+        {"default 1", defaultImage(1)},  {"default 2", defaultImage(2)}, {"default 3", defaultImage(3)},
+        {"all FF", filled(0xFF)},        {"all 00", filled(0x00)},       {"scrambled 1", scrambled(1)},
+        {"scrambled 2", scrambled(2)},   {"scrambled 3", scrambled(77)}, {"macros", withMacros()},
         {"odd fields", withOddFields()},
     };
     for (const auto& c : cases) {
@@ -168,7 +168,8 @@ TEST(ImageText, EveryBadLineIsNamed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const ImageTextRead read = readImageText(QStringLiteral("format = 1\n") + QString::fromUtf8(c.text), defaultImage(1));
+        const ImageTextRead read =
+            readImageText(QStringLiteral("format = 1\n") + QString::fromUtf8(c.text), defaultImage(1));
         ASSERT_EQ(read.problems.size(), 1u) << problemsText(read).toStdString();
         EXPECT_EQ(read.problems[0].line, c.line);
         EXPECT_TRUE(read.problems[0].message.startsWith(QString::fromUtf8(c.message)))

@@ -48,10 +48,13 @@ TEST_F(TextImport, EachChangeGoesByItsPagePath)
         // Lighting::chooseMode: byte 165.
         {"mode = 4 ", "mode = 2 ", {frame({0x40, 0x05, 0x00, 165, 0x02, 0x00, 0x00, 0x01})}, "lighting"},
         // A byte without a model (the USB text's first letter): one live write of just that byte.
-        {"0x006F = \"48\"", "0x006F = \"4A\"", {frame({0x40, 0x05, 0x00, 0x6F, 0x4A, 0xFF, 0xFF, 0x01})},
+        {"0x006F = \"48\"",
+         "0x006F = \"4A\"",
+         {frame({0x40, 0x05, 0x00, 0x6F, 0x4A, 0xFF, 0xFF, 0x01})},
          "other settings"},
         // A patch code byte: a stored write of that one byte.
-        {"0x0400 = \"02 00", "0x0400 = \"03 00",
+        {"0x0400 = \"02 00",
+         "0x0400 = \"03 00",
          {storedWriteCommand(0x400, 1), frame({0x41, 0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},
          "other stored bytes"},
     };
@@ -95,10 +98,11 @@ TEST_F(TextImport, ProblemsAreReportedByLineAndNothingIsWritten)
     QStringList found;
     for (const toml::Problem& problem : outcome.problems)
         found << lines.value(problem.line - 1).section(u' ', 0, 0) + QLatin1String(": ") + problem.message;
-    EXPECT_EQ(found, (QStringList{"levels: levels: 9 is not a number from 1 to 8.",
-                                  "button1: profile1: keep a left button (\"01010000\"); the mouse could not click "
-                                  "without one.",
-                                  "bogus: [raw]: write \"0xOFFSET = \\\"hexadecimal bytes\\\"\" within the 2048-byte image."}));
+    EXPECT_EQ(found, (QStringList{
+                         "levels: levels: 9 is not a number from 1 to 8.",
+                         "button1: profile1: keep a left button (\"01010000\"); the mouse could not click "
+                         "without one.",
+                         "bogus: [raw]: write \"0xOFFSET = \\\"hexadecimal bytes\\\"\" within the 2048-byte image."}));
     EXPECT_FALSE(outcome.result.done());
     EXPECT_TRUE(mouse.sentReports().empty());
 }
