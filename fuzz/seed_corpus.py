@@ -61,6 +61,12 @@ def main():
     for layout in sorted((ROOT / "resources" / "layout").glob("*.ini")):
         add("fuzz_layout_ini", layout.read_bytes())
 
+    for text in sorted((ROOT / "tests" / "data").glob("*.toml")):
+        add("fuzz_image_text", text.read_bytes())
+        add("fuzz_image_text", text.read_bytes().replace(b"levels = 6", b"levels = 12"))
+    add("fuzz_image_text", b"format = 1\n[macros]\n[macro1]\nname = \"M\"\nevents = [\"0 10\", \"7 FD02\", \"8 FC\"]\n")
+    add("fuzz_image_text", b"format = 1\n[raw]\n0x0004 = \"8F\"\n[lighting]\ntype = \"NT\"\nled_count = 3\n")
+
     for descriptor in hex_arrays(ROOT / "tests" / "device" / "test_report_descriptor.cpp"):
         add("fuzz_report_descriptor", descriptor)
     for stream in hex_arrays(ROOT / "tests" / "macros" / "test_macro_codec.cpp"):

@@ -63,7 +63,7 @@ _vkm_ctl()
         return
     fi
     case $command in
-        backup | restore | image)
+        backup | restore | image | export | import)
             compopt -o filenames 2> /dev/null
             mapfile -t COMPREPLY < <(compgen -f -- "$cur") ;;
         button)

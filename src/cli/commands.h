@@ -32,5 +32,7 @@ int runRate(CliContext& context, const QStringList& args);
 int runFireKey(CliContext& context, const QStringList& args);
 int runLight(CliContext& context, const QStringList& args);
 int runCombo(CliContext& context, const QStringList& args);
+int runExport(CliContext& context, const QStringList& args);
+int runImport(CliContext& context, const QStringList& args);
 
 } // namespace vkm

@@ -13,8 +13,13 @@ constexpr std::uint8_t AimClass = 0x05;
 
 int AimStep::shownStep(int profile) const
 {
+    return shownAimStep(target_.copies, profile);
+}
+
+int shownAimStep(const ImageCopies& copies, int profile)
+{
     int step = 1;
-    const ProfileSection& section = target_.copies.profiles[std::size_t(profile)];
+    const ProfileSection& section = copies.profiles[std::size_t(profile)];
     for (int button = 0; button < int(image::ButtonsPerProfile); ++button) {
         const KeyCodeBytes code = buttonCodeBytes(section, button);
         if (code[0] == AimClass && code[1] != 0xFF)

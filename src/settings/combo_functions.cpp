@@ -86,7 +86,12 @@ std::uint8_t maskFor(Role role, const ComboState& state)
 
 ComboState ComboFunctions::state() const
 {
-    const VendorSection& vendor = target_.copies.vendor;
+    return comboStateOf(target_.copies);
+}
+
+ComboState comboStateOf(const ImageCopies& copies)
+{
+    const VendorSection& vendor = copies.vendor;
     const KeyCodeBytes slot2 = slotCode(vendor, Slot2);
     const KeyCodeBytes slot4 = slotCode(vendor, Slot4);
     const bool slot2Switches = switchesToGameMode(slot2);
@@ -94,7 +99,7 @@ ComboState ComboFunctions::state() const
     ComboState state;
     // Profiles 1..3 in order, buttons 1..12: a later match overrides an earlier one.
     for (int profile = 0; profile < 3; ++profile) {
-        const ProfileSection& section = target_.copies.profiles[std::size_t(profile)];
+        const ProfileSection& section = copies.profiles[std::size_t(profile)];
         for (int button = 0; button < int(image::ButtonsPerProfile); ++button) {
             const KeyCodeBytes code = buttonCodeBytes(section, button);
             const Role role = roleOf(code);

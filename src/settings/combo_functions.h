@@ -19,6 +19,9 @@ struct ComboState {
     friend bool operator==(const ComboState&, const ComboState&) = default;
 };
 
+// The combo functions that the combo slots and the buttons' masks of `copies` stand for.
+ComboState comboStateOf(const ImageCopies& copies);
+
 // The main page's combo toggles (1..8 for IB_ComboKey1..IB_ComboKey8): toggle 1 the LED-mode step, 2..7 the
 // six places of the office/game switch (exclusive: choosing one turns the others off, choosing the one on
 // turns it off), 8 the fire macro keys. The state is read from the combo slots and the masks (byte 4) of the

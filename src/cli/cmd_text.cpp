@@ -1,0 +1,67 @@
+#include "cli/cli_editor.h"
+#include "cli/commands.h"
+
+#include "base/file_store.h"
+#include "editor/image_text.h"
+#include "editor/text_import.h"
+#include "shell/layout_ini.h"
+
+namespace vkm {
+
+int runExport(CliContext& context, const QStringList& args)
+{
+    if (args.size() != 1)
+        return 2;
+    AppState state;
+    if (!readEditorState(context, state))
+        return 1;
+    DeviceImage image = state.image;
+    joinImage(state.copies, image);
+    const QString text = writeImageText(image);
+    if (args[0] == QLatin1String("-")) {
+        context.out() << text;
+        return 0;
+    }
+    QString error;
+    if (!writeFileAtomically(args[0], text.toUtf8(), &error)) {
+        context.err() << error << "\n";
+        return 1;
+    }
+    context.out() << "Saved the mouse's settings to " << args[0] << "\n";
+    return 0;
+}
+
+int runImport(CliContext& context, const QStringList& args)
+{
+    if (args.size() != 1)
+        return 2;
+    QString error;
+    const std::optional<QByteArray> bytes = readWholeFile(args[0], &error);
+    if (!bytes) {
+        context.err() << error << "\n";
+        return 1;
+    }
+    AppState state;
+    if (!readEditorState(context, state))
+        return 1;
+    const TextImportOutcome outcome =
+        importImageText(state, context.memory(), QString::fromUtf8(*bytes), loadOrgSettings().modeBCheckLeftKey);
+    for (const toml::Problem& problem : outcome.problems)
+        context.err() << args[0] << (problem.line > 0 ? QStringLiteral(":%1").arg(problem.line) : QString()) << ": "
+                      << problem.message << "\n";
+    if (!outcome.problems.empty()) {
+        context.err() << "Nothing was written.\n";
+        return 1;
+    }
+    if (outcome.restartNeeded && !context.restartMouse())
+        return 1;
+    if (const int status = reportResult(context, outcome.result))
+        return status;
+    if (outcome.written.isEmpty())
+        context.out() << "The mouse already holds these settings; nothing was sent.\n";
+    else
+        context.out() << "Written: " << outcome.written.join(QLatin1String(", ")) << "\n";
+    return 0;
+}
+
+} // namespace vkm

@@ -1,0 +1,61 @@
+#include "base/toml_subset.h"
+
+#include <gtest/gtest.h>
+
+namespace vkm::test {
+namespace {
+
+TEST(TomlSubset, ReadsTablesKeysStringsIntegersAndArraysOverLines)
+{
+    std::vector<toml::Problem> problems;
+    const toml::Document document = toml::parse(QStringLiteral("top = -3 # comment\n"
+                                                               "\n[one]\r\n"
+                                                               "s = \"a \\\"q\\\" \\\\ \\u00e9 # not a comment\"\n"
+                                                               "list = [\n  \"x\", # first\n  42,\n]\n"
+                                                               "empty = []\n"),
+                                                problems);
+    ASSERT_TRUE(problems.empty()) << problems.front().message.toStdString();
+    ASSERT_EQ(document.tables.size(), 2u);
+    EXPECT_EQ(document.tables[0].find(QStringLiteral("top"))->value.integer, -3);
+    const toml::Table* one = document.find(QStringLiteral("one"));
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->line, 3);
+    EXPECT_EQ(one->find(QStringLiteral("s"))->value.string, QStringLiteral("a \"q\" \\ é # not a comment"));
+    const toml::Entry* list = one->find(QStringLiteral("list"));
+    EXPECT_EQ(list->line, 5);
+    ASSERT_EQ(list->value.items.size(), 2);
+    EXPECT_EQ(list->value.items[0].string, QStringLiteral("x"));
+    EXPECT_EQ(list->value.items[1].integer, 42);
+    EXPECT_EQ(list->value.items[1].line, 7);
+    EXPECT_TRUE(one->find(QStringLiteral("empty"))->value.items.isEmpty());
+}
+
+TEST(TomlSubset, QuotedTextReadsBackUnchanged)
+{
+    for (const QString& text : {QStringLiteral("plain"), QStringLiteral("\"\\\n\t\x01 ü")}) {
+        std::vector<toml::Problem> problems;
+        const toml::Document document = toml::parse(QStringLiteral("k = ") + toml::quoted(text), problems);
+        ASSERT_TRUE(problems.empty());
+        EXPECT_EQ(document.tables[0].find(QStringLiteral("k"))->value.string, text);
+    }
+}
+
+TEST(TomlSubset, ReportsEveryBrokenLineAndGoesOn)
+{
+    std::vector<toml::Problem> problems;
+    const toml::Document document = toml::parse(QStringLiteral("a = 1.5\n"
+                                                               "[t.u]\n"
+                                                               "b = [1, [2]]\n"
+                                                               "= 3\n"
+                                                               "c = \"bad \\q\"\n"
+                                                               "d = 4\n"),
+                                                problems);
+    std::vector<int> lines;
+    for (const toml::Problem& p : problems)
+        lines.push_back(p.line);
+    EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(document.tables[0].find(QStringLiteral("d"))->value.integer, 4) << "the good line after them is read";
+}
+
+} // namespace
+} // namespace vkm::test
