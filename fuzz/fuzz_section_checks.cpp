@@ -11,7 +11,7 @@ using namespace vkm;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    AppState state;
+    ImageState state;
     if (size > 0) {
         static const char* const ledTypes[] = {"RGB", "Sync", "NT", "", "other"};
         static const MemoryType memoryTypes[] = {MemoryType::I2C, MemoryType::Flash, MemoryType::None};
