@@ -56,7 +56,7 @@ complete_words()
     bash -c '. "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _vkm_ctl; echo "${COMPREPLY[*]}"' \
         _ "$usr/$data/bash-completion/completions/vkm-ctl" "$usr/$bin/vkm-ctl" "$@"
 }
-[ "$(complete_words i)" = "info image" ] || fail "bash completes 'i' to '$(complete_words i)'"
+[ "$(complete_words i)" = "info image import" ] || fail "bash completes 'i' to '$(complete_words i)'"
 [ "$(complete_words --json image "")" = "check defaults" ] || fail "bash completes 'image' to '$(complete_words image "")'"
 [ "$(complete_words --set "")" = "1 2 3" ] || fail "bash completes '--set'"
 [ "$(complete_words button 1 "")" = "1 2 3 4 5 6 7 8 9 10 11 12" ] || fail "bash completes the button's key"
