@@ -1,11 +1,12 @@
 // Saves a picture of the editor window against the emulated mouse, as the README shows it:
-//   window_shot OUTPUT.png [SET]
+//   window_shot OUTPUT.png [SET] [PAGE]   (PAGE: the stem of a page button, such as "Adv")
 #include "device/emulated_mouse.h"
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
 #include "image/default_image.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTimer>
 #include <cstdio>
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: window_shot OUTPUT.png [SET]\n");
+        std::fprintf(stderr, "usage: window_shot OUTPUT.png [SET] [PAGE]\n");
         return 2;
     }
     const int set = argc > 2 ? std::atoi(argv[2]) : 1;
@@ -29,6 +30,21 @@ int main(int argc, char** argv)
     MainWindow window(mouse, timing, set, false);
     window.show();
     window.monitor().tick(); // the mouse arrives and is read
+    if (argc > 3) {
+        // A click on the page button of the first page's bar, as the user gives it.
+        auto* button = window.findChild<QWidget*>(QStringLiteral("Btn_%1_1").arg(QString::fromLocal8Bit(argv[3])));
+        if (!button) {
+            std::fprintf(stderr, "no page button %s\n", argv[3]);
+            return 2;
+        }
+        const QPointF at(button->width() / 2.0, button->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(button, &press);
+        QApplication::sendEvent(button, &release);
+    }
     QTimer::singleShot(200, &app, &QCoreApplication::quit);
     app.exec();
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
