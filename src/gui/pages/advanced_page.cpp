@@ -2,6 +2,7 @@
 
 #include "gui/pages/dpi_panel.h"
 #include "gui/pages/fire_key_panel.h"
+#include "gui/pages/pointer_panel.h"
 #include "gui/pages/report_rate_panel.h"
 #include "shell/page_navigation.h"
 
@@ -13,9 +14,10 @@ constexpr int AdvancedGroup = 2;
 
 AdvancedPage::AdvancedPage(PageContext& context, QWidget* parent)
     : Page(AdvancedGroup, context, parent), dpi_(new DpiPanel(this, context)),
-      fireKeys_(new FireKeyPanel(this, context)), reportRate_(new ReportRatePanel(this, context))
+      fireKeys_(new FireKeyPanel(this, context)), reportRate_(new ReportRatePanel(this, context)),
+      pointer_(new PointerPanel(this, context))
 {
-    for (SettingsPanel* panel : std::initializer_list<SettingsPanel*>{dpi_, fireKeys_, reportRate_})
+    for (SettingsPanel* panel : std::initializer_list<SettingsPanel*>{dpi_, fireKeys_, reportRate_, pointer_})
         connect(panel, &SettingsPanel::resultReady, this, &Page::resultReady);
     connect(reportRate_, &ReportRatePanel::restartNeeded, this, &AdvancedPage::restartMouse);
 }
@@ -25,6 +27,7 @@ void AdvancedPage::applyOwnLayoutAndLanguage()
     dpi_->applyLayoutAndLanguage();
     fireKeys_->applyLayoutAndLanguage();
     reportRate_->applyLayoutAndLanguage();
+    pointer_->applyLayoutAndLanguage();
 }
 
 void AdvancedPage::refreshFromImage()
@@ -32,6 +35,7 @@ void AdvancedPage::refreshFromImage()
     dpi_->refresh(currentProfile());
     fireKeys_->refresh(currentProfile());
     reportRate_->refresh();
+    pointer_->refresh(); // changes made outside the program meanwhile are picked up
 }
 
 void AdvancedPage::pageShown()

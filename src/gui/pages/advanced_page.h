@@ -6,9 +6,10 @@ namespace vkm {
 
 class DpiPanel;
 class FireKeyPanel;
+class PointerPanel;
 class ReportRatePanel;
 
-// Page 2: the DPI levels and the AIM bar, the three fire keys and the report rate.
+// Page 2: the DPI levels and the AIM bar, the three fire keys, the report rate and the desktop pointer.
 class AdvancedPage : public Page {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ private:
     DpiPanel* dpi_;
     FireKeyPanel* fireKeys_;
     ReportRatePanel* reportRate_;
+    PointerPanel* pointer_;
 };
 
 } // namespace vkm
