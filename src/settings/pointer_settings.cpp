@@ -9,6 +9,8 @@ const std::array<QString, 3> AccelerationNames{QStringLiteral("MouseSpeed"), QSt
                                                QStringLiteral("MouseThreshold2")};
 const QString DoubleClick = QStringLiteral("DoubleClickSpeed");
 const QString WheelLines = QStringLiteral("WheelScrollLines");
+// The wheel step kept while one screen per notch is on, so that a later run can return to it.
+const QString KeptWheelStep = QStringLiteral("WheelScrollLinesKept");
 constexpr std::array<int, 3> AccelerationOn{1, 6, 10};
 
 int number(const PointerValues& values, const QString& name, int fallback)
@@ -89,15 +91,17 @@ void PointerSettings::read(const PointerValues& values)
     doubleClickStep_ = pointer::doubleClickStepOf(number(values, DoubleClick, 480));
     const int lines = number(values, WheelLines, 3);
     oneScreen_ = lines == pointer::OneScreenPerNotch;
-    // One screen per notch keeps step 1 for the time it is turned off again.
-    wheelStep_ = oneScreen_ ? 1 : pointer::wheelStepOf(lines);
+    // One screen per notch keeps the step stored with it (step 1 when none is) for when it is turned off.
+    const int kept = number(values, KeptWheelStep, 1);
+    wheelStep_ = oneScreen_ ? (isStep(kept) ? kept : 1) : pointer::wheelStepOf(lines);
 }
 
 PointerValues PointerSettings::values() const
 {
     PointerValues values{{Sensitivity, QString::number(sensitivity())},
                          {DoubleClick, QString::number(doubleClickTime())},
-                         {WheelLines, QString::number(wheelLines())}};
+                         {WheelLines, QString::number(wheelLines())},
+                         {KeptWheelStep, QString::number(wheelStep_)}};
     for (std::size_t i = 0; i < accel_.size(); ++i)
         values.insert(AccelerationNames[i], QString::number(accel_[i]));
     return values;

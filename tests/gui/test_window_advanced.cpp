@@ -2,7 +2,10 @@
 
 #include "gui/colour_dialogs.h"
 #include "image/image_layout.h"
+#include "settings/pointer_store.h"
 
+#include <QCheckBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -235,6 +238,33 @@ TEST_F(WindowAdvanced, DpiButtonOnTheMouseMovesTheCheckMark)
     const int reported = mouse.storedImage()[166];
     ASSERT_NE(reported, 3);
     EXPECT_TRUE(runUntil([&] { return checkedDpiLevel() == reported + 1; }));
+}
+
+TEST_F(WindowAdvanced, PointerRowsAreStoredAndReachTheEditor)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(PointerStore().path());
+    openPage();
+    click(QStringLiteral("Img_Spd6"));
+    click(QStringLiteral("Img_DbSpd9"));
+    click(QStringLiteral("Img_ScrSpd5"));
+    click(QStringLiteral("lbl_IsControl"));
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("cb_IsControl"))->isChecked());
+    EXPECT_EQ(QApplication::doubleClickInterval(), 340);
+    EXPECT_EQ(QApplication::wheelScrollLines(), 5);
+    const PointerValues stored = PointerStore().read().value_or(PointerValues{});
+    EXPECT_EQ(stored.value(QStringLiteral("MouseSensitivity")), QStringLiteral("10"));
+    EXPECT_EQ(stored.value(QStringLiteral("DoubleClickSpeed")), QStringLiteral("340"));
+    EXPECT_EQ(stored.value(QStringLiteral("MouseSpeed")), QStringLiteral("1"));
+    // Nothing reaches a desktop the test has none of, and the page says so.
+    EXPECT_TRUE(text(QStringLiteral("lbl_PointerHint")).contains(WindowTest::text(2, "Str843")));
+
+    click(QStringLiteral("lbl_IsScreen"));
+    EXPECT_FALSE(control(QStringLiteral("Img_ScrSpd5"))->isEnabled());
+    EXPECT_EQ(PointerStore().read()->value(QStringLiteral("WheelScrollLines")), QStringLiteral("-1"));
+    click(QStringLiteral("lbl_IsScreen"));
+    EXPECT_EQ(PointerStore().read()->value(QStringLiteral("WheelScrollLines")), QStringLiteral("5"));
+    EXPECT_TRUE(sentFrames().empty()); // the mouse is not involved
 }
 
 } // namespace
