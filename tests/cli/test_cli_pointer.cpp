@@ -2,7 +2,6 @@
 
 #include "settings/pointer_store.h"
 
-#include <QFile>
 #include <QStandardPaths>
 #include <cstdlib>
 
@@ -14,9 +13,10 @@ protected:
     void SetUp() override
     {
         CliTest::SetUp();
+        // A home of the test's own: the store lands in its config folder, apart from tests running beside it.
+        setenv("HOME", qPrintable(dir.path(QStringLiteral("home"))), 1);
         QStandardPaths::setTestModeEnabled(true);
         setenv("GSETTINGS_BACKEND", "memory", 1); // GNOME's settings stay in this process
-        QFile::remove(PointerStore().path());
     }
 };
 

@@ -3,9 +3,9 @@
 #include "gui/colour_dialogs.h"
 #include "image/image_layout.h"
 #include "settings/pointer_store.h"
+#include "support/temp_dir.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -242,8 +242,8 @@ TEST_F(WindowAdvanced, DpiButtonOnTheMouseMovesTheCheckMark)
 
 TEST_F(WindowAdvanced, PointerRowsAreStoredAndReachTheEditor)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(PointerStore().path());
+    const TempDir home; // the store lands in a config folder of the test's own
+    setenv("HOME", qPrintable(home.path(QStringLiteral("home"))), 1);
     openPage();
     click(QStringLiteral("Img_Spd6"));
     click(QStringLiteral("Img_DbSpd9"));
