@@ -26,6 +26,10 @@ std::span<const CliCommand> cliCommands()
         {{"dpi"}, "dpi [levels N | value LEVEL DPI | current LEVEL | colour LEVEL RRGGBB | aim DPI]", runDpi},
         {{"rate"}, "rate [125|250|500|1000]  the USB report rate (a new rate restarts the mouse)", runRate},
         {{"fire-key"}, "fire-key N [REPEAT DELAY_MS [continue|once]]  fire key N (1..3)", runFireKey},
+        {{"pointer"},
+         "pointer [speed 1..11 | acceleration on|off | double-click 1..11 | wheel 1..11 | one-screen on|off]...  "
+         "the desktop pointer",
+         runPointer},
         {{"light"},
          "light [mode NAME|N | speed 1..10 | colour N RRGGBB | profile-colour P 1..10|fixed | type RGB|Sync|NT | "
          "leds 1..8 | breathing lower|upper|lower-delay|upper-delay N]  (a new type restores the defaults)",

@@ -30,6 +30,7 @@ int runDoctor(CliContext& context, const QStringList& args);
 int runDpi(CliContext& context, const QStringList& args);
 int runRate(CliContext& context, const QStringList& args);
 int runFireKey(CliContext& context, const QStringList& args);
+int runPointer(CliContext& context, const QStringList& args);
 int runLight(CliContext& context, const QStringList& args);
 int runCombo(CliContext& context, const QStringList& args);
 int runExport(CliContext& context, const QStringList& args);

@@ -5,23 +5,26 @@
 namespace vkm::colourDialogs {
 
 namespace {
-std::function<QColor(QColor)>& answerer()
+std::function<std::optional<QColor>(const QColor&)>& answerer()
 {
-    static std::function<QColor(QColor)> current;
+    static std::function<std::optional<QColor>(const QColor&)> current;
     return current;
 }
 } // namespace
 
-void setAnswerer(std::function<QColor(QColor initial)> newAnswerer)
+void setAnswerer(std::function<std::optional<QColor>(const QColor& initial)> newAnswerer)
 {
     answerer() = std::move(newAnswerer);
 }
 
-QColor ask(QWidget* parent, QColor initial)
+std::optional<QColor> ask(QWidget* parent, const QColor& initial)
 {
     if (answerer())
         return answerer()(initial);
-    return QColorDialog::getColor(initial, parent);
+    const QColor chosen = QColorDialog::getColor(initial, parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
 }
 
 } // namespace vkm::colourDialogs

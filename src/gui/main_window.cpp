@@ -6,6 +6,7 @@
 #include "gui/button_bar.h"
 #include "gui/key_menu_widget.h"
 #include "gui/message_dialog.h"
+#include "gui/pages/advanced_page.h"
 #include "gui/pages/button_page.h"
 #include "gui/pages/lighting_page.h"
 #include "gui/pages/update_page.h"
@@ -90,8 +91,10 @@ void MainWindow::createPages()
 {
     // The pages in group order; a page not built yet shows its background and picture only.
     buttonPage_ = new ButtonPage(*context_, *keyMenu_, this);
+    auto* advancedPage = new AdvancedPage(*context_, this);
+    connect(this, &MainWindow::dpiLevelReported, advancedPage, &AdvancedPage::showReportedDpiLevel);
     pages_ = {buttonPage_,
-              new Page(2, *context_, this),
+              advancedPage,
               new LightingPage(*context_, this),
               new Page(4, *context_, this),
               new UpdatePage(*context_, this),

@@ -56,6 +56,10 @@ public:
 public slots:
     void activateFromAnotherStart();
 
+signals:
+    // The mouse's own DPI button moved it to `level` (0-based).
+    void dpiLevelReported(int level);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

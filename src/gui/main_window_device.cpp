@@ -158,8 +158,10 @@ void MainWindow::readCurrentDpiLevel()
     const StatusRefreshScope refreshing(statusRefresh_);
     std::array<std::uint8_t, 1> level{};
     if (state_.mouseMemoryType == MemoryType::I2C && memory_.readStored(CurrentDpiAddress, level) &&
-        level[0] < DpiLevels)
+        level[0] < DpiLevels) {
         currentDpiLevel_ = level[0]; // the level the mouse reports; the DPI page lights it
+        emit dpiLevelReported(currentDpiLevel_);
+    }
 }
 
 void MainWindow::showProfileReportedByMouse()

@@ -135,8 +135,10 @@ TEST_F(WindowLighting, ColourLabelAsksForAColourAndWritesItsThreeBytes)
     const DeviceImage shipped = defaultImage();
     QColor asked;
     QColor answer(0x12, 0x34, 0x56);
-    colourDialogs::setAnswerer([&](QColor initial) {
+    colourDialogs::setAnswerer([&](const QColor& initial) -> std::optional<QColor> {
         asked = initial;
+        if (!answer.isValid())
+            return std::nullopt; // the user cancels
         return answer;
     });
     click(QStringLiteral("lbl_Col3"));

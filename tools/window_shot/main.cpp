@@ -1,7 +1,5 @@
 // Saves a picture of the editor window against the emulated mouse, as the README shows it:
-//   window_shot OUTPUT.png [SET [PAGE]]
-// PAGE names a page button of the bar ("Breath", "Adv", ...), clicked once the mouse has been read; a button
-// the set's layout hides is clicked all the same, so every page can be drawn in the pictures of every set.
+//   window_shot OUTPUT.png [SET] [PAGE]   (PAGE: the stem of a page button, such as "Adv")
 #include "device/emulated_mouse.h"
 #include "gui/image_pair.h"
 #include "gui/main_window.h"
@@ -21,7 +19,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: window_shot OUTPUT.png [SET [PAGE]]\n");
+        std::fprintf(stderr, "usage: window_shot OUTPUT.png [SET] [PAGE]\n");
         return 2;
     }
     const int set = argc > 2 ? std::atoi(argv[2]) : 1;
@@ -34,14 +32,18 @@ int main(int argc, char** argv)
     window.show();
     window.monitor().tick(); // the mouse arrives and is read
     if (argc > 3) {
-        auto* button = window.findChild<CaptionLabel*>(QStringLiteral("Btn_%1_1").arg(QString::fromLocal8Bit(argv[3])));
+        // A click on the page button of the first page's bar, as the user gives it.
+        auto* button = window.findChild<QWidget*>(QStringLiteral("Btn_%1_1").arg(QString::fromLocal8Bit(argv[3])));
         if (!button) {
             std::fprintf(stderr, "no page button %s\n", argv[3]);
             return 2;
         }
-        const QPointF at(1, 1);
+        const QPointF at(button->width() / 2.0, button->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
+        QApplication::sendEvent(button, &press);
         QApplication::sendEvent(button, &release);
     }
     QTimer::singleShot(200, &app, &QCoreApplication::quit);

@@ -127,11 +127,11 @@ void LightingPage::colourClicked(int colour)
     if (context().exchange.busy())
         return;
     const RgbColour now = lighting().colour(colour);
-    const QColor chosen = colourDialogs::ask(window(), QColor(now.red, now.green, now.blue));
-    if (!chosen.isValid())
+    const std::optional<QColor> chosen = colourDialogs::ask(window(), QColor(now.red, now.green, now.blue));
+    if (!chosen)
         return;
-    const RgbColour value{static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
-                          static_cast<std::uint8_t>(chosen.blue())};
+    const RgbColour value{static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
+                          static_cast<std::uint8_t>(chosen->blue())};
     writeAndShow([colour, value](Lighting& model) { return model.setColour(colour, value); });
 }
 

@@ -1,0 +1,69 @@
+#include "gui/pages/advanced_page.h"
+
+#include "gui/pages/dpi_panel.h"
+#include "gui/pages/fire_key_panel.h"
+#include "gui/pages/pointer_panel.h"
+#include "gui/pages/report_rate_panel.h"
+#include "shell/page_navigation.h"
+
+namespace vkm {
+
+namespace {
+constexpr int AdvancedGroup = 2;
+} // namespace
+
+AdvancedPage::AdvancedPage(PageContext& context, QWidget* parent)
+    : Page(AdvancedGroup, context, parent), dpi_(new DpiPanel(this, context)),
+      fireKeys_(new FireKeyPanel(this, context)), reportRate_(new ReportRatePanel(this, context)),
+      pointer_(new PointerPanel(this, context))
+{
+    for (SettingsPanel* panel : std::initializer_list<SettingsPanel*>{dpi_, fireKeys_, reportRate_, pointer_})
+        connect(panel, &SettingsPanel::resultReady, this, &Page::resultReady);
+    connect(reportRate_, &ReportRatePanel::restartNeeded, this, &AdvancedPage::restartMouse);
+}
+
+void AdvancedPage::applyOwnLayoutAndLanguage()
+{
+    dpi_->applyLayoutAndLanguage();
+    fireKeys_->applyLayoutAndLanguage();
+    reportRate_->applyLayoutAndLanguage();
+    pointer_->applyLayoutAndLanguage();
+}
+
+void AdvancedPage::refreshFromImage()
+{
+    dpi_->refresh(currentProfile());
+    fireKeys_->refresh(currentProfile());
+    reportRate_->refresh();
+    pointer_->refresh(); // changes made outside the program meanwhile are picked up
+}
+
+void AdvancedPage::pageShown()
+{
+    // The AIM step and the fire keys follow the profile the mouse is on, which may have changed meanwhile.
+    dpi_->refreshAimStep(currentProfile());
+    fireKeys_->refresh(currentProfile());
+}
+
+void AdvancedPage::showReportedDpiLevel(int level)
+{
+    dpi_->showReportedLevel(level);
+}
+
+int AdvancedPage::currentProfile() const
+{
+    const int profile = context().state.copies.user[0] & 0x0F;
+    return profile <= 2 ? profile : 0;
+}
+
+void AdvancedPage::restartMouse()
+{
+    // The mouse takes up a new report rate only after a restart; the host reads it back afterwards.
+    MemoryCommands& memory = context().memory;
+    emit wholeImageOperationRequested([&memory](const WriteCallbacks& callbacks) {
+        vkm::restartMouse(memory, callbacks);
+        return WriteResult::ok();
+    });
+}
+
+} // namespace vkm

@@ -1,0 +1,195 @@
+#include "gui/pages/pointer_panel.h"
+
+#include "gui/skin.h"
+#include "platform/desktop_pointer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+
+namespace vkm {
+
+namespace {
+const QString TitleKey = QStringLiteral("Str846");
+const QString SpeedKey = QStringLiteral("Str840");
+const QString AccelerationKey = QStringLiteral("Str841");
+const QString DoubleClickKey = QStringLiteral("Str842");
+const QString WheelKey = QStringLiteral("Str843");
+const QString OneScreenKey = QStringLiteral("Str844");
+const QString NotAppliedKey = QStringLiteral("Str847");
+const QPoint TitleOffset{20, 3};     // the header strip of the picture's pointer panel
+constexpr int PanelLeft = 482;       // the pointer panel within the page picture
+constexpr int TitleRise = 17;        // a bar's title above its segments
+const QPoint NumberOffset{4, 20};    // a segment's number label
+constexpr int HintBelowToggle = 22;  // the hint line under the last toggle
+constexpr int QtOneScreenLines = 20; // the editor's own lines for one screen per notch
+} // namespace
+
+PointerPanel::PointerPanel(QWidget* page, PageContext& context) : SettingsPanel(page, context)
+{
+    title_ = new QLabel(page);
+    title_->setObjectName(QStringLiteral("lbl_PointerTitle"));
+    hint_ = new QLabel(page);
+    hint_->setObjectName(QStringLiteral("lbl_PointerHint"));
+    speed_ = createBar(QStringLiteral("Spd"));
+    doubleClick_ = createBar(QStringLiteral("DbSpd"));
+    wheel_ = createBar(QStringLiteral("ScrSpd"));
+    acceleration_ = createToggle(QStringLiteral("IsControl"));
+    oneScreen_ = createToggle(QStringLiteral("IsScreen"));
+    connect(speed_.row, &StepRow::stepClicked, this, [this](int step) {
+        if (settings_.chooseSpeed(step))
+            changed();
+    });
+    connect(doubleClick_.row, &StepRow::stepClicked, this, [this](int step) {
+        if (settings_.chooseDoubleClick(step))
+            changed();
+    });
+    connect(wheel_.row, &StepRow::stepClicked, this, [this](int step) {
+        if (settings_.chooseWheel(step))
+            changed();
+    });
+    connect(acceleration_.caption, &CaptionLabel::clicked, this, [this] {
+        settings_.toggleAcceleration();
+        changed();
+    });
+    connect(oneScreen_.caption, &CaptionLabel::clicked, this, [this] {
+        settings_.toggleOneScreen();
+        changed();
+    });
+}
+
+PointerPanel::Bar PointerPanel::createBar(const QString& stem)
+{
+    Bar bar;
+    bar.title = new QLabel(page());
+    bar.title->setObjectName(QStringLiteral("lbl_%1").arg(stem));
+    QStringList names;
+    for (int step = 1; step <= pointer::StepCount; ++step) {
+        names << QStringLiteral("Img_%1%2").arg(stem).arg(step);
+        QLabel*& number = bar.numbers[std::size_t(step - 1)];
+        number = new QLabel(QString::number(step), page());
+        number->setObjectName(QStringLiteral("lbl_%1%2").arg(stem).arg(step));
+    }
+    bar.row = new StepRow(page(), names, {QStringLiteral("Bar1_E"), QStringLiteral("Bar1_D")});
+    return bar;
+}
+
+PointerPanel::Toggle PointerPanel::createToggle(const QString& stem)
+{
+    Toggle toggle;
+    toggle.image = new QLabel(page());
+    toggle.image->setObjectName(QStringLiteral("Img_%1").arg(stem));
+    toggle.image->setPixmap(skinPicture(QStringLiteral("CbS_D")));
+    toggle.image->adjustSize();
+    toggle.caption = new CaptionLabel(QStringLiteral("lbl_%1").arg(stem), page());
+    toggle.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    toggle.box = new QCheckBox(page());
+    toggle.box->setObjectName(QStringLiteral("cb_%1").arg(stem));
+    toggle.box->hide(); // mirrors the check image
+    return toggle;
+}
+
+void PointerPanel::applyLayoutAndLanguage()
+{
+    const LayoutSection& section = context().layout.section();
+    const QFont font = context().layout.fontFor(context().fontName(), section.integer(QStringLiteral("Size_D"), 9));
+    const RgbColor text = section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255});
+    const QString style = QStringLiteral("color: rgb(%1,%2,%3);").arg(text.red).arg(text.green).arg(text.blue);
+    title_->setFont(font);
+    title_->setStyleSheet(style);
+    title_->setText(context().text(TitleKey));
+    title_->adjustSize();
+    title_->move(section.position(QStringLiteral("P2")) + QPoint(PanelLeft, 0) + TitleOffset);
+    placeBar(speed_, section.position(QStringLiteral("Spd")), font, style, context().text(SpeedKey));
+    placeBar(doubleClick_, section.position(QStringLiteral("DbSpd")), font, style, context().text(DoubleClickKey));
+    placeBar(wheel_, section.position(QStringLiteral("ScrSpd")), font, style, context().text(WheelKey));
+    placeToggle(acceleration_, section.position(QStringLiteral("IsControl")), font, style,
+                context().text(AccelerationKey));
+    const QPoint screenAt = section.position(QStringLiteral("IsScreen"));
+    placeToggle(oneScreen_, screenAt, font, style, context().text(OneScreenKey));
+    hint_->setFont(font);
+    hint_->setStyleSheet(QStringLiteral("color: rgb(200,200,200);"));
+    hint_->move(screenAt + QPoint(0, HintBelowToggle));
+    show();
+}
+
+void PointerPanel::placeBar(const Bar& bar, QPoint at, const QFont& font, const QString& style, const QString& title)
+{
+    bar.row->place(at, 0);
+    bar.title->setFont(font);
+    bar.title->setStyleSheet(style);
+    bar.title->setText(title);
+    bar.title->adjustSize();
+    bar.title->move(at.x(), at.y() - TitleRise);
+    QFont small = font;
+    small.setPointSize(std::max(6, font.pointSize() - 2));
+    for (int step = 1; step <= pointer::StepCount; ++step) {
+        QLabel* number = bar.numbers[std::size_t(step - 1)];
+        number->setFont(small);
+        number->setStyleSheet(style);
+        number->adjustSize();
+        number->move(bar.row->segment(step)->pos() + NumberOffset);
+    }
+}
+
+void PointerPanel::placeToggle(const Toggle& toggle, QPoint at, const QFont& font, const QString& style,
+                               const QString& text)
+{
+    toggle.image->move(at);
+    // Six blanks leave room for the check image at the caption's left.
+    toggle.caption->setFont(font);
+    toggle.caption->setStyleSheet(style);
+    toggle.caption->setText(QStringLiteral("      ") + text);
+    toggle.caption->adjustSize();
+    toggle.caption->move(at.x(), at.y() + (toggle.image->height() - toggle.caption->height()) / 2);
+    toggle.caption->raise();
+}
+
+void PointerPanel::refresh()
+{
+    if (const std::optional<PointerValues> stored = store_.read())
+        settings_.read(*stored);
+    show();
+    QApplication::setDoubleClickInterval(settings_.doubleClickTime());
+    QApplication::setWheelScrollLines(settings_.oneScreenPerNotch() ? QtOneScreenLines : settings_.wheelLines());
+}
+
+void PointerPanel::changed()
+{
+    show();
+    QString error;
+    if (!store_.write(settings_.values(), &error))
+        emit resultReady(WriteResult::failed(error));
+    // The editor itself always follows; the desktop where it offers a way.
+    QApplication::setDoubleClickInterval(settings_.doubleClickTime());
+    QApplication::setWheelScrollLines(settings_.oneScreenPerNotch() ? QtOneScreenLines : settings_.wheelLines());
+    DesktopPointerReach reach = applyToX11(settings_);
+    reach |= applyToGnome(settings_);
+    QStringList missed;
+    if (!reach.speed)
+        missed << context().text(SpeedKey);
+    if (!reach.acceleration)
+        missed << context().text(AccelerationKey);
+    if (!reach.doubleClick)
+        missed << context().text(DoubleClickKey);
+    missed << context().text(WheelKey); // no desktop here takes wheel lines from a program
+    hint_->setText(context().text(NotAppliedKey).arg(missed.join(QStringLiteral(", "))));
+    hint_->adjustSize();
+}
+
+void PointerPanel::show()
+{
+    const int status = dpiLedStatus();
+    speed_.row->show(settings_.speedStep(), status);
+    doubleClick_.row->show(settings_.doubleClickStep(), status);
+    wheel_.row->show(settings_.wheelStep(), status);
+    wheel_.row->setEnabled(!settings_.oneScreenPerNotch());
+    for (QLabel* number : wheel_.numbers)
+        number->setEnabled(!settings_.oneScreenPerNotch());
+    for (const auto& [toggle, on] :
+         {std::pair{&acceleration_, settings_.acceleration()}, std::pair{&oneScreen_, settings_.oneScreenPerNotch()}}) {
+        toggle->image->setPixmap(skinPicture(QLatin1String(on ? "CbS_E" : "CbS_D")));
+        toggle->box->setChecked(on);
+    }
+}
+
+} // namespace vkm

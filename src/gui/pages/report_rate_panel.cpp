@@ -1,0 +1,96 @@
+#include "gui/pages/report_rate_panel.h"
+
+#include "gui/image_pair.h"
+#include "gui/skin.h"
+
+#include <QRadioButton>
+
+namespace vkm {
+
+namespace {
+const QString TitleKey = QStringLiteral("Str835");
+constexpr int FirstChoiceKey = 836; // Str836..Str839: "125Hz".."1000Hz"
+constexpr int TitleRise = 40;       // the panel's header strip above the choices
+constexpr int TitleIndent = 4;
+} // namespace
+
+ReportRatePanel::ReportRatePanel(QWidget* page, PageContext& context) : SettingsPanel(page, context)
+{
+    title_ = new QLabel(page);
+    title_->setObjectName(QStringLiteral("lbl_RepTitle"));
+    for (int k = 1; k <= int(choices_.size()); ++k) {
+        Choice& choice = choices_[std::size_t(k - 1)];
+        choice.image = new QLabel(page);
+        choice.image->setObjectName(QStringLiteral("Img_Rep%1").arg(k));
+        choice.image->setPixmap(skinPicture(QStringLiteral("RdS_D")));
+        choice.image->adjustSize();
+        choice.caption = new CaptionLabel(QStringLiteral("lbl_Rep%1").arg(k), page);
+        choice.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        connect(choice.caption, &CaptionLabel::clicked, this, [this, k] { choose(k - 1); });
+        choice.radio = new QRadioButton(page);
+        choice.radio->setObjectName(QStringLiteral("rb_Rep%1").arg(k));
+        choice.radio->setAutoExclusive(false); // the choices decide; the page holds other radio buttons too
+        choice.radio->hide();                  // mirrors the chosen image
+    }
+}
+
+ReportRatePanel::~ReportRatePanel() = default;
+
+void ReportRatePanel::applyLayoutAndLanguage()
+{
+    const LayoutSection& section = context().layout.section();
+    const QFont font = context().layout.fontFor(context().fontName(), section.integer(QStringLiteral("Size_D"), 9));
+    const RgbColor text = section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255});
+    const QString style = QStringLiteral("color: rgb(%1,%2,%3);").arg(text.red).arg(text.green).arg(text.blue);
+    for (int k = 1; k <= int(choices_.size()); ++k) {
+        const Choice& choice = choices_[std::size_t(k - 1)];
+        const QPoint at = section.position(QStringLiteral("Rep%1").arg(k));
+        choice.image->move(at);
+        // Five blanks leave room for the option image at the caption's left.
+        choice.caption->setFont(font);
+        choice.caption->setStyleSheet(style);
+        choice.caption->setText(QStringLiteral("     ") +
+                                context().text(QStringLiteral("Str%1").arg(FirstChoiceKey + k - 1)));
+        choice.caption->adjustSize();
+        choice.caption->move(at.x(), at.y() + (choice.image->height() - choice.caption->height()) / 2);
+        choice.caption->raise();
+    }
+    const QPoint first = section.position(QStringLiteral("Rep1"));
+    title_->setFont(font);
+    title_->setStyleSheet(style);
+    title_->setText(context().text(TitleKey));
+    title_->adjustSize();
+    title_->move(first.x() + TitleIndent, first.y() - TitleRise);
+}
+
+void ReportRatePanel::refresh()
+{
+    rate_ = std::make_unique<ReportRate>(target());
+    showChoice(rate_->choice());
+}
+
+void ReportRatePanel::choose(int choice)
+{
+    if (!rate_)
+        refresh();
+    bool restart = false;
+    write([&] {
+        const ReportRateChoice chosen = rate_->choose(choice);
+        restart = chosen.restart;
+        return chosen.result;
+    });
+    showChoice(rate_->choice());
+    if (restart)
+        emit restartNeeded();
+}
+
+void ReportRatePanel::showChoice(int choice)
+{
+    for (int k = 0; k < int(choices_.size()); ++k) {
+        const Choice& shown = choices_[std::size_t(k)];
+        shown.image->setPixmap(skinPicture(QLatin1String(k == choice ? "RdS_E" : "RdS_D")));
+        shown.radio->setChecked(k == choice);
+    }
+}
+
+} // namespace vkm
