@@ -31,6 +31,11 @@ std::span<const CliCommand> cliCommands()
          "combo [TOGGLE on|off [PROFILE]]  the combo functions IB_ComboKey1..8 (PROFILE: the one shown)",
          runCombo},
         {{"macros"}, "macros               onboard macros with their events, and the ten fire records", runMacros},
+        {{"macro"},
+         "macro list | show NAME | export NAME FILE | export-all FILE | import FILE | import-all FILE | "
+         "delete NAME | add-to-mouse NAME | mouse-delete N|NAME | bind PROFILE KEY N|NAME  the macro "
+         "library, and the macros on the mouse",
+         runMacro},
         {{"doctor"},
          "doctor               why the mouse is or is not ready, with the command that fixes each problem",
          runDoctor},
