@@ -7,6 +7,7 @@
 #include "gui/key_menu_widget.h"
 #include "gui/message_dialog.h"
 #include "gui/pages/button_page.h"
+#include "gui/pages/macro_page.h"
 #include "gui/pages/update_page.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
@@ -92,7 +93,7 @@ void MainWindow::createPages()
     pages_ = {buttonPage_,
               new Page(2, *context_, this),
               new Page(3, *context_, this),
-              new Page(4, *context_, this),
+              new MacroPage(*context_, this),
               new UpdatePage(*context_, this),
               new Page(FirePage, *context_, this),
               new Page(EngineeringPage, *context_, this)};
