@@ -20,6 +20,7 @@ struct CliOptions {
     bool json = false;        // --json: printing commands write one JSON object instead of text (cli/json_output.h)
     int emulatedSpeedUp = 10; // the emulated mouse restarts this much faster than a real one, and the waits shrink
     std::string sysfsRoot = "/sys"; // where the real mouse's report descriptors are read (tests: a fake tree)
+    QString libraryFolder;          // folder of the macro library file; empty: the user's data folder
 };
 
 // What every command works with: the chosen backend (the real mouse or the emulated one), the link and
@@ -50,6 +51,7 @@ public:
     bool isMouse(const HidInterfaceInfo& info) const;
     int languageSet() const { return options_.languageSet; }
     bool json() const { return options_.json; }
+    const QString& libraryFolder() const { return options_.libraryFolder; }
     QTextStream& out() { return out_; }
     QTextStream& err() { return err_; }
 

@@ -44,6 +44,11 @@ std::span<const CliCommand> cliCommands()
         {{"import"},
          "import FILE          check a settings text and write what differs from the mouse; nothing on a problem",
          runImport},
+        {{"macro"},
+         "macro list | show NAME | export NAME FILE | export-all FILE | import FILE | import-all FILE | "
+         "delete NAME | add-to-mouse NAME | mouse-delete N|NAME | bind PROFILE KEY N|NAME  the macro "
+         "library, and the macros on the mouse",
+         runMacro},
         {{"doctor"},
          "doctor               why the mouse is or is not ready, with the command that fixes each problem",
          runDoctor},

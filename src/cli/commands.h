@@ -24,6 +24,7 @@ int runRestore(CliContext& context, const QStringList& args);
 int runImageCheck(CliContext& context, const QStringList& args);
 int runImageDefaults(CliContext& context, const QStringList& args);
 int runMacros(CliContext& context, const QStringList& args);
+int runMacro(CliContext& context, const QStringList& args);
 int runButtons(CliContext& context, const QStringList& args);
 int runButton(CliContext& context, const QStringList& args);
 int runDoctor(CliContext& context, const QStringList& args);

@@ -9,6 +9,7 @@
 #include "gui/pages/advanced_page.h"
 #include "gui/pages/button_page.h"
 #include "gui/pages/lighting_page.h"
+#include "gui/pages/macro_page.h"
 #include "gui/pages/update_page.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
@@ -96,7 +97,7 @@ void MainWindow::createPages()
     pages_ = {buttonPage_,
               advancedPage,
               new LightingPage(*context_, this),
-              new Page(4, *context_, this),
+              new MacroPage(*context_, this),
               new UpdatePage(*context_, this),
               new Page(FirePage, *context_, this),
               new Page(EngineeringPage, *context_, this)};

@@ -2,6 +2,7 @@
 
 #include "base/file_store.h"
 #include "base/resources.h"
+#include "macros/macro_file_checks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +27,12 @@ void copyOut(const QByteArray& bytes, std::size_t from, std::span<std::uint8_t> 
         return;
     const std::size_t count = std::min(destination.size(), available - from);
     std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.constData()) + from, count, destination.begin());
+}
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
 }
 
 } // namespace
@@ -85,11 +92,19 @@ QString libraryFilePath(const QString& pathSetting)
 bool openMacroLibrary(MacroLibrary& library, const QString& pathSetting, QString* error)
 {
     library.filePath = libraryFilePath(pathSetting);
+    library.damaged = false;
     if (QFileInfo::exists(library.filePath)) {
         const auto bytes = readWholeFile(library.filePath, error);
-        if (bytes)
-            readLibraryBytes(library, *bytes);
-        return bytes.has_value();
+        if (!bytes)
+            return false;
+        if (const QString problem = libraryFileProblem(*bytes); !problem.isEmpty()) {
+            library.damaged = true;
+            setError(error, QDir::toNativeSeparators(library.filePath) + QStringLiteral(": ") + problem +
+                                QStringLiteral(" It is kept as it is; changes to the library are not saved."));
+            return false;
+        }
+        readLibraryBytes(library, *bytes);
+        return true;
     }
     readLibraryBytes(library, loadResource(DefaultLibraryResource));
     return RefreshPCMacro(library, error);
@@ -97,6 +112,12 @@ bool openMacroLibrary(MacroLibrary& library, const QString& pathSetting, QString
 
 bool RefreshPCMacro(const MacroLibrary& library, QString* error)
 {
+    if (library.damaged) {
+        setError(error,
+                 QDir::toNativeSeparators(library.filePath) +
+                     QStringLiteral(" is damaged and is not overwritten; import a whole library to replace it."));
+        return false;
+    }
     return writeFileAtomically(library.filePath, libraryBytes(library), error);
 }
 
@@ -127,11 +148,11 @@ ImportOneResult importOneMacro(MacroLibrary& library, const QString& path)
     if (!bytes)
         return {Outcome::Failed, target, error};
 
+    if (const QString problem = macroFileProblem(*bytes); !problem.isEmpty())
+        return {Outcome::NoMacro, target, QDir::toNativeSeparators(path) + QStringLiteral(": ") + problem};
     MacroSlot imported;
     copyOut(*bytes, 0, imported.name);
     copyOut(*bytes, NameFieldSize, imported.stream);
-    if (!imported.inUse())
-        return {Outcome::NoMacro, target, QStringLiteral("%1 holds no macro name").arg(QDir::toNativeSeparators(path))};
     const auto end = library.entries.begin() + static_cast<std::ptrdiff_t>(target);
     if (std::any_of(library.entries.begin(), end, [&](const MacroSlot& slot) { return slot.name == imported.name; }))
         return {Outcome::AlreadyExists, target, QStringLiteral("Str106")};
@@ -147,8 +168,17 @@ bool importAllMacros(MacroLibrary& library, const QString& path, QString* error)
     const auto bytes = readWholeFile(path, error);
     if (!bytes)
         return false;
-    readLibraryBytes(library, *bytes);
-    return RefreshPCMacro(library, error);
+    if (const QString problem = libraryFileProblem(*bytes); !problem.isEmpty()) {
+        setError(error, QDir::toNativeSeparators(path) + QStringLiteral(": ") + problem);
+        return false;
+    }
+    MacroLibrary replaced = library;
+    readLibraryBytes(replaced, *bytes);
+    replaced.damaged = false; // a whole sound library replaces a damaged file
+    if (!RefreshPCMacro(replaced, error))
+        return false;
+    library = replaced;
+    return true;
 }
 
 } // namespace vkm

@@ -27,7 +27,8 @@ struct MacroSlot {
 
 struct MacroLibrary {
     std::array<MacroSlot, LibrarySlotCount> entries{};
-    QString filePath; // where openMacroLibrary found or created the library file
+    QString filePath;     // where openMacroLibrary found or created the library file
+    bool damaged = false; // the file failed its checks at load: it is kept, never overwritten by a save
 };
 
 // --- The slots as bytes ---
@@ -56,8 +57,9 @@ void MacroNameStrToUnicode(MacroLibrary& library, std::size_t slot, const QStrin
 QString libraryFilePath(const QString& pathSetting);
 
 // Loads the library from its file; when the file does not exist, fills the slots from the default library
-// and creates the file. False with `error` in plain words when the file could not be read or created; the
-// slots then keep what had been read or set.
+// and creates the file. False with `error` in plain words when the file could not be read or created, or
+// fails the library checks (macro_file_checks.h); the slots then keep what had been read or set, and a
+// damaged file is marked so that no save overwrites it.
 bool openMacroLibrary(MacroLibrary& library, const QString& pathSetting, QString* error);
 
 // Rewrites the whole library file from memory, atomically. On failure the file is unchanged and memory
@@ -79,10 +81,11 @@ struct ImportOneResult {
 };
 
 // Imports a single-macro file into the next free slot and saves the library. Does nothing while 99 or
-// more slots are in use; refuses a name already in the library and a file without a name.
+// more slots are in use; refuses a name already in the library and a file that fails the macro checks.
 ImportOneResult importOneMacro(MacroLibrary& library, const QString& path);
 
-// Replaces the library by a library file (a shorter file keeps the slots it does not reach) and saves it.
+// Replaces the library by a library file and saves it. A file that fails the library checks, or that
+// cannot be saved, changes nothing.
 bool importAllMacros(MacroLibrary& library, const QString& path, QString* error);
 
 } // namespace vkm

@@ -22,7 +22,8 @@ int shownAimStep(const ImageCopies& copies, int profile)
     const ProfileSection& section = copies.profiles[std::size_t(profile)];
     for (int button = 0; button < int(image::ButtonsPerProfile); ++button) {
         const KeyCodeBytes code = buttonCodeBytes(section, button);
-        if (code[0] == AimClass && code[1] != 0xFF)
+        // A step byte beyond the twelve steps names no step (a damaged image); the bar keeps what it has.
+        if (code[0] == AimClass && code[1] < dpi::StepCount)
             step = code[1] + 1;
     }
     return step;

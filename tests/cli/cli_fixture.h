@@ -46,6 +46,7 @@ protected:
         options.languageSet = languageSet;
         options.json = json;
         options.emulatedSpeedUp = 1000; // no test waits real seconds for a restart
+        options.libraryFolder = dir.path("library");
         QString error;
         std::unique_ptr<CliContext> context = CliContext::create(options, &error);
         if (!context)

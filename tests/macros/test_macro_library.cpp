@@ -43,7 +43,7 @@ TEST_F(MacroLibraryFile, FirstStartCreatesTheFolderAndTheDefaultFile)
     EXPECT_EQ(nextFreeSlot(library), 0u);
 }
 
-TEST_F(MacroLibraryFile, SavedLibraryLoadsBackAndShortFilesKeepTheRest)
+TEST_F(MacroLibraryFile, SavedLibraryLoadsBackAndShortFilesAreRefusedAndKept)
 {
     library.entries[0] = slotNamed("One");
     MacroNameStrToUnicode(library, 1, "Two");
@@ -55,13 +55,14 @@ TEST_F(MacroLibraryFile, SavedLibraryLoadsBackAndShortFilesKeepTheRest)
     EXPECT_EQ(libraryBytes(again), libraryBytes(library));
 
     QFile::resize(library.filePath, 272 + 20); // slot 0 whole, slot 1's name and 4 stream bytes
+    const QByteArray truncated = dir.read("data/VKM4207x-Macro.bin");
     MacroLibrary partial;
-    partial.entries[1] = slotNamed("Old", 0xB0);
     partial.entries[5] = slotNamed("Kept");
-    ASSERT_TRUE(openMacroLibrary(partial, dir.path("data"), &error));
-    EXPECT_EQ(libraryNames(partial), (QStringList{"One", "Two", "Kept"}));
-    EXPECT_EQ(partial.entries[1].stream[3], 0x00);
-    EXPECT_EQ(partial.entries[1].stream[4], 0xB0);
+    EXPECT_FALSE(openMacroLibrary(partial, dir.path("data"), &error));
+    EXPECT_TRUE(partial.damaged);
+    EXPECT_EQ(libraryNames(partial), QStringList{"Kept"});
+    EXPECT_FALSE(RefreshPCMacro(partial, &error));
+    EXPECT_EQ(dir.read("data/VKM4207x-Macro.bin"), truncated);
 }
 
 TEST_F(MacroLibraryFile, FailedWriteIsReportedAndMemoryKept)
@@ -118,15 +119,17 @@ TEST_F(MacroLibraryFile, ImportOneGoesAfterTheLastSlotInUse)
     EXPECT_EQ(libraryNames(library), (QStringList{"A", "C", "D"}));
 }
 
-TEST_F(MacroLibraryFile, ImportAllOfASingleRecordReplacesSlotZeroOnly)
+TEST_F(MacroLibraryFile, ImportAllOfASingleRecordIsRefused)
 {
     library.entries[0] = slotNamed("A");
     library.entries[1] = slotNamed("B");
-    ASSERT_TRUE(importAllMacros(library, dir.write("one.bin", slotBytes(slotNamed("Z"))), &error));
-    EXPECT_EQ(libraryNames(library), (QStringList{"Z", "B"}));
+    ASSERT_TRUE(RefreshPCMacro(library, &error));
+    EXPECT_FALSE(importAllMacros(library, dir.write("one.bin", slotBytes(slotNamed("Z"))), &error));
+    EXPECT_TRUE(error.contains("not a macro library")) << error.toStdString();
+    EXPECT_EQ(libraryNames(library), (QStringList{"A", "B"}));
     EXPECT_EQ(dir.read("data/VKM4207x-Macro.bin"), libraryBytes(library));
     EXPECT_FALSE(importAllMacros(library, dir.path("missing.bin"), &error));
-    EXPECT_EQ(libraryNames(library), (QStringList{"Z", "B"}));
+    EXPECT_EQ(libraryNames(library), (QStringList{"A", "B"}));
 }
 
 TEST(MacroLibraryLocation, DriveLetterPathFallsBackToTheDataFolder)

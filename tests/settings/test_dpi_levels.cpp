@@ -153,6 +153,8 @@ TEST_F(DpiLevelsTest, AimStepNeedsAnAimKeyAndRewritesEveryOne)
     EXPECT_TRUE(storedSectionsValid());
     EXPECT_EQ(aim.shownStep(1), 5);
     EXPECT_EQ(aim.shownStep(0), 1) << "a profile without an AIM key shows step 1";
+    setButton(0, 3, "05680000"); // a damaged code: step byte 104
+    EXPECT_EQ(aim.shownStep(0), 1) << "a step byte beyond the twelve steps names no step";
 }
 
 TEST(StepBar, LightsOneSegmentOrTheRunUpToTheStep)

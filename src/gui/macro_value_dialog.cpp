@@ -1,0 +1,215 @@
+#include "gui/macro_value_dialog.h"
+
+#include "base/language_table.h"
+#include "gui/skin.h"
+#include "image/key_tables.h"
+#include "macros/field_rules.h"
+#include "macros/macro_name.h"
+#include "platform/virtual_keys.h"
+#include "shell/layout_ini.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace vkm {
+
+namespace {
+
+const QRgb Maroon = qRgb(128, 0, 0);
+
+struct KindLook {
+    const char* objectName;
+    const char* titleKey;
+    const char* fieldName;
+    char group; // the layout group of sizes and colours: L, or M for the move dialog
+};
+
+KindLook lookOf(MacroValueDialog::Kind kind)
+{
+    switch (kind) {
+    case MacroValueDialog::Kind::Name:
+        return {"Form3", "Str510", "Edt_MacroName", 'L'};
+    case MacroValueDialog::Kind::Key:
+        return {"Form4", "Str520", "Edt_EditKey", 'L'};
+    case MacroValueDialog::Kind::Delay:
+        return {"Form5", "Str521", "Edt_EditTime", 'L'};
+    case MacroValueDialog::Kind::Move:
+        return {"Form6", "Str522", "Edt_EditX", 'M'};
+    case MacroValueDialog::Kind::Repeat:
+        break;
+    }
+    return {"Form7", "Str524", "Edt_EditTime", 'L'};
+}
+
+QString colourStyle(const RgbColor& c)
+{
+    return QStringLiteral("color: rgb(%1,%2,%3);").arg(c.red).arg(c.green).arg(c.blue);
+}
+
+} // namespace
+
+MacroValueDialog::MacroValueDialog(Kind kind, QWidget* mainWindow, const LanguageTable& table,
+                                   const LayoutSection& layout)
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), kind_(kind), layout_(layout)
+{
+    const KindLook look = lookOf(kind);
+    setObjectName(QLatin1String(look.objectName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QPixmap background = skinPicture(QStringLiteral("Msg"));
+    auto* base = new QLabel(this);
+    base->setPixmap(background);
+    resize(background.isNull() ? QSize(420, 220) : background.size());
+    base->resize(size());
+    if (!background.isNull())
+        setMask(background.createMaskFromColor(QColor(Maroon), Qt::MaskInColor));
+
+    const QString group(QLatin1Char(look.group));
+    const QString fontName = table.text(QStringLiteral("FontName"));
+    const int size = layout.integer(QStringLiteral("Size_") + group, 12);
+    const QString textColour = colourStyle(layout.color(QStringLiteral("Color_") + group, {255, 255, 255}));
+    const QString fieldColour = colourStyle(layout.color(QStringLiteral("Color_%1_MN").arg(group), {255, 255, 255}));
+    auto font = [&fontName](int points) {
+        QFont f(fontName);
+        f.setPointSize(points);
+        return f;
+    };
+    auto addTitle = [&](const QString& text, const QString& key) {
+        auto* title = new QLabel(text, this);
+        title->setFont(font(size + 5));
+        title->setStyleSheet(textColour);
+        title->adjustSize();
+        title->move(layout.position(key));
+        return title;
+    };
+
+    const bool xy = kind == Kind::Move;
+    addTitle(table.text(QLatin1String(look.titleKey)), xy ? QStringLiteral("NewX") : QStringLiteral("MNT"))
+        ->setObjectName(QStringLiteral("lbl_Title"));
+    first_ = addField(QLatin1String(look.fieldName), xy ? QStringLiteral("NewXVal") : QStringLiteral("MNC"),
+                      font(size + 3), fieldColour);
+    if (xy) {
+        addTitle(table.text(QStringLiteral("Str523")), QStringLiteral("NewY"))
+            ->setObjectName(QStringLiteral("lbl_TitleY"));
+        second_ = addField(QStringLiteral("Edt_EditY"), QStringLiteral("NewYVal"), font(size + 3), fieldColour);
+    }
+    if (kind == Kind::Name)
+        first_->setMaxLength(NameMaxCharacters);
+    if (kind == Kind::Key)
+        first_->setReadOnly(true);
+    for (QLineEdit* field : {first_, second_})
+        if (field && kind != Kind::Name && kind != Kind::Key)
+            connect(field, &QLineEdit::textEdited, this, [this, field] { normalize(field); });
+    for (QLineEdit* field : {first_, second_})
+        if (field)
+            normalize(field);
+
+    const QString buttons = xy ? QStringLiteral("NewXY_") : QStringLiteral("MN_");
+    const ImagePair confirm = addButton(QStringLiteral("Confirm"), QStringLiteral("BtnS_01"),
+                                        table.text(QStringLiteral("Str511")), buttons + QStringLiteral("Cfm"));
+    const ImagePair clear = addButton(QStringLiteral("Cancel"), QStringLiteral("BtnS_01"),
+                                      table.text(QStringLiteral("Str512")), buttons + QStringLiteral("Clear"));
+    addButton(QStringLiteral("Close"), QStringLiteral("ExitS_01"), QString(), buttons + QStringLiteral("Close"));
+    for (const ImagePair& pair : {confirm, clear}) {
+        pair.caption->setFont(font(size + 1));
+        pair.caption->setStyleSheet(textColour);
+    }
+    connect(confirm.caption, &CaptionLabel::clicked, this, [this] {
+        const QString second = kind_ == Kind::Key ? keyUsage_ : second_ ? second_->text() : QString();
+        emit confirmed(first_->text(), second);
+        close();
+    });
+    connect(clear.caption, &CaptionLabel::clicked, this, [this] {
+        keyUsage_.clear();
+        for (QLineEdit* field : {first_, second_})
+            if (field) {
+                field->clear();
+                normalize(field);
+            }
+    });
+
+    const QRect main = mainWindow->geometry();
+    move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
+    first_->setFocus();
+}
+
+QLineEdit* MacroValueDialog::addField(const QString& name, const QString& layoutKey, const QFont& font,
+                                      const QString& style)
+{
+    auto* field = new QLineEdit(this);
+    field->setObjectName(name);
+    field->setAlignment(Qt::AlignCenter);
+    field->setFont(font);
+    field->setStyleSheet(
+        QStringLiteral("QLineEdit { %1 background: rgb(24,24,24); border: 1px solid rgb(70,70,70); }").arg(style));
+    const QPoint at = layout_.position(layoutKey);
+    field->setGeometry(at.x(), at.y(), layout_.integer(layoutKey + QStringLiteral("_W"), 300),
+                       field->sizeHint().height());
+    field->installEventFilter(this);
+    return field;
+}
+
+ImagePair MacroValueDialog::addButton(const QString& stem, const QString& picture, const QString& caption,
+                                      const QString& key)
+{
+    const ImagePair pair =
+        ImagePair::create(this, QStringLiteral("Img_") + stem, QStringLiteral("IB_") + stem, picture);
+    pair.caption->setText(caption);
+    const QPoint at = layout_.position(key);
+    pair.place(at.x(), at.y());
+    const QString base = picture.left(picture.size() - 2);
+    connect(pair.caption, &CaptionLabel::entered, this, [pair, base] { pair.setPicture(base + QStringLiteral("02")); });
+    connect(pair.caption, &CaptionLabel::left, this, [pair, base] { pair.setPicture(base + QStringLiteral("01")); });
+    if (stem == QLatin1String("Close"))
+        connect(pair.caption, &CaptionLabel::clicked, this, &QWidget::close);
+    return pair;
+}
+
+void MacroValueDialog::normalize(QLineEdit* field)
+{
+    QString text = field->text();
+    switch (kind_) {
+    case Kind::Delay:
+        text = macro::normalizedDelayText(text);
+        break;
+    case Kind::Repeat:
+        text = macro::normalizedRepeatText(text);
+        break;
+    case Kind::Move:
+        text = macro::normalizedAxisText(text);
+        break;
+    default:
+        return;
+    }
+    if (text != field->text())
+        field->setText(text);
+    field->setCursorPosition(int(text.size()));
+}
+
+bool MacroValueDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != first_ && watched != second_))
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (kind_ == Kind::Key) {
+        const int virtualKey = virtualKeyOfX11Keycode(key->nativeScanCode());
+        const CaptureKey& captured = captureKey(virtualKey);
+        if (virtualKey != IgnoredVirtualKey) {
+            first_->setText(captured.name);
+            keyUsage_ = QStringLiteral("%1").arg(captured.usage, 2, 16, QLatin1Char('0')).toUpper();
+        }
+        return true;
+    }
+    if (kind_ == Kind::Name || key->text().isEmpty() || key->key() == Qt::Key_Backspace)
+        return false;
+    const QChar c = key->text().front();
+    const bool accepted = kind_ == Kind::Move ? macro::acceptsAxisCharacter(c) : macro::acceptsDigit(c);
+    return !accepted && c.isPrint(); // swallowed
+}
+
+void MacroValueDialog::closeEvent(QCloseEvent* event)
+{
+    emit closed();
+    QWidget::closeEvent(event);
+}
+
+} // namespace vkm

@@ -1,0 +1,584 @@
+#include "gui/pages/macro_page.h"
+
+#include "gui/file_dialogs.h"
+#include "gui/window_input_capture.h"
+#include "macros/event_lines.h"
+#include "macros/field_rules.h"
+#include "macros/library_edits.h"
+#include "macros/onboard_macro_save.h"
+#include "macros/onboard_macro_table.h"
+#include "macros/script_editing.h"
+#include "platform/x11_input_capture.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace vkm {
+
+namespace {
+
+constexpr int MacroGroup = 4;
+const QString MacroFilter = QStringLiteral("SaveFile (*.bin)");
+const QString LoadFilter = QStringLiteral("LoadFile (*.bin)");
+const char* const DelayOptionNames[3] = {"RecDelay", "DelayTime", "NoDelay"};
+const char* const DelayOptionKeys[3] = {"Str414", "Str415", "Str416"};
+
+QString colour(const RgbColor& c)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red).arg(c.green).arg(c.blue);
+}
+
+} // namespace
+
+MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, context, parent)
+{
+    libraryList_ = addList(QStringLiteral("LB_PCMacroName"));
+    mouseList_ = addList(QStringLiteral("LB_MacroName"));
+    rows_ = addList(QStringLiteral("LB_macro"));
+    newButton_ =
+        ImagePair::create(this, QStringLiteral("Img_New"), QStringLiteral("Btn_New"), QStringLiteral("MacroS_01"));
+    recordButton_ =
+        ImagePair::create(this, QStringLiteral("Img_Start"), QStringLiteral("Btn_Start"), QStringLiteral("MacroS_01"));
+    for (const ImagePair& pair : {newButton_, recordButton_}) {
+        connect(pair.caption, &CaptionLabel::entered, this, [this, pair] {
+            pair.setPicture(QStringLiteral("MacroS_02"));
+            recorder_.setIgnoreLeftButton(true); // the click that stops recording is not part of the macro
+        });
+        connect(pair.caption, &CaptionLabel::left, this, [this, pair] {
+            pair.setPicture(QStringLiteral("MacroS_01"));
+            recorder_.setIgnoreLeftButton(false);
+        });
+    }
+    connect(newButton_.caption, &CaptionLabel::clicked, this, &MacroPage::newMacroClicked);
+    connect(recordButton_.caption, &CaptionLabel::clicked, this, &MacroPage::recordClicked);
+
+    delayTitle_ = new QLabel(this);
+    delayTitle_->setObjectName(QStringLiteral("lbl_DelayTime"));
+    for (int i = 0; i < 3; ++i) {
+        delayOptions_[i] =
+            ImagePair::create(this, QStringLiteral("Img_") + QLatin1String(DelayOptionNames[i]),
+                              QStringLiteral("IB_") + QLatin1String(DelayOptionNames[i]), QStringLiteral("RdS_D"));
+        connect(delayOptions_[i].caption, &CaptionLabel::clicked, this,
+                [this, i] { chooseDelayMode(static_cast<macro::DelayMode>(i)); });
+    }
+    delayField_ = new QLineEdit(QStringLiteral("50"), this);
+    delayField_->setObjectName(QStringLiteral("Edt_Delay"));
+    delayField_->setMaxLength(5);
+    connect(delayField_, &QLineEdit::textEdited, this,
+            [this] { delayField_->setText(macro::normalizedDelayText(delayField_->text())); });
+    hint_ = new QLabel(this);
+    hint_->setObjectName(QStringLiteral("lbl_RecordHint"));
+
+    libraryPanel_ =
+        addPanel(QStringLiteral("Pnl_PCMacro"), {"Btn_NewMacro", "Btn_ImportOne", "Btn_Export", "Btn_Import",
+                                                 "Btn_ExportOne", "Btn_NewName", "Btn_DelPCMacro", "Btn_AddMacro"});
+    mousePanel_ = addPanel(QStringLiteral("Pnl_DevMacro"), {"Btn_DelMacro"});
+    rowPanel_ = addPanel(QStringLiteral("Pnl_DevContent"), {"Btn_Edit", "Btn_Del"});
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } commands[] = {
+        {"Btn_NewMacro", [this] { newMacroClicked(); }},
+        {"Btn_ImportOne", [this] { importClicked(true); }},
+        {"Btn_Export", [this] { exportClicked(false); }},
+        {"Btn_Import", [this] { importClicked(false); }},
+        {"Btn_ExportOne", [this] { exportClicked(true); }},
+        {"Btn_NewName", [this] { renameClicked(); }},
+        {"Btn_DelPCMacro", [this] { deleteLibraryMacroClicked(); }},
+        {"Btn_AddMacro", [this] { addToMouseClicked(); }},
+        {"Btn_DelMacro", [this] { deleteMouseMacroClicked(); }},
+        {"Btn_Edit", [this] { editRowClicked(); }},
+        {"Btn_Del", [this] { deleteRowClicked(); }},
+    };
+    for (const auto& command : commands)
+        connect(findChild<CaptionLabel*>(QLatin1String(command.name)), &CaptionLabel::clicked, this, command.run);
+
+    dialogOverlay_ = new QWidget(this);
+    dialogOverlay_->setObjectName(QStringLiteral("Disable_All_4_1"));
+    dialogOverlay_->hide();
+
+    recorder_.linePlaced = [this](int row) { showScript(row); };
+    recorder_.stopRequested = [this] {
+        QMetaObject::invokeMethod(this, &MacroPage::stopRecording, Qt::QueuedConnection);
+    };
+    chooseDelayMode(macro::DelayMode::Recorded);
+    refillLibraryList();
+}
+
+MacroPage::~MacroPage() = default;
+
+QListWidget* MacroPage::addList(const QString& name)
+{
+    auto* list = new QListWidget(this);
+    list->setObjectName(name);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->viewport()->installEventFilter(this);
+    return list;
+}
+
+QFrame* MacroPage::addPanel(const QString& name, const QStringList& buttons)
+{
+    auto* panel = new QFrame(this);
+    panel->setObjectName(name);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    for (const QString& button : buttons) {
+        auto* caption = new CaptionLabel(button, panel);
+        caption->setMinimumHeight(24);
+        layout->addWidget(caption);
+    }
+    panel->hide();
+    return panel;
+}
+
+void MacroPage::applyOwnLayoutAndLanguage()
+{
+    const LayoutSection& section = context().layout.section();
+    const QString fontName = context().fontName();
+    const QFont font = context().layout.fontFor(fontName, section.integer(QStringLiteral("Size_F"), 9));
+    const QString text = colour(section.color(QStringLiteral("Color_F"), {255, 255, 255}));
+    const QString listStyle = QStringLiteral("QListWidget { color: %1; background: %2; border: 1px solid %3; }")
+                                  .arg(text, colour(section.color(QStringLiteral("Color_F_LBack"), {31, 31, 31})),
+                                       colour(section.color(QStringLiteral("Color_F_LBorder"), {249, 100, 1})));
+    const int itemHeight = section.integer(QStringLiteral("MacroNameHeight"), 20);
+    const struct {
+        QListWidget* list;
+        const char* key;
+    } lists[] = {{libraryList_, "PCMacroName"}, {mouseList_, "MseMacroName"}, {rows_, "MacroContent"}};
+    for (const auto& l : lists) {
+        const QString key = QLatin1String(l.key);
+        const QPoint at = section.position(key);
+        l.list->setGeometry(at.x(), at.y(), section.integer(key + QStringLiteral("_W"), 200),
+                            section.integer(key + QStringLiteral("_H"), 300));
+        l.list->setFont(font);
+        l.list->setStyleSheet(listStyle + QStringLiteral(" QListWidget::item { height: %1px; }").arg(itemHeight));
+    }
+    for (QFrame* panel : {libraryPanel_, mousePanel_, rowPanel_}) {
+        panel->setStyleSheet(QStringLiteral("QFrame { background: %1; border: 1px solid %2; } QLabel { color: %3; "
+                                            "border: none; padding-left: 6px; }")
+                                 .arg(colour(section.color(QStringLiteral("Color_F_LBack"), {31, 31, 31})),
+                                      colour(section.color(QStringLiteral("Color_F_LBorder"), {249, 100, 1})), text));
+        for (CaptionLabel* caption : panel->findChildren<CaptionLabel*>())
+            caption->setFont(font);
+    }
+    const struct {
+        const char* name;
+        const char* key;
+    } captions[] = {{"Btn_NewMacro", "Str432"},   {"Btn_ImportOne", "Str406"}, {"Btn_Export", "Str405"},
+                    {"Btn_Import", "Str407"},     {"Btn_ExportOne", "Str404"}, {"Btn_NewName", "Str402"},
+                    {"Btn_DelPCMacro", "Str433"}, {"Btn_AddMacro", "Str434"},  {"Btn_DelMacro", "Str433"},
+                    {"Btn_Edit", "Str435"},       {"Btn_Del", "Str408"}};
+    for (const auto& c : captions)
+        findChild<CaptionLabel*>(QLatin1String(c.name))->setText(context().text(QLatin1String(c.key)));
+    for (QFrame* panel : {libraryPanel_, mousePanel_, rowPanel_})
+        panel->adjustSize();
+
+    const QPoint newAt = section.position(QStringLiteral("BtnNew"));
+    newButton_.place(newAt.x(), newAt.y());
+    newButton_.caption->setText(context().text(QStringLiteral("Str432")));
+    const QPoint startAt = section.position(QStringLiteral("BtnStart"));
+    recordButton_.place(startAt.x(), startAt.y());
+    recordButton_.caption->setText(
+        context().text(recorder_.recording() ? QStringLiteral("Str401") : QStringLiteral("Str400")));
+    for (const ImagePair& pair : {newButton_, recordButton_}) {
+        context().layout.styleCaption(pair.caption, 'F', fontName);
+        pair.caption->setAlignment(Qt::AlignCenter);
+    }
+
+    delayTitle_->setText(context().text(QStringLiteral("Str417")));
+    context().layout.styleCaption(delayTitle_, 'F', fontName);
+    delayTitle_->adjustSize();
+    delayTitle_->move(section.position(QStringLiteral("DelayTime")));
+    const QPoint optionAt = section.position(QStringLiteral("RecDelay"));
+    const int step = section.integer(QStringLiteral("RecDelay_H"), 24);
+    for (int i = 0; i < 3; ++i) {
+        const ImagePair& option = delayOptions_[i];
+        option.place(optionAt.x(), optionAt.y() + i * step);
+        option.caption->setText(QStringLiteral("      ") + context().text(QLatin1String(DelayOptionKeys[i])));
+        context().layout.styleCaption(option.caption, 'F', fontName);
+        option.caption->adjustSize();
+    }
+    const QPoint fieldAt = section.position(QStringLiteral("DelayEdit"));
+    delayField_->setGeometry(fieldAt.x(), fieldAt.y(), 60, 20);
+    delayField_->setFont(font);
+    hint_->setGeometry(newAt.x(), newAt.y() + 36, 440, 20);
+    context().layout.styleCaption(hint_, 'F', fontName);
+    dialogOverlay_->setGeometry(rect());
+    chooseDelayMode(delayMode_);
+}
+
+void MacroPage::refreshFromImage()
+{
+    refillMouseList();
+    refillLibraryList(libraryList_->currentRow());
+}
+
+void MacroPage::refillLibraryList(int select)
+{
+    libraryList_->clear();
+    libraryList_->addItems(libraryNames(context().state.macroLibrary));
+    if (select >= 0 && select < libraryList_->count())
+        libraryList_->setCurrentRow(select);
+    newButton_.caption->setEnabled(libraryList_->count() < int(LibrarySlotCount));
+    findChild<CaptionLabel*>(QStringLiteral("Btn_NewMacro"))->setEnabled(newButton_.caption->isEnabled());
+}
+
+void MacroPage::refillMouseList()
+{
+    mouseList_->clear();
+    mouseList_->addItems(macroNames(context().state.onboardMacros));
+}
+
+int MacroPage::selectedSlot() const
+{
+    return libraryList_->currentItem() && libraryList_->currentItem()->isSelected() ? libraryList_->currentRow() : -1;
+}
+
+void MacroPage::hidePanels()
+{
+    for (QFrame* panel : {libraryPanel_, mousePanel_, rowPanel_})
+        panel->hide();
+}
+
+void MacroPage::showPanel(QFrame* panel, const QPoint& globalPosition)
+{
+    QPoint at = mapFromGlobal(globalPosition);
+    if (at.y() + panel->height() > height())
+        at.ry() -= panel->height(); // it would reach below the window: open upwards
+    panel->move(at);
+    panel->raise();
+    panel->show();
+}
+
+bool MacroPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    QListWidget* list = nullptr;
+    for (QListWidget* candidate : {libraryList_, mouseList_, rows_})
+        if (watched == candidate->viewport())
+            list = candidate;
+    if (!list || (!press && !release))
+        return Page::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (press) {
+        // One macro is selected on the page at a time; a press below the last item clears the selection.
+        if (list == libraryList_)
+            mouseList_->clearSelection();
+        if (list == mouseList_)
+            libraryList_->clearSelection();
+        QListWidgetItem* item = list->itemAt(mouse->position().toPoint());
+        if (!item) {
+            list->clearSelection();
+            list->setCurrentRow(-1);
+            hidePanels();
+            return true;
+        }
+        list->setCurrentItem(item);
+        return mouse->button() == Qt::RightButton;
+    }
+    hidePanels();
+    const bool selected = list->currentItem() && list->currentItem()->isSelected();
+    if (mouse->button() == Qt::RightButton) {
+        if (list == libraryList_)
+            showPanel(libraryPanel_, mouse->globalPosition().toPoint());
+        else if (selected && list == mouseList_)
+            showPanel(mousePanel_, mouse->globalPosition().toPoint());
+        else if (selected && list == rows_ && selectedSlot() >= 0) {
+            findChild<CaptionLabel*>(QStringLiteral("Btn_Edit"))
+                ->setEnabled(macro::lineType(script_.value(rows_->currentRow() + 1)) != macro::LineType::RepeatEnd);
+            showPanel(rowPanel_, mouse->globalPosition().toPoint());
+        }
+        return true;
+    }
+    if (selected && list == libraryList_)
+        showLibraryMacro();
+    if (selected && list == mouseList_)
+        showMouseMacro();
+    return false;
+}
+
+void MacroPage::showScript(int selectRow)
+{
+    rows_->clear();
+    for (qsizetype i = 1; i < script_.size(); ++i)
+        rows_->addItem(macro::rowText(script_[i]));
+    if (selectRow >= 0 && selectRow < rows_->count())
+        rows_->setCurrentRow(selectRow);
+}
+
+void MacroPage::showLibraryMacro()
+{
+    const int slot = selectedSlot();
+    script_ = slot < 0 ? QStringList() : slotScript(context().state.macroLibrary.entries[std::size_t(slot)]);
+    showScript(-1);
+}
+
+void MacroPage::showMouseMacro()
+{
+    script_.clear();
+    const int index = mouseList_->currentRow();
+    if (context().state.mouseMemoryType == MemoryType::I2C && index >= 0 && index < int(OnboardMacroSlots)) {
+        const OnboardMacroEntry& entry = context().state.onboardMacros.entries[std::size_t(index)];
+        if (entry.length > MacroRecordMinLength)
+            script_ =
+                macro::streamToScript(std::span<const std::uint8_t>(entry.stream).first(entry.length - NameFieldSize));
+    }
+    showScript(-1);
+}
+
+void MacroPage::openValueDialog(MacroValueDialog::Kind kind,
+                                const std::function<void(const QString&, const QString&)>& apply)
+{
+    hidePanels();
+    dialogOverlay_->show();
+    dialogOverlay_->raise();
+    for (QListWidget* list : {libraryList_, mouseList_, rows_})
+        list->setEnabled(false);
+    auto* dialog = new MacroValueDialog(kind, window(), context().table(), context().layout.section());
+    connect(dialog, &MacroValueDialog::confirmed, this, apply);
+    connect(dialog, &MacroValueDialog::closed, this, [this] {
+        dialogOverlay_->hide();
+        for (QListWidget* list : {libraryList_, mouseList_, rows_})
+            list->setEnabled(true);
+    });
+    dialog->show();
+}
+
+void MacroPage::newMacroClicked()
+{
+    hidePanels();
+    if (libraryList_->count() >= int(LibrarySlotCount))
+        return;
+    script_.clear();
+    showScript(-1);
+    openValueDialog(MacroValueDialog::Kind::Name, [this](const QString& name, const QString&) {
+        std::size_t slot = 0;
+        const WriteResult result = createLibraryMacro(context().state.macroLibrary, name, &slot);
+        if (result.done())
+            refillLibraryList(int(slot));
+        emit resultReady(result);
+    });
+}
+
+void MacroPage::renameClicked()
+{
+    const int slot = selectedSlot();
+    if (slot < 0)
+        return hidePanels();
+    openValueDialog(MacroValueDialog::Kind::Name, [this, slot](const QString& name, const QString&) {
+        const WriteResult result = renameLibraryMacro(context().state.macroLibrary, std::size_t(slot), name);
+        refillLibraryList(slot);
+        emit resultReady(result);
+    });
+}
+
+void MacroPage::deleteLibraryMacroClicked()
+{
+    hidePanels();
+    const int slot = selectedSlot();
+    if (slot < 0)
+        return;
+    script_.clear();
+    showScript(-1);
+    const WriteResult result = deleteLibraryMacro(context().state.macroLibrary, std::size_t(slot));
+    refillLibraryList(std::max(slot - 1, 0));
+    emit resultReady(result);
+}
+
+void MacroPage::exportClicked(bool one)
+{
+    hidePanels();
+    const int slot = selectedSlot();
+    if (one && slot < 0)
+        return;
+    const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Save, MacroFilter);
+    if (path.isEmpty())
+        return;
+    QString error;
+    const MacroLibrary& library = context().state.macroLibrary;
+    const bool written =
+        one ? exportOneMacro(library, std::size_t(slot), path, &error) : exportAllMacros(library, path, &error);
+    emit resultReady(written ? WriteResult::ok() : WriteResult::refused(error));
+}
+
+void MacroPage::importClicked(bool one)
+{
+    hidePanels();
+    MacroLibrary& library = context().state.macroLibrary;
+    if (one && nextFreeSlot(library) >= ImportOneSlotLimit)
+        return;
+    const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Open, LoadFilter);
+    if (path.isEmpty())
+        return;
+    script_.clear();
+    showScript(-1);
+    if (one) {
+        const ImportOneResult imported = importOneMacro(library, path);
+        refillLibraryList(int(imported.slot));
+        const bool duplicate = imported.outcome == ImportOneResult::Outcome::AlreadyExists;
+        emit resultReady(imported.outcome == ImportOneResult::Outcome::Imported ? WriteResult::ok()
+                         : duplicate ? WriteResult::refusedWithKey(DuplicateMacroKey)
+                                     : WriteResult::refused(imported.message));
+        return;
+    }
+    QString error;
+    const bool replaced = importAllMacros(library, path, &error);
+    refillLibraryList();
+    emit resultReady(replaced ? WriteResult::ok() : WriteResult::refused(error));
+}
+
+void MacroPage::addToMouseClicked()
+{
+    hidePanels();
+    const int slot = selectedSlot();
+    if (slot < 0 || context().exchange.busy())
+        return;
+    script_.clear();
+    showScript(-1);
+    const MacroSlot& macro = context().state.macroLibrary.entries[std::size_t(slot)];
+    AddMacroOutcome outcome;
+    {
+        const WindowExchange::Scope exchange(context().exchange);
+        outcome =
+            addMacroToMouse(context().state, context().state.onboardMacros, macro.name, macro.stream, context().memory);
+    }
+    refillMouseList();
+    mouseList_->scrollToBottom();
+    const QString key = messageKey(outcome);
+    emit resultReady(key.isEmpty() ? WriteResult::skipped() : WriteResult::refusedWithKey(key));
+}
+
+void MacroPage::deleteMouseMacroClicked()
+{
+    hidePanels();
+    const int index = mouseList_->currentRow();
+    if (index < 0)
+        return;
+    script_.clear();
+    showScript(-1);
+    deleteOnboardMacro(context().state, context().state.onboardMacros, index);
+    refillMouseList();
+    if (mouseList_->count() > 0)
+        mouseList_->setCurrentRow(std::max(index - 1, 0));
+}
+
+void MacroPage::settle(const WriteResult& result, int selectRow)
+{
+    const int slot = selectedSlot();
+    WriteResult saved = result;
+    if (result.done() && slot >= 0)
+        saved = compileScriptIntoSlot(context().state.macroLibrary, std::size_t(slot), script_);
+    if (!saved.done() && slot >= 0)
+        script_ = slotScript(context().state.macroLibrary.entries[std::size_t(slot)]); // back to what is stored
+    showScript(selectRow);
+    emit resultReady(saved);
+}
+
+void MacroPage::editRowClicked()
+{
+    const int row = rows_->currentRow();
+    const macro::LineType type = macro::lineType(script_.value(row + 1));
+    using Kind = MacroValueDialog::Kind;
+    const auto edit = [this, row](bool (*apply)(QStringList&, int, const QString&, const QString&)) {
+        return [this, row, apply](const QString& first, const QString& second) {
+            settle(apply(script_, row, first, second) ? WriteResult::ok() : WriteResult::skipped(), row);
+        };
+    };
+    switch (type) {
+    case macro::LineType::Press:
+    case macro::LineType::Release:
+        return openValueDialog(Kind::Key, edit([](QStringList& s, int r, const QString& name, const QString& usage) {
+                                   return macro::editKeyRow(s, r, name, std::uint8_t(usage.toUInt(nullptr, 16)));
+                               }));
+    case macro::LineType::Delay:
+        return openValueDialog(Kind::Delay, edit([](QStringList& s, int r, const QString& ms, const QString&) {
+                                   return macro::editDelayRow(s, r, ms.toInt());
+                               }));
+    case macro::LineType::Move:
+        return openValueDialog(Kind::Move, edit([](QStringList& s, int r, const QString& x, const QString& y) {
+                                   return macro::editMoveRow(s, r, x.toInt(), y.toInt());
+                               }));
+    case macro::LineType::RepeatStart:
+        return openValueDialog(Kind::Repeat, edit([](QStringList& s, int r, const QString& count, const QString&) {
+                                   return macro::editRepeatRow(s, r, count.toInt());
+                               }));
+    default:
+        return hidePanels();
+    }
+}
+
+void MacroPage::deleteRowClicked()
+{
+    hidePanels();
+    const macro::RowChange change = macro::deleteRow(script_, rows_->currentRow());
+    settle(change.result, change.selectRow);
+}
+
+void MacroPage::chooseDelayMode(macro::DelayMode mode)
+{
+    delayMode_ = mode;
+    for (int i = 0; i < 3; ++i)
+        delayOptions_[i].setPicture(i == int(mode) ? QStringLiteral("RdS_E") : QStringLiteral("RdS_D"));
+    const bool fixed = mode == macro::DelayMode::Fixed;
+    delayField_->setReadOnly(!fixed);
+    delayField_->setStyleSheet(fixed ? QString() : QStringLiteral("color: rgb(114,113,113);"));
+}
+
+bool MacroPage::ensureCapture()
+{
+    if (capture_)
+        return true;
+    auto system = std::make_unique<X11InputCapture>();
+    if (system->start()) {
+        capture_ = std::move(system);
+    } else {
+        capture_ = std::make_unique<WindowInputCapture>();
+        capture_->start();
+        hint_->setText(context().text(QStringLiteral("Str804")));
+    }
+    connectRecorder(*capture_, recorder_, this);
+    return true;
+}
+
+void MacroPage::recordClicked()
+{
+    recorder_.recording() ? stopRecording() : startRecording();
+}
+
+void MacroPage::startRecording()
+{
+    if (selectedSlot() < 0 || !ensureCapture())
+        return;
+    script_.clear();
+    showScript(-1);
+    macro::MacroRecorder::Setup setup;
+    setup.delays = {delayMode_, delayField_->text().toInt()};
+    setup.noDelayAnywhere = delayMode_ == macro::DelayMode::None;
+    recorder_.start(script_, setup);
+    recordButton_.caption->setText(context().text(QStringLiteral("Str401")));
+    for (QWidget* locked : std::initializer_list<QWidget*>{libraryList_, mouseList_, newButton_.caption})
+        locked->setEnabled(false);
+    for (const ImagePair& option : delayOptions_)
+        option.caption->setEnabled(false);
+}
+
+void MacroPage::stopRecording()
+{
+    if (!recorder_.recording())
+        return;
+    recorder_.stop();
+    recordButton_.caption->setText(context().text(QStringLiteral("Str400")));
+    for (QWidget* locked : std::initializer_list<QWidget*>{libraryList_, mouseList_, newButton_.caption})
+        locked->setEnabled(true);
+    for (const ImagePair& option : delayOptions_)
+        option.caption->setEnabled(true);
+    recorder_.clearOverflow();
+    settle(WriteResult::ok(), rows_->count() - 1);
+}
+
+} // namespace vkm

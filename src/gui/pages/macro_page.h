@@ -1,0 +1,86 @@
+#pragma once
+
+#include "gui/image_pair.h"
+#include "gui/macro_value_dialog.h"
+#include "gui/pages/page.h"
+#include "macros/macro_recorder.h"
+
+#include <memory>
+
+class QFrame;
+class QLineEdit;
+class QListWidget;
+
+namespace vkm {
+
+class InputCapture;
+
+// Page 4: the PC macro list (the library), the mouse macro list (the onboard macros), the event rows of
+// the macro shown, recording with its delay options, and the context panels of the three lists.
+class MacroPage : public Page {
+    Q_OBJECT
+public:
+    MacroPage(PageContext& context, QWidget* parent);
+    ~MacroPage() override;
+
+    void refreshFromImage() override;
+
+protected:
+    void applyOwnLayoutAndLanguage() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QListWidget* addList(const QString& name);
+    QFrame* addPanel(const QString& name, const QStringList& buttons);
+    void hidePanels();
+    void showPanel(QFrame* panel, const QPoint& globalPosition);
+
+    // The lists and the rows.
+    void refillLibraryList(int select = -1);
+    void refillMouseList();
+    void showLibraryMacro();
+    void showMouseMacro();
+    void showScript(int selectRow);
+    int selectedSlot() const;
+
+    // The commands of the panels.
+    void openValueDialog(MacroValueDialog::Kind kind, const std::function<void(const QString&, const QString&)>& apply);
+    void newMacroClicked();
+    void renameClicked();
+    void deleteLibraryMacroClicked();
+    void exportClicked(bool one);
+    void importClicked(bool one);
+    void addToMouseClicked();
+    void deleteMouseMacroClicked();
+    void editRowClicked();
+    void deleteRowClicked();
+    void settle(const WriteResult& result, int selectRow);
+
+    // Recording.
+    void recordClicked();
+    void startRecording();
+    void stopRecording();
+    void chooseDelayMode(macro::DelayMode mode);
+    bool ensureCapture();
+
+    QListWidget* libraryList_ = nullptr; // LB_PCMacroName
+    QListWidget* mouseList_ = nullptr;   // LB_MacroName
+    QListWidget* rows_ = nullptr;        // LB_macro
+    QFrame* libraryPanel_ = nullptr;     // Pnl_PCMacro
+    QFrame* mousePanel_ = nullptr;       // Pnl_DevMacro
+    QFrame* rowPanel_ = nullptr;         // Pnl_DevContent
+    ImagePair newButton_;
+    ImagePair recordButton_;
+    ImagePair delayOptions_[3];
+    QLabel* delayTitle_ = nullptr;     // lbl_DelayTime
+    QLineEdit* delayField_ = nullptr;  // Edt_Delay
+    QLabel* hint_ = nullptr;           // lbl_RecordHint
+    QWidget* dialogOverlay_ = nullptr; // Disable_All_4_1
+
+    QStringList script_; // mmo_macro
+    macro::DelayMode delayMode_ = macro::DelayMode::Recorded;
+    macro::MacroRecorder recorder_;
+    std::unique_ptr<InputCapture> capture_;
+};
+
+} // namespace vkm
