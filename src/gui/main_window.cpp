@@ -68,6 +68,7 @@ void MainWindow::createWindow()
     const QStringList startProblems = loadConfiguration();
     engineeringCaptionLanguage_ = engineeringCaptionLanguage(QLocale::system());
     showNoDevicePage();
+    showDeviceStatus(text(QStringLiteral("Str852")));
     QApplication::setApplicationDisplayName(text(QStringLiteral("Title")));
     switchLanguage(state_.setNumber);
     monitor_.start();
@@ -243,6 +244,9 @@ void MainWindow::activateFromAnotherStart()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
+        watched->objectName().startsWith(QLatin1String("Disable_All_")))
+        return overlayMouseEvent(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
     // A press on any page background closes the menus and moves the window.
     if (event->type() == QEvent::MouseButtonPress && watched->objectName().startsWith(QLatin1String("Img_Base_"))) {
         hideMenus();

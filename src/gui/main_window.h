@@ -47,6 +47,7 @@ public:
 
     void deviceChecked(const DeviceCheckResult& result) override;
     void deviceLost() override;
+    void stillNoMouse() override;
 
     int currentPage() const;                                 // 1..7: the page group shown
     int currentDpiLevel() const { return currentDpiLevel_; } // 0-based, as the mouse last reported it
@@ -91,6 +92,9 @@ private:
     bool pagesBlocked() const;
     void hideMenus();
     void handleHover(CaptionLabel* label, bool entered);
+    // A press or release on the overlay of a page that waits for its mouse: the bar's buttons still answer
+    // (those that need the mouse say it is missing), the background still moves the window.
+    bool overlayMouseEvent(QWidget* overlay, QMouseEvent* event);
     void applyRoll(const RollEffects& effects);
     void openWebPage();
 
@@ -102,12 +106,18 @@ private:
     void showNoDevicePage();
     void readCurrentDpiLevel();
     void showProfileReportedByMouse();
+    // The key page of profile 0..2, with its selection checked and its mode button in the chosen look.
+    void showProfilePage(int profile);
     bool deferWhileBusy(const std::function<void()>& refresh);
+    // What the window is doing about the mouse (looking, reading, none found), on the hint line.
+    void showDeviceStatus(const QString& status);
 
     // --- Whole-image operations and messages (main_window_files.cpp) ---
     void showResult(const WriteResult& result);
     // Shows Str022 and says so when the mouse's command or data handle is not open.
     bool refusedWithoutMouse();
+    // Asks `question` with Confirm and Cancel; true when the user confirmed.
+    bool userAgrees(const QString& question);
     void runWholeImageOperation(const WholeImageOperation& operation);
     WriteCallbacks wholeImageCallbacks();
     void restoreDefaultImageClicked(int number);
@@ -135,6 +145,7 @@ private:
     QHash<QString, std::function<void()>> barActions_;
     std::array<QRadioButton*, 8> pageSelection_{};
     QLabel* hintLabel_ = nullptr;
+    QString deviceStatus_;
     QString languageCaptionMemory_[3];
     int currentDpiLevel_ = 0;
     int engineeringCaptionLanguage_ = 0;

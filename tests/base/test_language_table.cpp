@@ -146,7 +146,7 @@ std::vector<KeyListRow> readKeyList()
 TEST(ShippedLanguageTables, HoldExactlyTheKeyListTexts)
 {
     const std::vector<KeyListRow> rows = readKeyList();
-    ASSERT_EQ(rows.size(), 175u);
+    ASSERT_EQ(rows.size(), 188u);
     for (int set = 1; set <= LanguageSetCount; ++set) {
         const LanguageTable table = LoadLanguageTable(set);
         QSet<QString> expectedKeys;
