@@ -1,5 +1,6 @@
 #include "gui/main_window.h"
 
+#include "base/language_choice.h"
 #include "base/language_table.h"
 #include "fire/fire_script_file.h"
 #include "gui/app_icon.h"
@@ -9,6 +10,7 @@
 #include "gui/pages/button_page.h"
 #include "gui/pages/update_page.h"
 #include "gui/skin.h"
+#include "gui/tray_menu.h"
 #include "gui/window_layout.h"
 #include "image/default_image.h"
 #include "macros/macro_library.h"
@@ -58,11 +60,7 @@ void MainWindow::createWindow()
     createSelections();
     setPagesBlocked(true);
     setWindowIcon(applicationIcon());
-    tray_.setParent(this); // found by name like the window's controls
-    tray_.setObjectName(QStringLiteral("TrayIcon"));
-    tray_.setIcon(windowIcon());
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        tray_.show();
+    createTrayIcon();
     shapeWindow();
     layout_->loadOrg();
     const QStringList startProblems = loadConfiguration();
@@ -73,6 +71,24 @@ void MainWindow::createWindow()
     switchLanguage(state_.setNumber);
     monitor_.start();
     showStartProblems(startProblems);
+}
+
+void MainWindow::createTrayIcon()
+{
+    tray_.setParent(this); // found by name like the window's controls
+    tray_.setObjectName(QStringLiteral("TrayIcon"));
+    tray_.setIcon(windowIcon());
+    trayMenu_ = new TrayMenu(this);
+    tray_.setContextMenu(trayMenu_);
+    connect(trayMenu_, &TrayMenu::showRequested, this, &MainWindow::activateFromAnotherStart);
+    connect(trayMenu_, &TrayMenu::languageChosen, this, &MainWindow::chooseLanguage);
+    connect(trayMenu_, &TrayMenu::quitRequested, this, &MainWindow::close);
+    connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            activateFromAnotherStart();
+    });
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        tray_.show();
 }
 
 void MainWindow::createKeyMenu()
@@ -118,9 +134,9 @@ void MainWindow::createPages()
         {QStringLiteral("Breath"), [this] { otherPageClicked(5); }},
         {QStringLiteral("Macro"), [this] { otherPageClicked(6); }},
         {QStringLiteral("Update"), [this] { otherPageClicked(7); }},
-        {QStringLiteral("Lang1"), [this] { switchLanguage(1); }},
-        {QStringLiteral("Lang2"), [this] { switchLanguage(2); }},
-        {QStringLiteral("Lang3"), [this] { switchLanguage(3); }},
+        {QStringLiteral("Lang1"), [this] { chooseLanguage(1); }},
+        {QStringLiteral("Lang2"), [this] { chooseLanguage(2); }},
+        {QStringLiteral("Lang3"), [this] { chooseLanguage(3); }},
         {QStringLiteral("Confirm1"), [this] { restoreDefaultImageClicked(1); }},
         {QStringLiteral("Confirm2"), [this] { restoreDefaultImageClicked(2); }},
         {QStringLiteral("Confirm3"), [this] { restoreDefaultImageClicked(3); }},
@@ -208,6 +224,7 @@ void MainWindow::applyLayoutAndLanguage()
     for (ButtonBar* bar : bars_)
         bar->applyLayoutAndLanguage(*layout_, languageTable(state_.setNumber));
     keyMenu_->applyLook(languageTable(state_.setNumber), readKeyMenuLook(layout_->section()));
+    trayMenu_->applyLanguage(languageTable(state_.setNumber), state_.setNumber);
     hintLabel_->setGeometry(30, height() - 30, 600, 20);
     hintLabel_->setFont(layout_->fontFor(text(QStringLiteral("FontName")), 9));
     layout_->flushWarnings();
@@ -225,9 +242,23 @@ void MainWindow::switchLanguage(int setNumber)
     const QString chosen = bars_[0]->caption(QStringLiteral("Lang%1").arg(setNumber))->text();
     languageCaptionMemory_[setNumber - 1] = chosen;
     roller_.resetCaptions(chosen);
+    // The title the task bar and the window manager show is the table's; the design caption only names
+    // the running instance.
     QApplication::setApplicationDisplayName(text(QStringLiteral("Title")));
+    setWindowTitle(text(QStringLiteral("Title")));
+    tray_.setToolTip(text(QStringLiteral("Title")));
     showSelectedPage();
     setPagesBlocked(wasBlocked);
+}
+
+void MainWindow::chooseLanguage(int setNumber)
+{
+    if (exchange_.busy())
+        return;
+    switchLanguage(setNumber);
+    QString error;
+    if (!rememberSetNumber(setNumber, &error))
+        qWarning("%s", qPrintable(error));
 }
 
 QString MainWindow::text(const QString& key) const

@@ -26,6 +26,7 @@ class ButtonBar;
 class ButtonPage;
 class CaptionLabel;
 class KeyMenuWidget;
+class TrayMenu;
 class WindowLayout;
 
 // The one main window: a borderless window shaped by its skin that hosts the pages, the button bar on
@@ -74,6 +75,9 @@ private:
     QStringList loadConfiguration();
     void applyLayoutAndLanguage();
     void switchLanguage(int setNumber);
+    // The user chose a set (language button or tray menu): switched to and remembered for the next start.
+    void chooseLanguage(int setNumber);
+    void createTrayIcon();
     QString text(const QString& key) const;
 
     // --- Navigation (main_window_navigation.cpp) ---
@@ -136,6 +140,7 @@ private:
     std::unique_ptr<PageContext> context_;
     KeyMenuWidget* keyMenu_ = nullptr;
     QSystemTrayIcon tray_;
+    TrayMenu* trayMenu_ = nullptr;
     QTimer labelRun_;
     CaptionRoller roller_;
 
