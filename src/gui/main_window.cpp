@@ -281,8 +281,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // A press on any page background closes the menus and moves the window.
     if (event->type() == QEvent::MouseButtonPress && watched->objectName().startsWith(QLatin1String("Img_Base_"))) {
         hideMenus();
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && windowHandle())
-            windowHandle()->startSystemMove();
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            startWindowMove(static_cast<QMouseEvent*>(event));
+        return true;
+    }
+    if (dragOffset_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
+        move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - *dragOffset_);
+        if (event->type() == QEvent::MouseButtonRelease)
+            dragOffset_.reset();
         return true;
     }
     // A click on a page picture closes the menus.
@@ -298,6 +304,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             hintLabel_->setText(widget->toolTip());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::startWindowMove(QMouseEvent* press)
+{
+    // The window manager moves the window where it can; where it cannot (no support for being asked), the
+    // window follows the pointer itself until the button is released.
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    dragOffset_ = press->globalPosition().toPoint() - pos();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

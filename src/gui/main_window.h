@@ -19,6 +19,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vkm {
 
@@ -99,6 +100,7 @@ private:
     // A press or release on the overlay of a page that waits for its mouse: the bar's buttons still answer
     // (those that need the mouse say it is missing), the background still moves the window.
     bool overlayMouseEvent(QWidget* overlay, QMouseEvent* event);
+    void startWindowMove(QMouseEvent* press);
     void applyRoll(const RollEffects& effects);
     void openWebPage();
 
@@ -151,6 +153,7 @@ private:
     std::array<QRadioButton*, 8> pageSelection_{};
     QLabel* hintLabel_ = nullptr;
     QString deviceStatus_;
+    std::optional<QPoint> dragOffset_; // pointer to window corner while the window follows the pointer
     QString languageCaptionMemory_[3];
     int currentDpiLevel_ = 0;
     int engineeringCaptionLanguage_ = 0;

@@ -70,7 +70,7 @@ void MainWindow::readMouseIntoWindow()
         if (!readMouseIntoEditor(state_, memory_)) {
             // Holes from refused or malformed replies would show as the mouse's settings and be written back:
             // stay on the blocked no-device page and say why.
-            exchange_.hideLoading();
+            exchange_.finishLoading();
             showNoDevicePage();
             showDeviceStatus(text(NoMouseKey));
             monitor_.start();
@@ -84,7 +84,7 @@ void MainWindow::readMouseIntoWindow()
         // suppressed, so the page is shown directly.
         showProfilePage(buttonPage_->shownProfile());
         QCoreApplication::processEvents();
-        exchange_.hideLoading();
+        exchange_.finishLoading();
         showDeviceStatus(QString());
         monitor_.start();
         setPagesBlocked(false);

@@ -63,7 +63,7 @@ void MainWindow::runWholeImageOperation(const WholeImageOperation& operation)
     const WriteResult result = operation(wholeImageCallbacks());
     // After a restart the read-back has already done this; a refused operation, or a mouse that did not
     // come back, needs it here.
-    exchange_.hideLoading();
+    exchange_.finishLoading();
     setPagesBlocked(state_.noDevice);
     monitor_.start();
     showResult(result);
@@ -90,7 +90,7 @@ void MainWindow::saveProfileClicked()
         return;
     WindowExchange::Scope exchange(exchange_);
     showResult(saveProfileFile(state_, memory_, chosen, {[this] { refreshPages(); }, {}}));
-    exchange_.hideLoading();
+    exchange_.finishLoading();
 }
 
 void MainWindow::loadProfileClicked()

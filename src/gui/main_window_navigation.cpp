@@ -171,8 +171,8 @@ bool MainWindow::overlayMouseEvent(QWidget* overlay, QMouseEvent* event)
     QWidget* under = page->childAt(event->position().toPoint());
     overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     if (!under || under->objectName().startsWith(QLatin1String("Img_Base_"))) {
-        if (event->type() == QEvent::MouseButtonPress && windowHandle())
-            windowHandle()->startSystemMove();
+        if (event->type() == QEvent::MouseButtonPress)
+            startWindowMove(event);
         return true;
     }
     if (event->type() != QEvent::MouseButtonRelease)
