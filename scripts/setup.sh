@@ -11,6 +11,7 @@ packages=(
   clang-14 libclang-rt-14-dev clang-format-14
   xvfb xauth xdotool x11-utils imagemagick fonts-wqy-zenhei
   qt6-svg-dev
+  twm weston qt6-wayland fonts-liberation2 fonts-crosextra-carlito qt6-translations-l10n
   dpkg-dev file appstream desktop-file-utils man-db groff-base bash-completion zsh
 )
 

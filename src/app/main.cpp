@@ -1,4 +1,5 @@
 // vkm-editor: the configuration editor's window.
+#include "base/language_choice.h"
 #include "device/emulated_faults.h"
 #include "device/emulated_mouse.h"
 #include "gui/app_icon.h"
@@ -25,8 +26,8 @@ constexpr int EmulatedArrivalMs = 1000;
 struct Options {
     bool emulate = false;
     QString stateFile;
-    QString faults; // hidden --fault=LIST for the emulated mouse, to reproduce a report
-    int setNumber = 1;
+    QString faults;    // hidden --fault=LIST for the emulated mouse, to reproduce a report
+    int setNumber = 1; // --set, else the set chosen last
 };
 
 bool parseOptions(const QApplication& app, Options& options)
@@ -37,8 +38,9 @@ bool parseOptions(const QApplication& app, Options& options)
     QCommandLineOption emulate(QStringLiteral("emulate"),
                                QStringLiteral("Use the emulated mouse; with =STATE.bin it keeps its image there."),
                                QStringLiteral("STATE.bin"));
-    QCommandLineOption set(QStringLiteral("set"), QStringLiteral("Start in language set N (1, 2 or 3)."),
-                           QStringLiteral("N"), QStringLiteral("1"));
+    QCommandLineOption set(QStringLiteral("set"),
+                           QStringLiteral("Start in language set N (1, 2 or 3); without it, the set chosen last."),
+                           QStringLiteral("N"));
     // Answered in main() before the display is opened; listed here for --help.
     QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and stop."));
     QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Faults of the emulated mouse."),
@@ -57,6 +59,10 @@ bool parseOptions(const QApplication& app, Options& options)
         options.stateFile = parser.value(emulate);
     }
     options.faults = parser.value(fault);
+    if (!parser.isSet(set)) {
+        options.setNumber = startingSetNumber(QLocale::system());
+        return true;
+    }
     bool ok = false;
     options.setNumber = parser.value(set).toInt(&ok);
     if (!ok || options.setNumber < 1 || options.setNumber > 3) {

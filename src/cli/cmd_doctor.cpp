@@ -1,6 +1,7 @@
 #include "cli/cmd_doctor.h"
 
 #include "cli/commands.h"
+#include "device/udev_rule.h"
 #include "platform/hidapi_backend.h"
 
 #include <QDir>
@@ -11,10 +12,6 @@ namespace vkm {
 
 namespace {
 
-constexpr const char* RuleInstallCommand =
-    "sudo cp packaging/70-vkm4207x.rules /etc/udev/rules.d/ && sudo udevadm control --reload-rules && "
-    "sudo udevadm trigger";
-constexpr const char* RuleReloadCommand = "sudo udevadm control --reload-rules && sudo udevadm trigger";
 constexpr qint64 MaxRuleFileBytes = 1 << 20;
 
 struct Problem {
@@ -116,7 +113,7 @@ int diagnoseMouse(CliContext& context, const DoctorPlaces& places)
         if (rule.isEmpty())
             problems.push_back({QStringLiteral("The udev rule that lets the person at the desk open the mouse "
                                                "without root is not installed."),
-                                QString::fromLatin1(RuleInstallCommand)});
+                                QString::fromLatin1(UdevRuleInstallCommand)});
     } else {
         out << "udev rule:    not needed for the emulated mouse\n";
     }
@@ -134,7 +131,7 @@ int diagnoseMouse(CliContext& context, const DoctorPlaces& places)
                 problems.push_back({QStringLiteral("This user may not open %1 although the rule is installed "
                                                    "(it grants access to the person logged in at the desk).")
                                         .arg(node),
-                                    QString::fromLatin1(RuleReloadCommand)});
+                                    QString::fromLatin1(UdevRuleReloadCommand)});
         } else {
             const QString reason = real ? QString::fromStdString(real->lastError()) : QString();
             out << "Access:       " << node << " could not be opened" << (reason.isEmpty() ? "" : ": " + reason)

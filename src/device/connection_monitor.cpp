@@ -97,8 +97,11 @@ void ConnectionMonitor::tick()
         stablePairs += first == second;
         count = first;
     }
-    if (count == rememberedCount_)
+    if (count == rememberedCount_) {
+        if (!link_.hasCommandHandle())
+            host_.stillNoMouse();
         return;
+    }
     if (stablePairs < StablePairsNeeded) {
         scheduleRetry(); // still changing: look again later
         return;

@@ -29,6 +29,8 @@ public:
     virtual void deviceChecked(const DeviceCheckResult& result) = 0;
     // No mouse: show the no-device page and tell the user.
     virtual void deviceLost() = 0;
+    // A tick found the devices unchanged and no mouse open: still nothing to read.
+    virtual void stillNoMouse() {}
 };
 
 // Watches the HID interfaces and reacts when their number changes: a grown count searches for the mouse

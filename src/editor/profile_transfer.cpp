@@ -30,7 +30,8 @@ bool readMouseAgain(AppState& state, MemoryCommands& memory, const WriteCallback
 
 QString profileFileName(const QString& chosenName)
 {
-    return chosenName + QStringLiteral(".bin");
+    const QString suffix = QStringLiteral(".bin");
+    return chosenName.endsWith(suffix, Qt::CaseInsensitive) ? chosenName : chosenName + suffix;
 }
 
 WriteResult saveProfileFile(AppState& state, MemoryCommands& memory, const QString& chosenName,
@@ -65,6 +66,8 @@ WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QStri
             return WriteResult::refused(QStringLiteral("Not written: these sections of the file fail their "
                                                        "checks: %1.")
                                             .arg(sections));
+    } else if (checks.confirmReplace && !checks.confirmReplace()) {
+        return WriteResult::skipped();
     }
     const FlagScope suppressed(state.writeSuppressed);
     state.image = file->image;

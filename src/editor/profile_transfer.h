@@ -11,8 +11,8 @@ namespace vkm {
 struct AppState;
 class MemoryCommands;
 
-// The file a save writes: the chosen name with ".bin" appended, also when it already ends in ".bin"
-// ("old.bin" becomes "old.bin.bin").
+// The file a save writes: the chosen name with ".bin" appended when it does not end in it already, so the
+// file the save dialog asked to replace is the file written ("old.bin" stays "old.bin").
 QString profileFileName(const QString& chosenName);
 
 // Btn_Save_0Click once a name was chosen: reads the mouse again into the editor (key-code texts and pages
@@ -23,17 +23,21 @@ WriteResult saveProfileFile(AppState& state, MemoryCommands& memory, const QStri
                             const WriteCallbacks& callbacks);
 
 // What loading a profile file needs to know besides the file: the identity codes the device check accepts,
-// and whether the user agrees to write a file whose sections fail their checks (given their names, such as
-// "Vendor, Profile2"). Without `confirmInvalidSections` such a file is refused.
+// whether the user agrees to write a file whose sections fail their checks (given their names, such as
+// "Vendor, Profile2"), and whether the user agrees to replace every setting of the mouse with a sound file.
+// Without `confirmInvalidSections` such a file is refused; without `confirmReplace` a sound file is written
+// unasked. A file with failing sections asks only the first question, which already asks to write it.
 struct ProfileLoadChecks {
     AcceptedCodes accepted;
     std::function<bool(const QString& invalidSections)> confirmInvalidSections;
+    std::function<bool()> confirmReplace;
 };
 
 // Btn_Load_0Click once a file was chosen: refused with Str022 when a device handle is not open, with
 // "Loading .bin is error!" when the file lacks the I2C marker, and in plain words when the mouse keeps no
 // stored image, the file cannot be read, is not a whole image, carries foreign identity codes, or has
-// sections that fail their checks and the user does not confirm them; a refused file changes neither the
+// sections that fail their checks and the user does not confirm them, or when the user does not agree to
+// replace the mouse's settings (then skipped, without a message); a refused file changes neither the
 // editor nor the mouse. Otherwise the file becomes the image buffer and goes through writeWholeImage,
 // which writes it unchanged and restarts the mouse. The write suppression flag is clear afterwards.
 WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QString& path,

@@ -3,6 +3,7 @@
 #include "gui/skin.h"
 
 #include <QPainter>
+#include <QWindow>
 
 namespace vkm {
 
@@ -35,6 +36,12 @@ void LoadingWindow::showCentred()
     const QRect main = mainWindow_->geometry();
     move(main.left() + (main.width() - Width) / 2, main.top() + (main.height() - Height) / 2);
     if (!isVisible()) {
+        // Transient for the main window: window managers place it where it is asked to be, above the main
+        // window, without asking the user to place it.
+        if (!windowHandle())
+            create();
+        if (windowHandle() && mainWindow_->windowHandle())
+            windowHandle()->setTransientParent(mainWindow_->windowHandle());
         show();
         animation_.start();
     }

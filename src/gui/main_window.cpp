@@ -1,5 +1,6 @@
 #include "gui/main_window.h"
 
+#include "base/language_choice.h"
 #include "base/language_table.h"
 #include "fire/fire_script_file.h"
 #include "gui/app_icon.h"
@@ -12,6 +13,7 @@
 #include "gui/pages/macro_page.h"
 #include "gui/pages/update_page.h"
 #include "gui/skin.h"
+#include "gui/tray_menu.h"
 #include "gui/window_layout.h"
 #include "image/default_image.h"
 #include "macros/macro_library.h"
@@ -61,20 +63,35 @@ void MainWindow::createWindow()
     createSelections();
     setPagesBlocked(true);
     setWindowIcon(applicationIcon());
-    tray_.setParent(this); // found by name like the window's controls
-    tray_.setObjectName(QStringLiteral("TrayIcon"));
-    tray_.setIcon(windowIcon());
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        tray_.show();
+    createTrayIcon();
     shapeWindow();
     layout_->loadOrg();
     const QStringList startProblems = loadConfiguration();
     engineeringCaptionLanguage_ = engineeringCaptionLanguage(QLocale::system());
     showNoDevicePage();
+    showDeviceStatus(text(QStringLiteral("Str852")));
     QApplication::setApplicationDisplayName(text(QStringLiteral("Title")));
     switchLanguage(state_.setNumber);
     monitor_.start();
     showStartProblems(startProblems);
+}
+
+void MainWindow::createTrayIcon()
+{
+    tray_.setParent(this); // found by name like the window's controls
+    tray_.setObjectName(QStringLiteral("TrayIcon"));
+    tray_.setIcon(windowIcon());
+    trayMenu_ = new TrayMenu(this);
+    tray_.setContextMenu(trayMenu_);
+    connect(trayMenu_, &TrayMenu::showRequested, this, &MainWindow::activateFromAnotherStart);
+    connect(trayMenu_, &TrayMenu::languageChosen, this, &MainWindow::chooseLanguage);
+    connect(trayMenu_, &TrayMenu::quitRequested, this, &MainWindow::close);
+    connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            activateFromAnotherStart();
+    });
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        tray_.show();
 }
 
 void MainWindow::createKeyMenu()
@@ -122,9 +139,9 @@ void MainWindow::createPages()
         {QStringLiteral("Breath"), [this] { otherPageClicked(5); }},
         {QStringLiteral("Macro"), [this] { otherPageClicked(6); }},
         {QStringLiteral("Update"), [this] { otherPageClicked(7); }},
-        {QStringLiteral("Lang1"), [this] { switchLanguage(1); }},
-        {QStringLiteral("Lang2"), [this] { switchLanguage(2); }},
-        {QStringLiteral("Lang3"), [this] { switchLanguage(3); }},
+        {QStringLiteral("Lang1"), [this] { chooseLanguage(1); }},
+        {QStringLiteral("Lang2"), [this] { chooseLanguage(2); }},
+        {QStringLiteral("Lang3"), [this] { chooseLanguage(3); }},
         {QStringLiteral("Confirm1"), [this] { restoreDefaultImageClicked(1); }},
         {QStringLiteral("Confirm2"), [this] { restoreDefaultImageClicked(2); }},
         {QStringLiteral("Confirm3"), [this] { restoreDefaultImageClicked(3); }},
@@ -212,6 +229,7 @@ void MainWindow::applyLayoutAndLanguage()
     for (ButtonBar* bar : bars_)
         bar->applyLayoutAndLanguage(*layout_, languageTable(state_.setNumber));
     keyMenu_->applyLook(languageTable(state_.setNumber), readKeyMenuLook(layout_->section()));
+    trayMenu_->applyLanguage(languageTable(state_.setNumber), state_.setNumber);
     hintLabel_->setGeometry(30, height() - 30, 600, 20);
     hintLabel_->setFont(layout_->fontFor(text(QStringLiteral("FontName")), 9));
     layout_->flushWarnings();
@@ -229,9 +247,23 @@ void MainWindow::switchLanguage(int setNumber)
     const QString chosen = bars_[0]->caption(QStringLiteral("Lang%1").arg(setNumber))->text();
     languageCaptionMemory_[setNumber - 1] = chosen;
     roller_.resetCaptions(chosen);
+    // The title the task bar and the window manager show is the table's; the design caption only names
+    // the running instance.
     QApplication::setApplicationDisplayName(text(QStringLiteral("Title")));
+    setWindowTitle(text(QStringLiteral("Title")));
+    tray_.setToolTip(text(QStringLiteral("Title")));
     showSelectedPage();
     setPagesBlocked(wasBlocked);
+}
+
+void MainWindow::chooseLanguage(int setNumber)
+{
+    if (exchange_.busy())
+        return;
+    switchLanguage(setNumber);
+    QString error;
+    if (!rememberSetNumber(setNumber, &error))
+        qWarning("%s", qPrintable(error));
 }
 
 QString MainWindow::text(const QString& key) const
@@ -248,11 +280,20 @@ void MainWindow::activateFromAnotherStart()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
+        watched->objectName().startsWith(QLatin1String("Disable_All_")))
+        return overlayMouseEvent(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
     // A press on any page background closes the menus and moves the window.
     if (event->type() == QEvent::MouseButtonPress && watched->objectName().startsWith(QLatin1String("Img_Base_"))) {
         hideMenus();
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && windowHandle())
-            windowHandle()->startSystemMove();
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            startWindowMove(static_cast<QMouseEvent*>(event));
+        return true;
+    }
+    if (dragOffset_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
+        move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - *dragOffset_);
+        if (event->type() == QEvent::MouseButtonRelease)
+            dragOffset_.reset();
         return true;
     }
     // A click on a page picture closes the menus.
@@ -268,6 +309,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             hintLabel_->setText(widget->toolTip());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::startWindowMove(QMouseEvent* press)
+{
+    // The window manager moves the window where it can; where it cannot (no support for being asked), the
+    // window follows the pointer itself until the button is released.
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    dragOffset_ = press->globalPosition().toPoint() - pos();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vkm {
 
@@ -26,6 +27,7 @@ class ButtonBar;
 class ButtonPage;
 class CaptionLabel;
 class KeyMenuWidget;
+class TrayMenu;
 class WindowLayout;
 
 // The one main window: a borderless window shaped by its skin that hosts the pages, the button bar on
@@ -47,6 +49,7 @@ public:
 
     void deviceChecked(const DeviceCheckResult& result) override;
     void deviceLost() override;
+    void stillNoMouse() override;
 
     int currentPage() const;                                 // 1..7: the page group shown
     int currentDpiLevel() const { return currentDpiLevel_; } // 0-based, as the mouse last reported it
@@ -77,6 +80,9 @@ private:
     QStringList loadConfiguration();
     void applyLayoutAndLanguage();
     void switchLanguage(int setNumber);
+    // The user chose a set (language button or tray menu): switched to and remembered for the next start.
+    void chooseLanguage(int setNumber);
+    void createTrayIcon();
     QString text(const QString& key) const;
 
     // --- Navigation (main_window_navigation.cpp) ---
@@ -95,6 +101,10 @@ private:
     bool pagesBlocked() const;
     void hideMenus();
     void handleHover(CaptionLabel* label, bool entered);
+    // A press or release on the overlay of a page that waits for its mouse: the bar's buttons still answer
+    // (those that need the mouse say it is missing), the background still moves the window.
+    bool overlayMouseEvent(QWidget* overlay, QMouseEvent* event);
+    void startWindowMove(QMouseEvent* press);
     void applyRoll(const RollEffects& effects);
     void openWebPage();
 
@@ -106,12 +116,18 @@ private:
     void showNoDevicePage();
     void readCurrentDpiLevel();
     void showProfileReportedByMouse();
+    // The key page of profile 0..2, with its selection checked and its mode button in the chosen look.
+    void showProfilePage(int profile);
     bool deferWhileBusy(const std::function<void()>& refresh);
+    // What the window is doing about the mouse (looking, reading, none found), on the hint line.
+    void showDeviceStatus(const QString& status);
 
     // --- Whole-image operations and messages (main_window_files.cpp) ---
     void showResult(const WriteResult& result);
     // Shows Str022 and says so when the mouse's command or data handle is not open.
     bool refusedWithoutMouse();
+    // Asks `question` with Confirm and Cancel; true when the user confirmed.
+    bool userAgrees(const QString& question);
     void runWholeImageOperation(const WholeImageOperation& operation);
     WriteCallbacks wholeImageCallbacks();
     void restoreDefaultImageClicked(int number);
@@ -130,6 +146,7 @@ private:
     std::unique_ptr<PageContext> context_;
     KeyMenuWidget* keyMenu_ = nullptr;
     QSystemTrayIcon tray_;
+    TrayMenu* trayMenu_ = nullptr;
     QTimer labelRun_;
     CaptionRoller roller_;
 
@@ -139,6 +156,8 @@ private:
     QHash<QString, std::function<void()>> barActions_;
     std::array<QRadioButton*, 8> pageSelection_{};
     QLabel* hintLabel_ = nullptr;
+    QString deviceStatus_;
+    std::optional<QPoint> dragOffset_; // pointer to window corner while the window follows the pointer
     QString languageCaptionMemory_[3];
     int currentDpiLevel_ = 0;
     int engineeringCaptionLanguage_ = 0;

@@ -1,5 +1,6 @@
 // The life of the mouse connection as the window shows it: the check and read-back of a found mouse, the
 // no-device page, and the status refreshes the event reader asks for.
+#include "device/udev_rule.h"
 #include "editor/led_type_change.h"
 #include "editor/read_back.h"
 #include "gui/main_window.h"
@@ -16,6 +17,11 @@ namespace {
 constexpr std::uint16_t CurrentProfileAddress = 164;
 constexpr std::uint16_t CurrentDpiAddress = 166;
 constexpr int DpiLevels = 8;
+constexpr int ProfileSelections = 3; // rb_1..rb_3 select the key page of a profile
+const QString LookingKey = QStringLiteral("Str852");
+const QString ReadingKey = QStringLiteral("Str853");
+const QString NoMouseKey = QStringLiteral("Str854");
+const QString NotPermittedKey = QStringLiteral("Str855");
 
 // Clears the window's status-refresh flag (which the hover rules and the event reader look at) on leaving.
 class StatusRefreshScope {
@@ -60,12 +66,14 @@ void MainWindow::readMouseIntoWindow()
         const FlagScope suppressed(state_.writeSuppressed);
         monitor_.stop();
         setPagesBlocked(true);
+        showDeviceStatus(text(ReadingKey));
         exchange_.showLoading();
         if (!readMouseIntoEditor(state_, memory_)) {
             // Holes from refused or malformed replies would show as the mouse's settings and be written back:
             // stay on the blocked no-device page and say why.
-            exchange_.hideLoading();
+            exchange_.finishLoading();
             showNoDevicePage();
+            showDeviceStatus(text(NoMouseKey));
             monitor_.start();
             messages::show(this, text(QStringLiteral("Str803")) + QLatin1Char(' ') + link_.lastFailure(),
                            context_->tableFont());
@@ -75,9 +83,10 @@ void MainWindow::readMouseIntoWindow()
         state_.noDevice = false;
         // The page of the profile the mouse reports: its mode button would change nothing while writes are
         // suppressed, so the page is shown directly.
-        showPage(KeyPage);
+        showProfilePage(buttonPage_->shownProfile());
         QCoreApplication::processEvents();
-        exchange_.hideLoading();
+        exchange_.finishLoading();
+        showDeviceStatus(QString());
         monitor_.start();
         setPagesBlocked(false);
     }
@@ -97,9 +106,12 @@ void MainWindow::refreshPages()
     takeLedTypeFromCopies(state_);
     if (state_.copies.user[2] < DpiLevels)
         currentDpiLevel_ = state_.copies.user[2];
+    // The key page follows the profile the mouse reports; when it is shown, so do its selection and mode button.
     if (const int profile = state_.copies.user[0] & 0x0F; profile <= 2) {
-        checkSelection(profile + 1);
-        buttonPage_->showProfile(profile);
+        if (checkedSelection() <= ProfileSelections)
+            showProfilePage(profile);
+        else
+            buttonPage_->showProfile(profile);
     }
     for (Page* page : pages_)
         page->refreshFromImage();
@@ -147,8 +159,25 @@ void MainWindow::deviceLost()
     state_.mouseMemoryType = MemoryType::None;
     state_.ledType.clear();
     setPagesBlocked(true);
+    stillNoMouse();
     messages::show(this, text(QStringLiteral("Str100")) + QStringLiteral("\r\r") + text(QStringLiteral("Str101")),
                    context_->tableFont());
+}
+
+void MainWindow::stillNoMouse()
+{
+    // Found but not opened is a missing permission, which the device rule gives.
+    showDeviceStatus(link_.permissionDenied() ? text(NotPermittedKey).arg(QString::fromLatin1(UdevRuleInstallCommand))
+                                              : text(NoMouseKey));
+}
+
+void MainWindow::showDeviceStatus(const QString& status)
+{
+    // Only a change reaches the hint line, so the hints of the controls stay readable between ticks.
+    if (status == deviceStatus_)
+        return;
+    deviceStatus_ = status;
+    hintLabel_->setText(status);
 }
 
 void MainWindow::readCurrentDpiLevel()
@@ -172,14 +201,17 @@ void MainWindow::showProfileReportedByMouse()
     std::array<std::uint8_t, 1> status{0};
     if (state_.mouseMemoryType == MemoryType::I2C)
         memory_.readStored(CurrentProfileAddress, status);
-    const int profile = status[0] & 0x0F;
-    if (profile <= 2) {
-        const char* buttons[] = {"Main", "Switch", "Fixed"};
-        showChosenPageButton(QLatin1String(buttons[profile]));
-        checkSelection(profile + 1);
-        showPage(KeyPage);
-        buttonPage_->showProfile(profile);
-    }
+    if (const int profile = status[0] & 0x0F; profile <= 2)
+        showProfilePage(profile);
+}
+
+void MainWindow::showProfilePage(int profile)
+{
+    const char* const modeButtons[] = {"Main", "Switch", "Fixed"};
+    showChosenPageButton(QLatin1String(modeButtons[profile]));
+    checkSelection(profile + 1);
+    showPage(KeyPage);
+    buttonPage_->showProfile(profile);
 }
 
 } // namespace vkm

@@ -13,7 +13,20 @@ namespace vkm {
 namespace {
 const QString LoadFilter = QStringLiteral("LoadFile (*.bin)");
 const QString SaveFilter = QStringLiteral("SaveFile (*.bin)");
+const QString ResetQuestionKey = QStringLiteral("Str850");
+const QString LoadQuestionKey = QStringLiteral("Str851");
 } // namespace
+
+bool MainWindow::userAgrees(const QString& question)
+{
+    // Asked with the loading window out of the way; it comes back when the operation goes on.
+    exchange_.loadingWindow().hide();
+    const bool agreed = messages::ask(this, question, context_->tableFont(), text(QStringLiteral("Str620")),
+                                      text(QStringLiteral("Str621")));
+    if (agreed && exchange_.busy())
+        exchange_.showLoading();
+    return agreed;
+}
 
 void MainWindow::showResult(const WriteResult& result)
 {
@@ -53,7 +66,7 @@ void MainWindow::runWholeImageOperation(const WholeImageOperation& operation)
     const WriteResult result = operation(wholeImageCallbacks());
     // After a restart the read-back has already done this; a refused operation, or a mouse that did not
     // come back, needs it here.
-    exchange_.hideLoading();
+    exchange_.finishLoading();
     setPagesBlocked(state_.noDevice);
     monitor_.start();
     showResult(result);
@@ -61,7 +74,8 @@ void MainWindow::runWholeImageOperation(const WholeImageOperation& operation)
 
 void MainWindow::restoreDefaultImageClicked(int number)
 {
-    if (refusedWithoutMouse())
+    // The whole mouse is rewritten and its settings cannot be brought back: only with the user's yes.
+    if (refusedWithoutMouse() || exchange_.busy() || !userAgrees(text(ResetQuestionKey)))
         return;
     runWholeImageOperation([this, number](const WriteCallbacks& callbacks) {
         showPage(KeyPage);
@@ -79,7 +93,7 @@ void MainWindow::saveProfileClicked()
         return;
     WindowExchange::Scope exchange(exchange_);
     showResult(saveProfileFile(state_, memory_, chosen, {[this] { refreshPages(); }, {}}));
-    exchange_.hideLoading();
+    exchange_.finishLoading();
 }
 
 void MainWindow::loadProfileClicked()
@@ -90,12 +104,12 @@ void MainWindow::loadProfileClicked()
     const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Open, LoadFilter);
     if (path.isEmpty())
         return;
-    // A file whose sections fail their checks is written only when the user agrees.
-    const ProfileLoadChecks checks{monitor_.acceptedCodes(), [this](const QString& sections) {
-                                       return messages::ask(this, text(QStringLiteral("Str800")).arg(sections),
-                                                            context_->tableFont(), text(QStringLiteral("Str620")),
-                                                            text(QStringLiteral("Str621")));
-                                   }};
+    // The file replaces every setting of the mouse, and a file whose sections fail their checks would leave
+    // them broken: either is written only when the user agrees.
+    const ProfileLoadChecks checks{
+        monitor_.acceptedCodes(),
+        [this](const QString& sections) { return userAgrees(text(QStringLiteral("Str800")).arg(sections)); },
+        [this] { return userAgrees(text(LoadQuestionKey)); }};
     runWholeImageOperation([this, path, checks](const WriteCallbacks& callbacks) {
         return loadProfileFile(state_, memory_, path, checks, callbacks);
     });

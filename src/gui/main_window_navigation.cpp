@@ -10,7 +10,9 @@
 #include "shell/page_navigation.h"
 
 #include <QDesktopServices>
+#include <QMouseEvent>
 #include <QUrl>
+#include <QWindow>
 
 namespace vkm {
 
@@ -157,6 +159,35 @@ void MainWindow::openWebPage()
     setBarPicture(QStringLiteral("Web"), QStringLiteral("WebS_02"));
     if (layout_->org().webEnabled)
         QDesktopServices::openUrl(QUrl(layout_->org().web));
+}
+
+bool MainWindow::overlayMouseEvent(QWidget* overlay, QMouseEvent* event)
+{
+    // While an exchange runs the overlay swallows everything.
+    if (exchange_.busy() || !state_.noDevice || event->button() != Qt::LeftButton)
+        return true;
+    QWidget* page = overlay->parentWidget();
+    overlay->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    QWidget* under = page->childAt(event->position().toPoint());
+    overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (!under || under->objectName().startsWith(QLatin1String("Img_Base_"))) {
+        if (event->type() == QEvent::MouseButtonPress)
+            startWindowMove(event);
+        return true;
+    }
+    if (event->type() != QEvent::MouseButtonRelease)
+        return true;
+    for (ButtonBar* bar : bars_) {
+        for (const BarButton& button : BarButtons) {
+            if (bar->caption(QLatin1String(button.stem)) == under) {
+                barButtonClicked(QLatin1String(button.stem));
+                return true;
+            }
+        }
+    }
+    if (qobject_cast<CaptionLabel*>(under) && !haveDeviceHandles(memory_))
+        showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
+    return true;
 }
 
 void MainWindow::handleHover(CaptionLabel* label, bool entered)

@@ -10,8 +10,9 @@ WindowExchange::WindowExchange(QWidget* mainWindow) : loading_(mainWindow) {}
 void WindowExchange::runMessageLoop()
 {
     // Whatever the loop dispatches now happens in the middle of an exchange: handlers see busy().
-    Scope inside(*this);
+    ++depth_;
     QCoreApplication::processEvents();
+    --depth_;
 }
 
 void WindowExchange::showLoading()
@@ -21,6 +22,13 @@ void WindowExchange::showLoading()
 }
 
 void WindowExchange::hideLoading()
+{
+    if (depth_ == 0)
+        loading_.hide();
+    runMessageLoop();
+}
+
+void WindowExchange::finishLoading()
 {
     loading_.hide();
     runMessageLoop();

@@ -12,7 +12,12 @@ public:
     explicit WindowExchange(QWidget* mainWindow);
 
     void showLoading() override;
+    // Between reports: while one of the window's exchanges runs, the loading window stays up until that
+    // exchange ends (hiding and showing it again between reports would leave window managers with an
+    // unmapped window); otherwise it goes at once.
     void hideLoading() override;
+    // The window's exchange is over as far as the user is concerned: the loading window goes now.
+    void finishLoading();
     void pause(std::chrono::milliseconds duration) override;
 
     // True while an exchange runs: device-writing handlers do nothing then.
@@ -22,7 +27,11 @@ public:
     class Scope {
     public:
         explicit Scope(WindowExchange& exchange) : exchange_(exchange) { ++exchange_.depth_; }
-        ~Scope() { --exchange_.depth_; }
+        ~Scope()
+        {
+            if (--exchange_.depth_ == 0)
+                exchange_.loading_.hide();
+        }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 

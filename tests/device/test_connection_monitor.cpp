@@ -19,6 +19,8 @@ struct RecordingHost : MonitorHost {
             duringCheck();
     }
     void deviceLost() override { ++lost; }
+    void stillNoMouse() override { ++nothingToRead; }
+    int nothingToRead = 0;
 };
 
 // Every other enumeration shows one interface more: a device that is still arriving.
@@ -81,6 +83,7 @@ TEST_F(ConnectionMonitorTest, FirstTickSearchesAfterSettlingAndChecksTheMouse)
 
     monitor.tick(); // same count: nothing happens
     EXPECT_EQ(host.checks.size(), 1u);
+    EXPECT_EQ(host.nothingToRead, 0) << "the mouse is open";
 }
 
 TEST_F(ConnectionMonitorTest, NoDeviceAtStartDoesNothing)
@@ -89,6 +92,7 @@ TEST_F(ConnectionMonitorTest, NoDeviceAtStartDoesNothing)
     monitor.tick();
     EXPECT_TRUE(host.checks.empty());
     EXPECT_EQ(host.lost, 0);
+    EXPECT_EQ(host.nothingToRead, 1) << "the host can say that no mouse is there";
 }
 
 TEST_F(ConnectionMonitorTest, UnrelatedDeviceArrivingRereadsTheMouseAndLeavingOnlyProbes)
@@ -120,6 +124,7 @@ TEST_F(ConnectionMonitorTest, UnpluggingTheMouseIsHandledOnce)
     EXPECT_EQ(monitor.rememberedCount(), 0);
     monitor.tick();
     EXPECT_EQ(host.lost, 1);
+    EXPECT_EQ(host.nothingToRead, 1);
 }
 
 TEST_F(ConnectionMonitorTest, AnyNewDeviceWithoutTheMouseEndsInTheLostHandling)

@@ -58,16 +58,18 @@ TEST_F(ProfileFiles, SavedFileLoadsBackOntoTheMouse)
     EXPECT_EQ(state.keyCodeTexts[25], "0B120108");
 }
 
-TEST_F(ProfileFiles, TheChosenNameAlwaysGetsDotBinAppended)
+TEST_F(ProfileFiles, DotBinIsAppendedOnlyWhenMissing)
 {
     EXPECT_EQ(profileFileName("backup"), "backup.bin");
-    EXPECT_EQ(profileFileName("old.bin"), "old.bin.bin");
+    EXPECT_EQ(profileFileName("old.bin"), "old.bin");
+    EXPECT_EQ(profileFileName("OLD.BIN"), "OLD.BIN");
+    EXPECT_EQ(profileFileName("old.bin.txt"), "old.bin.txt.bin");
 
-    const QByteArray old("older contents");
-    dir.write("old.bin", old);
+    // The file the save dialog asked to replace is the one written.
+    dir.write("old.bin", QByteArray("older contents"));
     ASSERT_TRUE(saveProfileFile(state, memory, dir.path("old.bin"), callbacks()).done());
-    EXPECT_EQ(dir.read("old.bin"), old);
-    EXPECT_EQ(dir.read("old.bin.bin"), bytesOf(shippedImage()));
+    EXPECT_EQ(dir.read("old.bin"), bytesOf(shippedImage()));
+    EXPECT_FALSE(QFile::exists(dir.path("old.bin.bin")));
 
     const WriteResult unwritable = saveProfileFile(state, memory, dir.path("missing/folder/backup"), callbacks());
     EXPECT_EQ(unwritable.outcome, WriteResult::Outcome::Refused);
@@ -161,6 +163,35 @@ TEST_F(ProfileFiles, InvalidSectionsAreWrittenOnlyWhenTheUserAgrees)
 
     ASSERT_TRUE(loadProfileFile(state, memory, file, checks(true), callbacks()).done());
     EXPECT_EQ(mouse.storedImage(), image);
+}
+
+TEST_F(ProfileFiles, ASoundFileReplacesTheMouseOnlyWhenTheUserAgrees)
+{
+    const QString file = dir.write("profile.bin", bytesOf(changedImage()));
+    int asked = 0;
+    ProfileLoadChecks withQuestion = checks(true);
+    bool agree = false;
+    withQuestion.confirmReplace = [&] {
+        ++asked;
+        return agree;
+    };
+    const WriteResult declined = loadProfileFile(state, memory, file, withQuestion, callbacks());
+    EXPECT_EQ(declined.outcome, WriteResult::Outcome::Skipped);
+    EXPECT_TRUE(mouse.frames().empty()) << "nothing reached the mouse";
+    EXPECT_EQ(mouse.restartCount(), 0);
+    EXPECT_TRUE(askedAbout.isEmpty()) << "a sound file raises no section question";
+
+    agree = true;
+    ASSERT_TRUE(loadProfileFile(state, memory, file, withQuestion, callbacks()).done());
+    EXPECT_EQ(mouse.storedImage(), changedImage());
+    EXPECT_EQ(asked, 2);
+
+    DeviceImage broken = changedImage();
+    broken[241] ^= 0x01;
+    ASSERT_TRUE(
+        loadProfileFile(state, memory, dir.write("broken.bin", bytesOf(broken)), withQuestion, callbacks()).done());
+    EXPECT_EQ(asked, 2) << "the section question is the only one for a file with failing sections";
+    EXPECT_EQ(askedAbout, "Profile2");
 }
 
 TEST_F(ProfileFiles, AMouseWithoutAStoredImageNeitherSavesNorLoads)

@@ -26,12 +26,21 @@ protected:
     {
         QStandardPaths::setTestModeEnabled(true);
         messages::setAnswerer([this](const QString& text) { shownMessages << text; });
+        // Questions are answered yes unless a test says otherwise; what was asked is kept.
+        messages::setQuestionAnswerer([this](const QString& text) {
+            askedQuestions << text;
+            return true;
+        });
         mouse.setRestartDelay(std::chrono::milliseconds(0));
         mouse.unplug();
         timing = Timing{}.scaledDown(1000);
         timing.monitorInterval = std::chrono::hours(1); // ticks come from the test
     }
-    ~WindowTest() override { messages::setAnswerer({}); }
+    ~WindowTest() override
+    {
+        messages::setAnswerer({});
+        messages::setQuestionAnswerer({});
+    }
 
     static DeviceImage defaultImage()
     {
@@ -145,6 +154,7 @@ protected:
     EmulatedMouse mouse;
     Timing timing;
     QStringList shownMessages;
+    QStringList askedQuestions;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -1,0 +1,47 @@
+#include "base/language_choice.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace vkm::test {
+namespace {
+
+class LanguageChoice : public ::testing::Test {
+protected:
+    LanguageChoice()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(languageChoiceFile());
+    }
+    ~LanguageChoice() override { QFile::remove(languageChoiceFile()); }
+};
+
+TEST_F(LanguageChoice, TheFirstStartFollowsTheLocale)
+{
+    EXPECT_EQ(startingSetNumber(QLocale(QLocale::Chinese, QLocale::China)), 1);
+    EXPECT_EQ(startingSetNumber(QLocale(QLocale::Chinese, QLocale::Taiwan)), 1);
+    EXPECT_EQ(startingSetNumber(QLocale(QLocale::English, QLocale::UnitedStates)), 2);
+    EXPECT_EQ(startingSetNumber(QLocale(QLocale::German, QLocale::Germany)), 2);
+    EXPECT_FALSE(QFile::exists(languageChoiceFile())) << "asking writes nothing";
+}
+
+TEST_F(LanguageChoice, TheChosenSetIsKeptWhateverTheLocale)
+{
+    for (int set : {1, 3, 2}) {
+        ASSERT_TRUE(rememberSetNumber(set));
+        EXPECT_EQ(startingSetNumber(QLocale(QLocale::Chinese, QLocale::China)), set);
+        EXPECT_EQ(startingSetNumber(QLocale(QLocale::English, QLocale::UnitedKingdom)), set);
+    }
+}
+
+TEST_F(LanguageChoice, AValueOutsideTheSetsCountsAsNone)
+{
+    for (int set : {0, 4, -1}) {
+        ASSERT_TRUE(rememberSetNumber(set));
+        EXPECT_EQ(startingSetNumber(QLocale(QLocale::English)), 2) << set;
+    }
+}
+
+} // namespace
+} // namespace vkm::test

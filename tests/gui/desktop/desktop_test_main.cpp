@@ -1,0 +1,12 @@
+// Window tests on the window system the environment names (QT_QPA_PLATFORM), not the offscreen one.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_FONT_DPI", "96");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vkm4207x-editor-tests"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
