@@ -1,6 +1,7 @@
 // Figures of the editor window with the shipped timing: process start to the first painted window, resident
-// memory after start, CPU used while idle with no mouse, and the read-back of a whole image from the
-// emulated mouse into the window. Runs headless unless QT_QPA_PLATFORM says otherwise.
+// memory after start, CPU used while idle with no mouse, the time to a usable emulated mouse plugged in at
+// start, CPU and reader wake-ups while idle with it connected, and the read-back of a whole image. Runs
+// headless unless QT_QPA_PLATFORM says otherwise.
 #include "device/emulated_mouse.h"
 #include "gui/main_window.h"
 #include "image/default_image.h"
@@ -101,20 +102,38 @@ int main(int argc, char** argv)
                     share);
     }
 
-    // The whole image from the emulated mouse into the window.
+    // The emulated mouse plugged in at start, announced like a real one: start to its buttons shown, then
+    // the idle cost with the mouse connected (every thread of the process counts).
     QString error;
     EmulatedMouse mouse(loadDefaultImage(1, &error).value_or(DeviceImage{}));
+    mouse.setFrameLogging(false);
+    QElapsedTimer toButtons;
+    toButtons.start();
     MainWindow window(mouse, Timing{}, 1, true);
     window.show();
-    runFor(100);
-    QElapsedTimer readBack;
-    readBack.start();
-    window.monitor().findMouseAgain(); // search, check and read-back, as after a restart
-    const double seconds = readBack.nsecsElapsed() / 1e9;
+    while (window.state().noDevice && toButtons.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     if (window.state().noDevice || window.state().image != mouse.storedImage()) {
         std::fprintf(stderr, "the emulated mouse was not read\n");
         return 1;
     }
+    std::printf("window made to the mouse's buttons shown: %.3f s (target: under 0.5 s)\n",
+                toButtons.nsecsElapsed() / 1e9);
+    const int wakeUps = window.eventReaderWakeUps();
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    runFor(idleSeconds * 1000);
+    const double share = (cpuSeconds() - cpuBefore) / (wall.elapsed() / 1000.0) * 100.0;
+    std::printf("idle CPU with the mouse connected over %d s: %.4f %% of one core, %d reader wake-ups "
+                "(target: under 0.01 %%, none)\n",
+                idleSeconds, share, window.eventReaderWakeUps() - wakeUps);
+
+    // The whole image from the emulated mouse into the window.
+    QElapsedTimer readBack;
+    readBack.start();
+    window.monitor().findMouseAgain(); // search, check and read-back, as after a restart
+    const double seconds = readBack.nsecsElapsed() / 1e9;
     std::printf("read-back of the whole image into the window: %.3f s (target: under 0.2 s)\n", seconds);
     return 0;
 }

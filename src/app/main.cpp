@@ -6,12 +6,12 @@
 #include "gui/main_window.h"
 #include "gui/single_instance.h"
 #include "image/default_image.h"
+#include "platform/emulated_hotplug.h"
 #include "platform/hidapi_backend.h"
 #include "platform/udev_hotplug.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
@@ -19,9 +19,6 @@
 using namespace vkm;
 
 namespace {
-
-// How long after start the emulated mouse arrives, as if it had just been plugged in.
-constexpr int EmulatedArrivalMs = 1000;
 
 struct Options {
     bool emulate = false;
@@ -98,7 +95,6 @@ int main(int argc, char** argv)
 
     std::unique_ptr<HidBackend> backend;
     std::unique_ptr<UdevHotplug> hotplug;
-    EmulatedMouse* emulated = nullptr;
     if (options.emulate) {
         QString error;
         const std::optional<DeviceImage> image = loadDefaultImage(1, &error);
@@ -108,8 +104,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
-        mouse->unplug();
-        emulated = mouse.get();
+        // Announced like a real mouse, so unplugging and restarts reach the notified monitor.
+        hotplug = std::make_unique<UdevHotplug>(std::make_unique<EmulatedHotplugSource>(*mouse));
         backend = std::move(mouse);
     } else if (!options.faults.isEmpty()) {
         std::fprintf(stderr, "--fault needs the emulated mouse (--emulate)\n");
@@ -125,8 +121,6 @@ int main(int argc, char** argv)
     if (notified)
         QObject::connect(hotplug.get(), &UdevHotplug::devicesChanged, &window.monitor(),
                          &ConnectionMonitor::devicesChanged);
-    if (emulated)
-        QTimer::singleShot(EmulatedArrivalMs, &window, [emulated] { emulated->plug(); });
     window.show();
     return app.exec();
 }

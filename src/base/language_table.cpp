@@ -2,6 +2,8 @@
 
 #include "base/resources.h"
 
+#include <QHash>
+
 namespace vkm {
 
 namespace {
@@ -75,24 +77,34 @@ const LanguageTable& languageTable(int setNumber)
     return shippedLanguageTables()[static_cast<std::size_t>(setNumber - 1)];
 }
 
-QString findLanguageKey(const QString& text, const std::array<LanguageTable, LanguageSetCount>& tables)
+namespace {
+
+// Every text of the keys Str0..Str800 with the key that finds it: built in the order of the search, so a later
+// match replaces an earlier one.
+QHash<QString, QString> languageKeyIndex(const std::array<LanguageTable, LanguageSetCount>& tables)
 {
-    // The last match of the forward search (tables in order, numbers ascending) is the first match of the
-    // backward search.
     constexpr int HighestNumber = 800;
-    for (auto table = tables.rbegin(); table != tables.rend(); ++table) {
-        for (int n = HighestNumber; n >= 0; --n) {
+    QHash<QString, QString> index;
+    for (const LanguageTable& table : tables) {
+        for (int n = 0; n <= HighestNumber; ++n) {
             const QString key = QStringLiteral("Str%1").arg(n);
-            if (table->text(key) == text)
-                return key;
+            index.insert(table.text(key), key);
         }
     }
-    return {};
+    return index;
+}
+
+} // namespace
+
+QString findLanguageKey(const QString& text, const std::array<LanguageTable, LanguageSetCount>& tables)
+{
+    return languageKeyIndex(tables).value(text);
 }
 
 QString findLanguageKey(const QString& text)
 {
-    return findLanguageKey(text, shippedLanguageTables());
+    static const QHash<QString, QString> index = languageKeyIndex(shippedLanguageTables());
+    return index.value(text);
 }
 
 } // namespace vkm

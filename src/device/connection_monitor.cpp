@@ -10,7 +10,7 @@ constexpr std::chrono::milliseconds NotificationDelay{100}; // lets a burst of a
 
 ConnectionMonitor::ConnectionMonitor(HidLink& link, MemoryCommands& memory, ExchangeHooks& hooks, const Timing& timing,
                                      MonitorHost& host, QObject* parent)
-    : QObject(parent), link_(link), memory_(memory), hooks_(hooks), timing_(timing), host_(host)
+    : QObject(parent), link_(link), memory_(memory), hooks_(hooks), timing_(timing), host_(host), devTimer_(this)
 {
     devTimer_.setObjectName(QStringLiteral("DevTimer"));
     connect(&devTimer_, &QTimer::timeout, this, &ConnectionMonitor::tick);
@@ -31,7 +31,11 @@ void ConnectionMonitor::setNotified(bool notified)
 void ConnectionMonitor::start()
 {
     running_ = true;
-    devTimer_.start(timing_.monitorInterval);
+    // Told of every change, the monitor looks again only when it has never looked or missed an announcement
+    // while it was stopped; otherwise an idle editor has no timer running.
+    if (!notified_ || unseenChanges_)
+        devTimer_.start(timing_.monitorInterval);
+    unseenChanges_ = false;
 }
 
 void ConnectionMonitor::stop()
@@ -42,8 +46,11 @@ void ConnectionMonitor::stop()
 
 void ConnectionMonitor::devicesChanged()
 {
+    emit devicesAnnounced();
     if (running_)
         devTimer_.start(NotificationDelay);
+    else
+        unseenChanges_ = true;
 }
 
 void ConnectionMonitor::scheduleRetry()
@@ -81,6 +88,16 @@ bool ConnectionMonitor::searchTable(bool lostOnEveryFailure)
 
 void ConnectionMonitor::tick()
 {
+    check(Settle::Wait);
+}
+
+void ConnectionMonitor::checkAtStart()
+{
+    check(Settle::Skip);
+}
+
+void ConnectionMonitor::check(Settle settle)
+{
     if (busy_)
         return;
     busy_ = true;
@@ -114,8 +131,8 @@ void ConnectionMonitor::tick()
         rememberedCount_ = count;
         return;
     }
-    for (int step = 0; step < timing_.settleSteps; ++step)
-        hooks_.pause(timing_.settleStep);
+    if (settle == Settle::Wait)
+        hooks_.pause(timing_.settleStep * timing_.settleSteps);
     searchTable(true);
     rememberedCount_ = count;
 }

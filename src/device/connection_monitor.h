@@ -56,6 +56,9 @@ public:
 
     // One tick: count, compare with the remembered count, then probe or search.
     void tick();
+    // The first look when the window shows: like a tick, but a mouse already there is searched at once
+    // (the settling wait is for one just plugged in).
+    void checkAtStart();
     // Search again now (after a restart of the mouse); the remembered count stays.
     void findMouseAgain();
     // The system announced that devices came or went.
@@ -63,7 +66,13 @@ public:
 
     int rememberedCount() const { return rememberedCount_; }
 
+signals:
+    // Every announcement, also while the monitor is stopped (a restart waits for the mouse with it).
+    void devicesAnnounced();
+
 private:
+    enum class Settle { Wait, Skip };
+    void check(Settle settle);
     bool probe();
     // Goes through the device id table until the mouse is found and checked; true when it was. A tick runs
     // the lost handling after every failed entry, a re-search only for an empty entry.
@@ -82,6 +91,7 @@ private:
     bool notified_ = false;
     bool running_ = false;
     bool busy_ = false;
+    bool unseenChanges_ = true; // announced while stopped (or before the first look)
     int rememberedCount_ = 0;
 };
 

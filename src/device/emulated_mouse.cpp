@@ -78,6 +78,7 @@ public:
     {
         return mouse_.readInput(generation_, report, timeoutMs);
     }
+    int inputDescriptor() const override { return mouse_.inputWaiting_.descriptor(); }
 
 private:
     EmulatedMouse& mouse_;
@@ -90,7 +91,38 @@ EmulatedMouse::EmulatedMouse(const StoredImage& storedImage) : stored_(storedIma
     std::copy_n(stored_.begin(), live_.size(), live_.begin());
 }
 
-EmulatedMouse::~EmulatedMouse() = default;
+EmulatedMouse::~EmulatedMouse()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        returnDue_.notify_all();
+    }
+    if (returner_.joinable())
+        returner_.join();
+}
+
+void EmulatedMouse::setPresenceWatcher(std::function<void(bool present)> watcher)
+{
+    std::lock_guard lock(mutex_);
+    presenceWatcher_ = std::move(watcher);
+    if (presenceWatcher_ && !returner_.joinable())
+        returner_ = std::thread([this] { returnWhenDue(); });
+}
+
+void EmulatedMouse::returnWhenDue()
+{
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (!returnsAt_) {
+            returnDue_.wait(lock, [this] { return stopping_ || returnsAt_; });
+            continue;
+        }
+        const auto due = *returnsAt_;
+        if (!returnDue_.wait_until(lock, due, [this, due] { return stopping_ || returnsAt_ != due; }))
+            returnFromRestart();
+    }
+}
 
 std::vector<HidInterfaceInfo> EmulatedMouse::enumerate()
 {
@@ -199,9 +231,20 @@ void EmulatedMouse::countReport()
 
 void EmulatedMouse::disappear()
 {
+    if (present_ && presenceWatcher_)
+        presenceWatcher_(false);
     present_ = false;
     ++generation_;
     pending_ = Pending::None;
+    noteInput();
+}
+
+void EmulatedMouse::noteInput()
+{
+    if (inputReports_.empty() && present_)
+        inputWaiting_.clear();
+    else
+        inputWaiting_.raise();
     inputArrived_.notify_all();
 }
 
@@ -273,6 +316,7 @@ int EmulatedMouse::readInput(int generation, std::span<std::uint8_t> report, int
         return 0;
     const std::vector<std::uint8_t> next = std::move(inputReports_.front());
     inputReports_.pop_front();
+    noteInput();
     const std::size_t count = std::min(next.size(), report.size());
     std::copy_n(next.begin(), count, report.begin());
     return static_cast<int>(count);
@@ -320,8 +364,10 @@ void EmulatedMouse::runCommand(const FeatureReport& report)
     case command::Restart:
         ++restartCount_;
         disappear();
-        if (!staysAway_)
+        if (!staysAway_) {
             returnsAt_ = std::chrono::steady_clock::now() + restartDelay_;
+            returnDue_.notify_all();
+        }
         break;
     default:
         break;
@@ -400,8 +446,11 @@ void EmulatedMouse::nextFetch(FeatureReport& report)
 void EmulatedMouse::returnFromRestart()
 {
     returnsAt_.reset();
+    if (!present_ && presenceWatcher_)
+        presenceWatcher_(true);
     present_ = true;
     std::copy_n(stored_.begin(), live_.size(), live_.begin());
+    noteInput();
 }
 
 void EmulatedMouse::setInterfaces(std::vector<Interface> interfaces)
@@ -495,7 +544,7 @@ void EmulatedMouse::pressDpiButton()
     persist();
     inputReports_.push_back({report_id::Event, 0, 0, 0x01, 0, 0, 0, 0});
     inputReports_.push_back({report_id::Event, 0, 0, 0x00, 0, 0, 0, 0});
-    inputArrived_.notify_all();
+    noteInput();
 }
 
 void EmulatedMouse::pressProfileButton()
@@ -507,14 +556,14 @@ void EmulatedMouse::pressProfileButton()
     persist();
     inputReports_.push_back({report_id::Event, 0, 0, 0x08, 0, 0, 0, 0});
     inputReports_.push_back({report_id::Event, 0, 0, 0x00, 0, 0, 0, 0});
-    inputArrived_.notify_all();
+    noteInput();
 }
 
 void EmulatedMouse::queueInputReport(const std::vector<std::uint8_t>& report)
 {
     std::lock_guard lock(mutex_);
     inputReports_.push_back(report);
-    inputArrived_.notify_all();
+    noteInput();
 }
 
 bool EmulatedMouse::present()

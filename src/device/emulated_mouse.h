@@ -2,6 +2,7 @@
 
 #include "device/feature_report.h"
 #include "device/hid_backend.h"
+#include "device/wake_signal.h"
 
 #include <QString>
 #include <array>
@@ -9,8 +10,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace vkm {
@@ -66,6 +69,10 @@ public:
     void setRestartDelay(std::chrono::milliseconds delay);
     void plug();
     void unplug();
+    // Told true when the mouse appears and false when it goes (unplugged, restarted, vanished), as the
+    // system announces devices; while one is set, a restarted mouse comes back by itself when it is due.
+    // Called with the mouse locked: it must not call the mouse back.
+    void setPresenceWatcher(std::function<void(bool present)> watcher);
     void addUnrelatedDevice(std::uint16_t vendorId, std::uint16_t productId, int featureReportLength = 0);
     void removeUnrelatedDevice();
 
@@ -104,9 +111,12 @@ private:
     void persist();
     bool saveStateFile(QString* error);
     void disappear();
+    void noteInput(); // wakes the readers after a change of the queue or of presence
+    void returnWhenDue();
 
     mutable std::mutex mutex_;
     std::condition_variable inputArrived_;
+    WakeSignal inputWaiting_; // readable while input reports wait or the mouse is gone
     StoredImage stored_{};
     std::array<std::uint8_t, 256> live_{};
     std::vector<std::uint8_t> chip_;
@@ -126,6 +136,10 @@ private:
     std::optional<std::chrono::steady_clock::time_point> returnsAt_;
     std::chrono::milliseconds restartDelay_{2000};
     int restartCount_ = 0;
+    std::function<void(bool)> presenceWatcher_;
+    std::condition_variable returnDue_;
+    bool stopping_ = false;
+    std::thread returner_; // runs while a presence watcher is set
 
     Pending pending_ = Pending::None;
     unsigned address_ = 0;

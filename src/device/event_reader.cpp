@@ -6,10 +6,7 @@
 namespace vkm {
 
 namespace {
-constexpr int ReadTimeoutMs = 100;                      // how often a waiting read looks at the stop request
-constexpr std::chrono::milliseconds IdleWait{100};      // while nothing can be read
-constexpr std::chrono::milliseconds FailedReadWait{10}; // a vanished device fails reads at once: don't spin
-constexpr std::size_t LongestInputReport = 64;          // full-speed USB: no input report is longer
+constexpr std::size_t LongestInputReport = 64; // full-speed USB: no input report is longer
 constexpr std::uint8_t DpiKinds[3] = {0x01, 0x02, 0x04};
 constexpr std::uint8_t ProfileChange = 0x08;
 constexpr std::uint8_t Settled = 0x00;
@@ -20,11 +17,13 @@ EventReader::EventReader(HidLink& link, const Timing& timing, QObject* mainThrea
     : link_(link), timing_(timing), mainThread_(mainThread), refreshes_(std::move(refreshes)),
       statusRefresh_(statusRefresh)
 {
+    link_.setEventHandleWatcher([this] { wake_.raise(); });
 }
 
 EventReader::~EventReader()
 {
     stop();
+    link_.setEventHandleWatcher({});
 }
 
 void EventReader::start()
@@ -32,12 +31,14 @@ void EventReader::start()
     if (thread_.joinable())
         return;
     stopping_ = false;
+    wakeUps_ = 0;
     thread_ = std::thread([this] { run(); });
 }
 
 void EventReader::stop()
 {
     stopping_ = true;
+    wake_.raise();
     if (thread_.joinable())
         thread_.join();
 }
@@ -46,15 +47,19 @@ void EventReader::run()
 {
     std::array<std::uint8_t, LongestInputReport> report{};
     while (!stopping_) {
+        // Cleared before looking, so a change made after the look still ends the wait below.
+        wake_.clear();
         if (statusRefresh_ || !link_.hasEventHandle()) {
-            std::this_thread::sleep_for(IdleWait);
-            continue;
+            wake_.wait();
+        } else {
+            report.fill(0);
+            const int count = link_.readEventReport(report, wake_);
+            if (count > 0)
+                handleReport(report);
+            else if (count < 0)
+                wake_.wait(); // the device is gone: nothing to read until the handle changes
         }
-        report.fill(0);
-        if (link_.readEventReport(report, ReadTimeoutMs))
-            handleReport(report);
-        else
-            std::this_thread::sleep_for(FailedReadWait);
+        ++wakeUps_;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -16,6 +17,16 @@ public:
     virtual void hideLoading() {}
     // Sleep, then let the message loop run once.
     virtual void pause(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
+    // Waits until devices may have come or gone, at most `limit`, and returns the time waited. Without
+    // announcements of device changes that is one pause of `pollStep` (or the limit when shorter), after
+    // which the caller lists the devices again.
+    virtual std::chrono::milliseconds waitForDeviceChange(std::chrono::milliseconds limit,
+                                                          std::chrono::milliseconds pollStep)
+    {
+        const std::chrono::milliseconds step = std::min(limit, pollStep);
+        pause(step);
+        return step;
+    }
 };
 
 } // namespace vkm

@@ -33,6 +33,9 @@ public:
     virtual std::string lastError() const { return {}; }
     // Waits up to timeoutMs for one input report: the number of bytes read, 0 on timeout, -1 on error.
     virtual int readInput(std::span<std::uint8_t> report, int timeoutMs) = 0;
+    // A descriptor that polls readable while an input report waits (or the device is gone), so a reader can
+    // sleep until then; -1 when the handle has none.
+    virtual int inputDescriptor() const { return -1; }
 };
 
 // Where HID interfaces come from: the real system (hidapi) or the emulated mouse.

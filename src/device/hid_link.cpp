@@ -4,6 +4,10 @@
 
 namespace vkm {
 
+namespace {
+constexpr int DescriptorlessSliceMs = 100;
+} // namespace
+
 HidLink::HidLink(HidBackend& backend) : backend_(backend)
 {
     reply_.fill(0xFF);
@@ -115,10 +119,32 @@ const ReportPayload& HidLink::fetchReply()
     return reply_;
 }
 
-bool HidLink::readEventReport(std::span<std::uint8_t> buffer, int timeoutMs)
+int HidLink::readEventReport(std::span<std::uint8_t> buffer, const WakeSignal& wake)
 {
     const std::shared_ptr<HidDevice> handle = currentEventHandle();
-    return handle && handle->readInput(buffer, timeoutMs) > 0;
+    if (!handle)
+        return -1;
+    if (const int device = handle->inputDescriptor(); device >= 0)
+        return waitForDeviceOrWake(device, wake) ? handle->readInput(buffer, 0) : 0;
+    // A handle without a descriptor is read in slices, looking at the wake-up between them.
+    while (!wake.isRaised())
+        if (const int count = handle->readInput(buffer, DescriptorlessSliceMs); count != 0)
+            return count;
+    return 0;
+}
+
+void HidLink::setEventHandleWatcher(std::function<void()> watcher)
+{
+    std::lock_guard lock(eventHandleMutex_);
+    eventHandleWatcher_ = std::move(watcher);
+}
+
+bool HidLink::mouseListed()
+{
+    const std::vector<HidInterfaceInfo> all = backend_.enumerate();
+    return std::any_of(all.begin(), all.end(), [this](const HidInterfaceInfo& info) {
+        return info.vendorId == vendorId_ && info.productId == productId_;
+    });
 }
 
 std::shared_ptr<HidDevice> HidLink::currentEventHandle() const
@@ -131,6 +157,8 @@ void HidLink::setEventHandle(std::shared_ptr<HidDevice> handle)
 {
     std::lock_guard lock(eventHandleMutex_);
     eventHandle_ = std::move(handle);
+    if (eventHandleWatcher_)
+        eventHandleWatcher_();
 }
 
 void HidLink::disconnect()

@@ -2,9 +2,11 @@
 
 #include "device/feature_report.h"
 #include "device/hid_backend.h"
+#include "device/wake_signal.h"
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -32,9 +34,14 @@ public:
     // One fetch on the data handle; the reply holds 0xFF bytes when the fetch failed, could not be made, or
     // the reply was not one whole 8-byte report.
     const ReportPayload& fetchReply();
-    // One input report from the event handle, waiting up to timeoutMs. False when the handle is invalid,
-    // nothing arrived in time, or the read failed. The only call made from the event reader thread.
-    bool readEventReport(std::span<std::uint8_t> buffer, int timeoutMs);
+    // One input report from the event handle, waiting until one arrives or `wake` is raised: the number of
+    // bytes read, 0 when woken, -1 when the handle is invalid or the read failed. The only call made from
+    // the event reader thread.
+    int readEventReport(std::span<std::uint8_t> buffer, const WakeSignal& wake);
+    // Called (on the thread that changes it) whenever the event handle is opened or forgotten.
+    void setEventHandleWatcher(std::function<void()> watcher);
+    // Whether the system lists an interface with the connected mouse's ids.
+    bool mouseListed();
 
     // Back to the disconnected state: ids 0, every handle forgotten.
     void disconnect();
@@ -73,6 +80,7 @@ private:
     std::shared_ptr<HidDevice> dataHandle_;
     std::shared_ptr<HidDevice> eventHandle_;
     mutable std::mutex eventHandleMutex_;
+    std::function<void()> eventHandleWatcher_;
     FeatureReport report_{};
     ReportPayload reply_{};
     bool permissionDenied_ = false;

@@ -126,19 +126,29 @@ std::optional<ReportPayload> MemoryCommands::queryDeviceInfo()
     return link_.fetchReply();
 }
 
-void MemoryCommands::wait(int steps)
-{
-    for (int i = 0; i < steps; ++i)
-        hooks_.pause(timing_.restartStep);
-}
-
 void MemoryCommands::restartDevice(const std::function<void()>& searchAgain)
 {
-    wait(timing_.restartSteps[0]);
+    hooks_.pause(timing_.restartStep * timing_.restartSteps[0]);
     sendCommand(command::Restart);
-    wait(timing_.restartSteps[1]);
-    wait(timing_.restartSteps[2]);
+    waitForReturn(timing_.restartStep * (timing_.restartSteps[1] + timing_.restartSteps[2]));
     searchAgain();
+}
+
+void MemoryCommands::waitForReturn(std::chrono::milliseconds limit)
+{
+    // The mouse leaves the system when it restarts and comes back as a new device; once it is seen back it
+    // gets a short settle. A mouse never seen leaving (or never coming back) takes the whole limit.
+    std::chrono::milliseconds waited{0};
+    bool left = false;
+    while (waited < limit) {
+        const bool listed = link_.mouseListed();
+        if (left && listed) {
+            hooks_.pause(std::min(timing_.restartSettle, limit - waited));
+            return;
+        }
+        left = left || !listed;
+        waited += hooks_.waitForDeviceChange(limit - waited, timing_.devicePoll);
+    }
 }
 
 } // namespace vkm

@@ -40,8 +40,8 @@ public:
     // Command 0D and one fetch: the reply (0xFF bytes when the fetch failed), or nothing when the command
     // could not be sent.
     std::optional<ReportPayload> queryDeviceInfo();
-    // Waits, sends command 0E, waits for the mouse to come back (about 17 s with the shipped timing), then
-    // calls `searchAgain`.
+    // Waits, sends command 0E, waits for the mouse to leave and come back plus a short settle (never longer
+    // than the fixed 16 s of the shipped timing), then calls `searchAgain`.
     void restartDevice(const std::function<void()>& searchAgain);
 
     HidLink& link() { return link_; }
@@ -51,7 +51,7 @@ private:
                      std::uint8_t a4 = 0, std::uint8_t a5 = 0, std::uint8_t a6 = 0);
     void fetchPieces(std::span<std::uint8_t> destination, bool showEachPiece);
     bool writeSingle(const ReportPayload& command);
-    void wait(int steps);
+    void waitForReturn(std::chrono::milliseconds limit);
 
     HidLink& link_;
     ExchangeHooks& hooks_;

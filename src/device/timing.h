@@ -14,8 +14,10 @@ struct Timing {
     ms settleStep{100};
     int restartSteps[3] = {101, 601, 1001}; // before the restart command, then two waits after it
     ms restartStep{10};
-    ms statusDelay{200}; // before refreshing DPI level or profile after a mouse event
-    ms captionRoll{200}; // rolling caption step
+    ms restartSettle{500}; // after the mouse is back from a restart, before it is searched
+    ms devicePoll{100};    // listing the devices again while waiting for the mouse without announcements
+    ms statusDelay{200};   // before refreshing DPI level or profile after a mouse event
+    ms captionRoll{200};   // rolling caption step
 
     // The same waits divided by `factor`; the monitor keeps at least 1 ms between ticks.
     Timing scaledDown(int factor) const
@@ -25,6 +27,8 @@ struct Timing {
         t.monitorInterval = std::max(ms{1}, scale(monitorInterval));
         t.settleStep = scale(settleStep);
         t.restartStep = scale(restartStep);
+        t.restartSettle = scale(restartSettle);
+        t.devicePoll = std::max(ms{1}, scale(devicePoll));
         t.statusDelay = scale(statusDelay);
         t.captionRoll = scale(captionRoll);
         return t;

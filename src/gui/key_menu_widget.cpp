@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace vkm {
@@ -68,7 +69,7 @@ KeyMenuWidget::KeyMenuWidget(QWidget* window) : QObject(window), window_(window)
             auto* markerLabel = new QLabel(GroupMarkerText, label);
             markerLabel->setObjectName(marker);
             markerLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-            markerLabel->setStyleSheet(QStringLiteral("QLabel { background: transparent; border: none; }"));
+            markerLabel->setProperty("marker", true);
             markers_.insert(entry.name, markerLabel);
         }
         const MenuEntry* item = &entry;
@@ -130,13 +131,18 @@ void KeyMenuWidget::applyLook(const LanguageTable& table, const KeyMenuLook& loo
         font.setFamily(table.text(QStringLiteral("FontName")));
         font.setPointSize(look.fontSize);
         label->setFont(font);
-        styleEntry(label, false);
     }
+    // One style sheet per panel for its entries too (one per entry would be parsed two hundred times); the
+    // highlight is a property of the entry.
     for (QFrame* panel : panels_)
-        panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: %3px solid %4; }")
-                                 .arg(panel->objectName(), colour(look.background))
-                                 .arg(MenuBorderWidth)
-                                 .arg(colour(look.border)));
+        panel->setStyleSheet(
+            QStringLiteral("QFrame#%1 { background: %2; border: %3px solid %4; }"
+                           "QLabel { color: %5; background: %2; border: none; }"
+                           "QLabel[highlighted=\"true\"] { color: %6; background: %7; }"
+                           "QLabel[marker=\"true\"] { background: transparent; }")
+                .arg(panel->objectName(), colour(look.background))
+                .arg(MenuBorderWidth)
+                .arg(colour(look.border), colour(look.text), colour(look.hoverText), colour(look.hoverBackground)));
     macroList_->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid %3; }")
                                   .arg(colour(look.background), colour(look.text), colour(look.border)));
     layoutPanels();
@@ -144,9 +150,11 @@ void KeyMenuWidget::applyLook(const LanguageTable& table, const KeyMenuLook& loo
 
 void KeyMenuWidget::styleEntry(CaptionLabel* label, bool highlighted) const
 {
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: none; }")
-                             .arg(colour(highlighted ? look_.hoverText : look_.text),
-                                  colour(highlighted ? look_.hoverBackground : look_.background)));
+    if (label->property("highlighted").toBool() == highlighted)
+        return;
+    label->setProperty("highlighted", highlighted);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
 }
 
 void KeyMenuWidget::setForm(const MenuForm& form)

@@ -18,7 +18,8 @@ QString frameName(int frame)
 } // namespace
 
 LoadingWindow::LoadingWindow(QWidget* mainWindow)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), mainWindow_(mainWindow)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), mainWindow_(mainWindow),
+      animation_(this)
 {
     setObjectName(QStringLiteral("FormLoadingUI"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -45,6 +46,12 @@ void LoadingWindow::showCentred()
         show();
         animation_.start();
     }
+}
+
+void LoadingWindow::hideEvent(QHideEvent* event)
+{
+    animation_.stop();
+    QWidget::hideEvent(event);
 }
 
 void LoadingWindow::paintEvent(QPaintEvent*)

@@ -6,7 +6,8 @@
 namespace vkm {
 
 // TFormLoadingUI: a borderless, always-on-top, see-through window of 206 x 196 with an animated picture,
-// shown centred over the main window while the mouse is being read or written.
+// shown centred over the main window while the mouse is being read or written. Its animation runs only
+// while it is visible.
 class LoadingWindow : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* mainWindow_;

@@ -43,9 +43,12 @@ MainWindow::MainWindow(HidBackend& backend, const Timing& timing, int setNumber,
       context_(std::make_unique<PageContext>(PageContext{state_, memory_, exchange_, *layout_}))
 {
     setObjectName(QStringLiteral("Form1"));
+    labelRun_.setParent(this); // found with the window's other timers
     labelRun_.setObjectName(QStringLiteral("LabelRun"));
     connect(&labelRun_, &QTimer::timeout, this, [this] { applyRoll(roller_.tick(layout_->org().rollCaptions)); });
     monitor_.setNotified(hotplug);
+    if (hotplug)
+        exchange_.followAnnouncements(&monitor_);
     state_.setNumber = setNumber;
     createWindow();
 }
@@ -73,6 +76,8 @@ void MainWindow::createWindow()
     QApplication::setApplicationDisplayName(text(QStringLiteral("Title")));
     switchLanguage(state_.setNumber);
     monitor_.start();
+    // A mouse already plugged in is read as soon as the window is up.
+    QTimer::singleShot(0, &monitor_, &ConnectionMonitor::checkAtStart);
     showStartProblems(startProblems);
 }
 

@@ -53,6 +53,8 @@ public:
 
     int currentPage() const;                                 // 1..7: the page group shown
     int currentDpiLevel() const { return currentDpiLevel_; } // 0-based, as the mouse last reported it
+    // How often the event reader has woken: at rest it does not.
+    int eventReaderWakeUps() const { return reader_.wakeUps(); }
     // Column of the engineering captions, chosen once at start from the system locale (Chinese in China).
     int engineeringCaptionColumn() const { return engineeringCaptionLanguage_; }
 

@@ -23,16 +23,26 @@ const QString ReadingKey = QStringLiteral("Str853");
 const QString NoMouseKey = QStringLiteral("Str854");
 const QString NotPermittedKey = QStringLiteral("Str855");
 
-// Clears the window's status-refresh flag (which the hover rules and the event reader look at) on leaving.
+// Sets the window's status-refresh flag (which the hover rules and the event reader look at) for as long as
+// it lives, and has the reader look at it each time.
 class StatusRefreshScope {
 public:
-    explicit StatusRefreshScope(std::atomic<bool>& flag) : flag_(flag) { flag_ = true; }
-    ~StatusRefreshScope() { flag_ = false; }
+    StatusRefreshScope(std::atomic<bool>& flag, EventReader& reader) : flag_(flag), reader_(reader)
+    {
+        flag_ = true;
+        reader_.wake();
+    }
+    ~StatusRefreshScope()
+    {
+        flag_ = false;
+        reader_.wake();
+    }
     StatusRefreshScope(const StatusRefreshScope&) = delete;
     StatusRefreshScope& operator=(const StatusRefreshScope&) = delete;
 
 private:
     std::atomic<bool>& flag_;
+    EventReader& reader_;
 };
 } // namespace
 
@@ -184,7 +194,7 @@ void MainWindow::readCurrentDpiLevel()
 {
     if (deferWhileBusy([this] { readCurrentDpiLevel(); }))
         return;
-    const StatusRefreshScope refreshing(statusRefresh_);
+    const StatusRefreshScope refreshing(statusRefresh_, reader_);
     std::array<std::uint8_t, 1> level{};
     if (state_.mouseMemoryType == MemoryType::I2C && memory_.readStored(CurrentDpiAddress, level) &&
         level[0] < DpiLevels) {
@@ -197,7 +207,7 @@ void MainWindow::showProfileReportedByMouse()
 {
     if (deferWhileBusy([this] { showProfileReportedByMouse(); }))
         return;
-    const StatusRefreshScope refreshing(statusRefresh_);
+    const StatusRefreshScope refreshing(statusRefresh_, reader_);
     std::array<std::uint8_t, 1> status{0};
     if (state_.mouseMemoryType == MemoryType::I2C)
         memory_.readStored(CurrentProfileAddress, status);

@@ -1,7 +1,9 @@
 #include "gui/window_exchange.h"
 
 #include <QCoreApplication>
-#include <QThread>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace vkm {
 
@@ -34,10 +36,32 @@ void WindowExchange::finishLoading()
     runMessageLoop();
 }
 
+void WindowExchange::runMessageLoopFor(std::chrono::milliseconds duration, bool endOnAnnouncement)
+{
+    // The window keeps painting (the loading window's animation too) while it waits; what the loop
+    // dispatches happens in the middle of an exchange, so handlers see busy().
+    Scope inside(*this);
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    if (endOnAnnouncement && announcer_)
+        QObject::connect(announcer_, &ConnectionMonitor::devicesAnnounced, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void WindowExchange::pause(std::chrono::milliseconds duration)
 {
-    QThread::msleep(static_cast<unsigned long>(duration.count()));
-    runMessageLoop();
+    runMessageLoopFor(duration, false);
+}
+
+std::chrono::milliseconds WindowExchange::waitForDeviceChange(std::chrono::milliseconds limit,
+                                                              std::chrono::milliseconds pollStep)
+{
+    if (!announcer_)
+        return ExchangeHooks::waitForDeviceChange(limit, pollStep);
+    QElapsedTimer clock;
+    clock.start();
+    runMessageLoopFor(limit, true);
+    return std::chrono::milliseconds(clock.elapsed());
 }
 
 } // namespace vkm

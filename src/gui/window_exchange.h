@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/connection_monitor.h"
 #include "device/exchange_hooks.h"
 #include "gui/loading_window.h"
 
@@ -19,6 +20,10 @@ public:
     // The window's exchange is over as far as the user is concerned: the loading window goes now.
     void finishLoading();
     void pause(std::chrono::milliseconds duration) override;
+    std::chrono::milliseconds waitForDeviceChange(std::chrono::milliseconds limit,
+                                                  std::chrono::milliseconds pollStep) override;
+    // The monitor is told of device changes (udev): waits for a device end when one is announced.
+    void followAnnouncements(ConnectionMonitor* monitor) { announcer_ = monitor; }
 
     // True while an exchange runs: device-writing handlers do nothing then.
     bool busy() const { return depth_ > 0; }
@@ -43,9 +48,12 @@ public:
 
 private:
     void runMessageLoop();
+    // Runs the message loop for `duration` (or until `endEarly` when given), in one wait.
+    void runMessageLoopFor(std::chrono::milliseconds duration, bool endOnAnnouncement);
 
     LoadingWindow loading_;
     int depth_ = 0;
+    ConnectionMonitor* announcer_ = nullptr;
 };
 
 } // namespace vkm

@@ -3,10 +3,11 @@
 #include <QString>
 #include <hidapi.h>
 
-#include <QString>
-
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <poll.h>
 #include <set>
 #include <unistd.h>
 
@@ -21,13 +22,23 @@ std::string errorText(const wchar_t* text, const char* fallback)
 }
 
 // Every call hands over the whole frame with the report id in byte 0, and only the whole frame counts:
-// a short count is a failure like -1, so a partial reply never passes for a complete one.
+// a short count is a failure like -1, so a partial reply never passes for a complete one. Input reports are
+// read from a descriptor of the handle's own on the same node when it opens (hidraw gives every open file
+// each report), so a reader can poll it; otherwise through the library.
 class HidapiDevice : public HidDevice {
 public:
     using ErrorSink = std::function<void(std::string)>;
 
-    HidapiDevice(hid_device* device, ErrorSink onError) : device_(device), onError_(std::move(onError)) {}
-    ~HidapiDevice() override { hid_close(device_); }
+    HidapiDevice(hid_device* device, const std::string& path, ErrorSink onError)
+        : device_(device), input_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), onError_(std::move(onError))
+    {
+    }
+    ~HidapiDevice() override
+    {
+        if (input_ >= 0)
+            ::close(input_);
+        hid_close(device_);
+    }
     HidapiDevice(const HidapiDevice&) = delete;
     HidapiDevice& operator=(const HidapiDevice&) = delete;
 
@@ -50,13 +61,30 @@ public:
     }
     int readInput(std::span<std::uint8_t> report, int timeoutMs) override
     {
+        if (input_ >= 0)
+            return readOwnDescriptor(report, timeoutMs);
         const int count = hid_read_timeout(device_, report.data(), report.size(), timeoutMs);
         if (count < 0)
             onError_(errorText(hid_error(device_), "reading an input report failed"));
         return count;
     }
+    int inputDescriptor() const override { return input_; }
 
 private:
+    int readOwnDescriptor(std::span<std::uint8_t> report, int timeoutMs)
+    {
+        pollfd watched{input_, POLLIN, 0};
+        if (::poll(&watched, 1, timeoutMs) == 0)
+            return 0;
+        const ssize_t count = ::read(input_, report.data(), report.size());
+        if (count >= 0)
+            return static_cast<int>(count);
+        if (errno == EAGAIN || errno == EINTR)
+            return 0;
+        onError_(std::string("read: ") + std::strerror(errno));
+        return -1;
+    }
+
     bool complete(int count, std::size_t expected, const char* what)
     {
         if (count == static_cast<int>(expected))
@@ -69,6 +97,7 @@ private:
     }
 
     hid_device* device_;
+    int input_;
     ErrorSink onError_;
 };
 
@@ -128,7 +157,7 @@ std::unique_ptr<HidDevice> HidapiBackend::open(const std::string& path, OpenStat
     }
     status = OpenStatus::Opened;
     std::weak_ptr<ErrorSlot> slot = lastError_;
-    return std::make_unique<HidapiDevice>(device, [slot](std::string error) {
+    return std::make_unique<HidapiDevice>(device, path, [slot](std::string error) {
         if (const std::shared_ptr<ErrorSlot> s = slot.lock())
             s->set(std::move(error));
     });

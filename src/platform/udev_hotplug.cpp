@@ -66,7 +66,7 @@ UdevHotplug::UdevHotplug(QObject* parent) : UdevHotplug(openUdevSource(), parent
 UdevHotplug::UdevHotplug(std::unique_ptr<HotplugSource> source, QObject* parent)
     : QObject(parent), source_(std::move(source))
 {
-    if (!source_)
+    if (!source_ || source_->descriptor() < 0)
         return;
     notifier_ = std::make_unique<QSocketNotifier>(source_->descriptor(), QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &UdevHotplug::takeBurst);

@@ -4,6 +4,7 @@
 #include "device/hid_link.h"
 #include "device/memory_commands.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vkm::test {
@@ -17,14 +18,22 @@ inline EmulatedMouse::StoredImage patternImage()
     return image;
 }
 
-// Counts what a device exchange asked of the window.
+// Counts what a device exchange asked of the window; pauses take no time.
 struct CountingHooks : ExchangeHooks {
     int shown = 0;
     int hidden = 0;
     int pauses = 0;
+    std::vector<std::chrono::milliseconds> waits; // every pause, in order
+    std::function<void()> duringPause;            // what happens in the world meanwhile
     void showLoading() override { ++shown; }
     void hideLoading() override { ++hidden; }
-    void pause(std::chrono::milliseconds) override { ++pauses; }
+    void pause(std::chrono::milliseconds duration) override
+    {
+        ++pauses;
+        waits.push_back(duration);
+        if (duringPause)
+            duringPause();
+    }
 };
 
 inline FeatureReport frame(std::initializer_list<std::uint8_t> bytes)

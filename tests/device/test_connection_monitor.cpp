@@ -78,12 +78,22 @@ TEST_F(ConnectionMonitorTest, FirstTickSearchesAfterSettlingAndChecksTheMouse)
     monitor.tick();
     EXPECT_EQ(host.checks, std::vector{DeviceCheckOutcome::Accepted});
     EXPECT_EQ(host.lost, 0);
-    EXPECT_EQ(hooks.pauses, 21);
+    EXPECT_EQ(hooks.waits, std::vector{timing.settleStep * 21}) << "one settling wait";
     EXPECT_EQ(monitor.rememberedCount(), 1);
 
     monitor.tick(); // same count: nothing happens
     EXPECT_EQ(host.checks.size(), 1u);
     EXPECT_EQ(host.nothingToRead, 0) << "the mouse is open";
+}
+
+TEST_F(ConnectionMonitorTest, MouseThereAtStartIsSearchedWithoutSettling)
+{
+    monitor.checkAtStart();
+    EXPECT_EQ(host.checks, std::vector{DeviceCheckOutcome::Accepted});
+    EXPECT_EQ(hooks.pauses, 0);
+    EXPECT_EQ(monitor.rememberedCount(), 1);
+    monitor.tick(); // the first tick finds the count it knows
+    EXPECT_EQ(host.checks.size(), 1u);
 }
 
 TEST_F(ConnectionMonitorTest, NoDeviceAtStartDoesNothing)

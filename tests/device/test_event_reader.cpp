@@ -81,6 +81,7 @@ TEST_F(EventReaderTest, ThreadReadsTheMouseAndStopsCleanly)
     EXPECT_EQ(calls, std::vector<std::string>{"profile"});
 
     statusRefresh = true; // a refresh is reading the mouse: the reader leaves the reports alone
+    reader.wake();
     mouse.pressDpiButton();
     QElapsedTimer clock;
     clock.start();
@@ -88,6 +89,7 @@ TEST_F(EventReaderTest, ThreadReadsTheMouseAndStopsCleanly)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(calls.size(), 1u);
     statusRefresh = false;
+    reader.wake();
     ASSERT_TRUE(waitFor(2));
     EXPECT_EQ(calls.back(), "dpi");
 

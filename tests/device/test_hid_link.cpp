@@ -135,14 +135,16 @@ TEST_F(HidLinkTest, EventReportsArriveOnTheEventHandle)
     ASSERT_TRUE(connect());
     mouse.pressDpiButton();
     std::array<std::uint8_t, 8> report{};
-    ASSERT_TRUE(link.readEventReport(report, 100));
+    WakeSignal wake;
+    wake.raise(); // waiting reports are read first; then the raised signal ends the wait
+    ASSERT_EQ(link.readEventReport(report, wake), 8);
     EXPECT_EQ(report[0], 0x42);
     EXPECT_EQ(report[3], 0x01);
-    ASSERT_TRUE(link.readEventReport(report, 100));
+    ASSERT_EQ(link.readEventReport(report, wake), 8);
     EXPECT_EQ(report[3], 0x00);
-    EXPECT_FALSE(link.readEventReport(report, 1)); // nothing more: times out
+    EXPECT_EQ(link.readEventReport(report, wake), 0); // nothing more: woken
     link.disconnect();
-    EXPECT_FALSE(link.readEventReport(report, 1));
+    EXPECT_EQ(link.readEventReport(report, wake), -1);
 }
 
 TEST(BitHelpers, BitNumberIsTakenModulo32)

@@ -161,17 +161,52 @@ TEST_F(MemoryCommandsTest, EveryOperationRefusesWithoutCommandHandle)
     EXPECT_EQ(hooks.shown, 0);
 }
 
-TEST_F(MemoryCommandsTest, RestartWaitsSendsRestartAndSearchesAgain)
+TEST_F(MemoryCommandsTest, RestartOfAMouseNeverSeenLeavingTakesTheFixedWait)
 {
-    mouse.setRestartDelay(std::chrono::milliseconds(0));
+    mouse.setRestartDelay(std::chrono::milliseconds(0)); // back before the first look
     bool searched = false;
     memory.restartDevice([&] {
         searched = true;
         EXPECT_TRUE(connect()); // the mouse is back, with its live configuration reloaded
     });
     EXPECT_TRUE(searched);
-    EXPECT_EQ(hooks.pauses, 101 + 601 + 1001);
+    ASSERT_FALSE(hooks.waits.empty());
+    EXPECT_EQ(hooks.waits.front(), std::chrono::milliseconds(1010)) << "one wait before the command";
+    std::chrono::milliseconds afterCommand{0};
+    for (std::size_t i = 1; i < hooks.waits.size(); ++i) {
+        if (i + 1 < hooks.waits.size()) // the last wait is what is left of the limit
+            EXPECT_EQ(hooks.waits[i], std::chrono::milliseconds(100)) << "the devices are listed every 100 ms";
+        afterCommand += hooks.waits[i];
+    }
+    EXPECT_EQ(afterCommand, std::chrono::milliseconds(16020));
     EXPECT_EQ(mouse.restartCount(), 1);
+}
+
+TEST_F(MemoryCommandsTest, RestartEndsASettleAfterTheMouseIsBack)
+{
+    mouse.stayAwayAfterRestart(true);
+    hooks.duringPause = [this] {
+        if (hooks.pauses == 4) // three looks after the command: the mouse comes back
+            mouse.plug();
+    };
+    bool searched = false;
+    memory.restartDevice([&] { searched = connect(); });
+    EXPECT_TRUE(searched);
+    using ms = std::chrono::milliseconds;
+    EXPECT_EQ(hooks.waits, (std::vector<ms>{ms(1010), ms(100), ms(100), ms(100), ms(500)}));
+    EXPECT_EQ(mouse.restartCount(), 1);
+}
+
+TEST_F(MemoryCommandsTest, RestartOfAMouseThatStaysAwayEndsAtTheFixedWait)
+{
+    mouse.stayAwayAfterRestart(true);
+    bool searched = false;
+    memory.restartDevice([&] { searched = !connect(); });
+    EXPECT_TRUE(searched) << "the search runs and finds nothing";
+    std::chrono::milliseconds total{0};
+    for (const auto wait : hooks.waits)
+        total += wait;
+    EXPECT_EQ(total, std::chrono::milliseconds(1010 + 16020));
 }
 
 } // namespace

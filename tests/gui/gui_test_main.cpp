@@ -1,9 +1,13 @@
 // Window tests run headless, with a fixed 96 DPI, and answer every message instead of showing it.
+#include "support/private_home.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    const QTemporaryDir home;
+    vkm::test::usePrivateHome(home);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
     QApplication app(argc, argv);

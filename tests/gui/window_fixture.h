@@ -48,9 +48,10 @@ protected:
         return loadDefaultImage(1, &error).value_or(DeviceImage{});
     }
 
-    void start(int setNumber = 2)
+    // `announced`: device changes are announced (udev); the monitor then counts only when told.
+    void start(int setNumber = 2, bool announced = false)
     {
-        window = std::make_unique<MainWindow>(mouse, timing, setNumber, false);
+        window = std::make_unique<MainWindow>(mouse, timing, setNumber, announced);
         window->show();
     }
 

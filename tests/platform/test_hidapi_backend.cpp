@@ -191,7 +191,8 @@ TEST_F(HidapiBackendTest, FaultsOfTheMouseReachTheCallerAsFailures)
     EXPECT_FALSE(memory.queryDeviceInfo()) << "the gone mouse takes no command";
 
     std::array<std::uint8_t, 8> event{};
-    EXPECT_FALSE(link.readEventReport(event, 0));
+    const WakeSignal wake;
+    EXPECT_EQ(link.readEventReport(event, wake), -1);
     EXPECT_EQ(backend.lastError(), "read: No such device");
 }
 

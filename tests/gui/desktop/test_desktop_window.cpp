@@ -37,6 +37,11 @@ protected:
 
 TEST_F(DesktopWindow, TheLoadingWindowStaysMappedThroughAWholeImageOperation)
 {
+    // Half the real waits and a mouse that takes a while to come back, so the operation lasts long enough to
+    // be watched (about a second).
+    timing = Timing{}.scaledDown(2);
+    timing.monitorInterval = std::chrono::hours(1); // ticks come from the test
+    mouse.setRestartDelay(std::chrono::milliseconds(400));
     startShown();
     arrive();
     ASSERT_FALSE(overlaysShown());

@@ -1,0 +1,59 @@
+// The editor at rest: once the mouse is read, nothing in the window wakes up until something happens.
+#include "window_fixture.h"
+
+#include <QTimer>
+
+namespace vkm::test {
+namespace {
+
+class WindowIdle : public WindowTest {
+protected:
+    // Running timers of every window (the main window with its monitor, the loading window, dialogs).
+    static int runningTimers()
+    {
+        int running = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (const QTimer* timer : top->findChildren<QTimer*>())
+                running += timer->isActive();
+        return running;
+    }
+
+    // Starts the editor with the mouse already plugged in and device changes announced, as with udev.
+    void startWithMouse()
+    {
+        mouse.plug();
+        start(2, true);
+        ASSERT_TRUE(runUntil([this] { return !window->state().noDevice; })) << "read without a tick";
+        ASSERT_TRUE(window->exchange().loadingWindow().isHidden());
+    }
+};
+
+TEST_F(WindowIdle, MouseThereAtStartIsReadWithoutAnyTickOrSettling)
+{
+    startWithMouse();
+    EXPECT_EQ(window->state().image, mouse.storedImage());
+    EXPECT_FALSE(overlaysShown());
+}
+
+TEST_F(WindowIdle, NoTimerRunsAndTheReaderSleepsAfterTheReadBack)
+{
+    startWithMouse();
+    const int wakeUps = window->eventReaderWakeUps();
+    runFor(300);
+    EXPECT_EQ(runningTimers(), 0) << "the loading animation and the monitor stop when they are not needed";
+    EXPECT_EQ(window->eventReaderWakeUps(), wakeUps) << "the event reader waits for a report without waking";
+
+    // The reader still answers the mouse at once, and goes back to sleep afterwards.
+    const int levelBefore = window->currentDpiLevel();
+    mouse.pressDpiButton();
+    ASSERT_TRUE(runUntil([&] { return window->currentDpiLevel() != levelBefore; }));
+    runFor(100); // the refresh's own wake-ups (it pauses the reader while it reads) are over
+    const int afterPress = window->eventReaderWakeUps();
+    EXPECT_GT(afterPress, wakeUps);
+    runFor(300);
+    EXPECT_EQ(runningTimers(), 0);
+    EXPECT_EQ(window->eventReaderWakeUps(), afterPress);
+}
+
+} // namespace
+} // namespace vkm::test
