@@ -1,7 +1,10 @@
 #include "editor/profile_transfer.h"
 
+#include "base/file_store.h"
 #include "editor/app_state.h"
+#include "editor/image_text.h"
 #include "editor/read_back.h"
+#include "editor/text_import.h"
 #include "editor/whole_image_writes.h"
 #include "image/profile_file.h"
 
@@ -72,6 +75,53 @@ WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QStri
     const FlagScope suppressed(state.writeSuppressed);
     state.image = file->image;
     return writeWholeImage(state, memory, callbacks);
+}
+
+bool isSettingsTextName(const QString& name)
+{
+    return name.endsWith(QLatin1String(".toml"), Qt::CaseInsensitive);
+}
+
+WriteResult saveSettingsText(AppState& state, MemoryCommands& memory, const QString& path,
+                             const WriteCallbacks& callbacks)
+{
+    if (!haveDeviceHandles(memory))
+        return WriteResult::refusedWithKey(NoDeviceMessageKey);
+    if (!readMouseAgain(state, memory, callbacks))
+        return WriteResult::refused(QStringLiteral("The mouse could not be read; nothing was saved."));
+    DeviceImage image = state.image;
+    joinImage(state.copies, image); // the settings as the editor holds them, repairs included
+    QString error;
+    if (!writeFileAtomically(path, writeImageText(image).toUtf8(), &error))
+        return WriteResult::refused(error);
+    return WriteResult::ok();
+}
+
+WriteResult loadSettingsText(AppState& state, MemoryCommands& memory, const QString& path, int modeBCheckLeftKey,
+                             const WriteCallbacks& callbacks)
+{
+    if (!haveDeviceHandles(memory))
+        return WriteResult::refusedWithKey(NoDeviceMessageKey);
+    QString error;
+    const std::optional<QByteArray> bytes = readWholeFile(path, &error);
+    if (!bytes)
+        return WriteResult::refused(error);
+    const TextImportOutcome outcome = importImageText(state, memory, QString::fromUtf8(*bytes), modeBCheckLeftKey);
+    if (!outcome.problems.empty()) {
+        QStringList lines;
+        for (const toml::Problem& problem : outcome.problems)
+            lines << (problem.line > 0 ? QStringLiteral("%1: %2").arg(problem.line).arg(problem.message)
+                                       : problem.message);
+        return WriteResult::refused(QStringLiteral("Nothing was written. %1:\n%2").arg(path, lines.join('\n')));
+    }
+    if (outcome.restartNeeded) {
+        restartMouse(memory, callbacks);
+    } else {
+        rebuildKeyCodeTexts(state);
+        if (callbacks.refreshPages)
+            callbacks.refreshPages();
+    }
+    return outcome.result;
 }
 
 } // namespace vkm

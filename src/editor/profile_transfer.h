@@ -43,4 +43,19 @@ struct ProfileLoadChecks {
 WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QString& path,
                             const ProfileLoadChecks& checks, const WriteCallbacks& callbacks);
 
+// The settings text (editor/image_text.h) is offered beside the profile files: a name ending in ".toml"
+// names one.
+bool isSettingsTextName(const QString& name);
+
+// Reads the mouse again and writes its settings as text to `path`, replacing the file only when complete.
+// Refused as saveProfileFile is.
+WriteResult saveSettingsText(AppState& state, MemoryCommands& memory, const QString& path,
+                             const WriteCallbacks& callbacks);
+
+// Imports the settings text at `path` into the mouse read into `state`: with any problem of the text, every
+// one is named with its line and nothing is written; otherwise what differs from the mouse is written and
+// the pages are refreshed, and a changed report rate restarts the mouse.
+WriteResult loadSettingsText(AppState& state, MemoryCommands& memory, const QString& path, int modeBCheckLeftKey,
+                             const WriteCallbacks& callbacks);
+
 } // namespace vkm

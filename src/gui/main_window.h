@@ -134,6 +134,7 @@ private:
     WriteCallbacks wholeImageCallbacks();
     void restoreDefaultImageClicked(int number);
     void saveProfileClicked();
+    QString withSettingsText(const QString& filter) const;
     void loadProfileClicked();
 
     AppState state_;

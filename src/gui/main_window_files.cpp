@@ -6,6 +6,7 @@
 #include "gui/file_dialogs.h"
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
+#include "gui/window_layout.h"
 #include "shell/page_navigation.h"
 
 namespace vkm {
@@ -13,6 +14,7 @@ namespace vkm {
 namespace {
 const QString LoadFilter = QStringLiteral("LoadFile (*.bin)");
 const QString SaveFilter = QStringLiteral("SaveFile (*.bin)");
+const QString SettingsTextFilterKey = QStringLiteral("Str870"); // "Settings text"
 const QString ResetQuestionKey = QStringLiteral("Str850");
 const QString LoadQuestionKey = QStringLiteral("Str851");
 } // namespace
@@ -26,6 +28,12 @@ bool MainWindow::userAgrees(const QString& question)
     if (agreed && exchange_.busy())
         exchange_.showLoading();
     return agreed;
+}
+
+// A file dialog's filter with the settings text offered beside the profile files.
+QString MainWindow::withSettingsText(const QString& filter) const
+{
+    return filter + QStringLiteral(";;%1 (*.toml)").arg(text(SettingsTextFilterKey));
 }
 
 void MainWindow::showResult(const WriteResult& result)
@@ -88,11 +96,13 @@ void MainWindow::saveProfileClicked()
     if (refusedWithoutMouse())
         return;
     hideMenus();
-    const QString chosen = fileDialogs::ask(this, fileDialogs::Purpose::Save, SaveFilter);
+    const QString chosen = fileDialogs::ask(this, fileDialogs::Purpose::Save, withSettingsText(SaveFilter));
     if (chosen.isEmpty() || exchange_.busy())
         return;
     WindowExchange::Scope exchange(exchange_);
-    showResult(saveProfileFile(state_, memory_, chosen, {[this] { refreshPages(); }, {}}));
+    const WriteCallbacks callbacks{[this] { refreshPages(); }, {}};
+    showResult(isSettingsTextName(chosen) ? saveSettingsText(state_, memory_, chosen, callbacks)
+                                          : saveProfileFile(state_, memory_, chosen, callbacks));
     exchange_.finishLoading();
 }
 
@@ -101,9 +111,16 @@ void MainWindow::loadProfileClicked()
     if (refusedWithoutMouse())
         return;
     hideMenus();
-    const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Open, LoadFilter);
+    const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Open, withSettingsText(LoadFilter));
     if (path.isEmpty())
         return;
+    if (isSettingsTextName(path)) { // only what differs from the mouse is written: nothing to confirm
+        const int modeBCheckLeftKey = layout_->org().modeBCheckLeftKey;
+        runWholeImageOperation([this, path, modeBCheckLeftKey](const WriteCallbacks& callbacks) {
+            return loadSettingsText(state_, memory_, path, modeBCheckLeftKey, callbacks);
+        });
+        return;
+    }
     // The file replaces every setting of the mouse, and a file whose sections fail their checks would leave
     // them broken: either is written only when the user agrees.
     const ProfileLoadChecks checks{
