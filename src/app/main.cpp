@@ -3,6 +3,7 @@
 #include "device/emulated_faults.h"
 #include "device/emulated_mouse.h"
 #include "gui/app_icon.h"
+#include "gui/bench_markers.h"
 #include "gui/main_window.h"
 #include "gui/single_instance.h"
 #include "image/default_image.h"
@@ -121,6 +122,8 @@ int main(int argc, char** argv)
     if (notified)
         QObject::connect(hotplug.get(), &UdevHotplug::devicesChanged, &window.monitor(),
                          &ConnectionMonitor::devicesChanged);
+    markFirstPaint(window);
+    QObject::connect(&window, &MainWindow::mouseShown, [] { printBenchMarker("buttons"); });
     window.show();
     return app.exec();
 }

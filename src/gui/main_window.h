@@ -64,6 +64,8 @@ public slots:
 signals:
     // The mouse's own DPI button moved it to `level` (0-based).
     void dpiLevelReported(int level);
+    // A read-back finished: the mouse's buttons are on the page and the window takes clicks.
+    void mouseShown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -101,6 +101,7 @@ void MainWindow::readMouseIntoWindow()
         setPagesBlocked(false);
     }
     reader_.start();
+    emit mouseShown();
 }
 
 void MainWindow::refreshPagesFromImage()
