@@ -40,8 +40,8 @@ buttons=$(HOME=$work vkm-ctl --emulate="$work/mouse.bin" --json buttons) && [[ $
 
 # bash completion through bash-completion's loader, zsh completion through compinit with zsh's own path.
 completed=$(bash -c '. /usr/share/bash-completion/bash_completion; __load_completion vkm-ctl || exit 1
-    COMP_WORDS=(vkm-ctl ma); COMP_CWORD=1; _vkm_ctl; echo "${COMPREPLY[*]}"')
-[ "$completed" = "macros" ] || fail "bash completes 'vkm-ctl ma' to '$completed'"
+    COMP_WORDS=(vkm-ctl ba); COMP_CWORD=1; _vkm_ctl; echo "${COMPREPLY[*]}"')
+[ "$completed" = "backup" ] || fail "bash completes 'vkm-ctl ba' to '$completed'"
 if command -v zsh > /dev/null; then
     found=$(zsh -fc 'autoload -Uz compinit; compinit -u -d "$1"; print -r -- $_comps[vkm-ctl]' _ "$work/zcompdump")
     [ "$found" = "_vkm-ctl" ] || fail "zsh does not find the completion of vkm-ctl"
