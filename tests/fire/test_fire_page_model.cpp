@@ -1,6 +1,7 @@
 #include "fire/fire_area.h"
 #include "fire/fire_page_model.h"
 #include "fire/gun_presets.h"
+#include "macros/event_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,14 @@ TEST(FireFieldRules, AxisValuesKeepTheirSumWithTheOtherValueInRange)
     EXPECT_EQ(clampFireCount(256), 255);
     EXPECT_EQ(clampFireTime(70000), 65535);
     EXPECT_EQ(clampFireTime(-3), 0);
+}
+
+TEST(FireFieldRules, AnInsertedMoveIsWrittenAsTwosComplementBytes)
+{
+    const auto x = static_cast<std::uint8_t>(clampFireAxis(-5, 0));
+    const auto y = static_cast<std::uint8_t>(clampFireAxis(-7, 0));
+    const std::uint8_t move[] = {0x04, x, y};
+    EXPECT_EQ(macro::eventLine(move), "3 04FBF9");
 }
 
 class FirePage : public ::testing::Test {
