@@ -1,9 +1,9 @@
 #include "cli/commands.h"
 
+#include "cli/fire_output.h"
 #include "cli/json_output.h"
 #include "editor/app_state.h"
 #include "fire/fire_area.h"
-#include "fire/fire_record.h"
 #include "macros/event_lines.h"
 #include "macros/onboard_macro_table.h"
 
@@ -31,23 +31,6 @@ QJsonObject onboardMacrosJson(const OnboardMacros& macros)
             {"macros", list}};
 }
 
-QJsonArray fireMacrosJson(FireMacros& fire)
-{
-    QJsonArray list;
-    for (std::size_t n = 0; n < FireRecordCount; ++n) {
-        fire.lengths[n] = fireRecordLength(fire.records[n], fire.lengths[n]);
-        const FireParameters p = readFireParameters(fire.records[n], fire.lengths[n]);
-        list.append(QJsonObject{{"number", int(n + 1)},
-                                {"name", isFireNameEmpty(fire.names[n]) ? QString() : decodeName(fire.names[n])},
-                                {"length", int(fire.lengths[n])},
-                                {"count", p.count.value},
-                                {"x", p.x.value},
-                                {"y", p.y.value},
-                                {"fireTime", p.time.value}});
-    }
-    return list;
-}
-
 int number(const QJsonValue& object, const char* key)
 {
     return object[QLatin1String(key)].toInt();
@@ -67,15 +50,6 @@ void printOnboardMacros(const QJsonObject& onboard, QTextStream& out)
         for (const QJsonValue& line : m[QLatin1String("events")].toArray())
             out << "    " << line.toString() << "\n";
     }
-}
-
-void printFireMacros(const QJsonArray& fire, QTextStream& out)
-{
-    out << "Fire macros:\n";
-    for (const QJsonValue& f : fire)
-        out << number(f, "number") << "  " << text(f, "name") << "  length " << number(f, "length") << "  count "
-            << number(f, "count") << "  X " << number(f, "x") << "  Y " << number(f, "y") << "  fire time "
-            << number(f, "fireTime") << "\n";
 }
 
 } // namespace

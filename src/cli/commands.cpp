@@ -38,6 +38,10 @@ std::span<const CliCommand> cliCommands()
          "combo [TOGGLE on|off [PROFILE]]  the combo functions IB_ComboKey1..8 (PROFILE: the one shown)",
          runCombo},
         {{"macros"}, "macros               onboard macros with their events, and the ten fire records", runMacros},
+        {{"fire"},
+         "fire [preset N 2 KEY [--left]]  the fire records and gun presets; bind preset N (1..7) to button KEY "
+         "of Game Mode as the fire page's Confirm does",
+         runFire},
         {{"export"},
          "export FILE|-        write every setting of the mouse to FILE as readable text (TOML), or - for stdout",
          runExport},

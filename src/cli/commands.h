@@ -31,6 +31,7 @@ int runDoctor(CliContext& context, const QStringList& args);
 int runDpi(CliContext& context, const QStringList& args);
 int runRate(CliContext& context, const QStringList& args);
 int runFireKey(CliContext& context, const QStringList& args);
+int runFire(CliContext& context, const QStringList& args);
 int runPointer(CliContext& context, const QStringList& args);
 int runLight(CliContext& context, const QStringList& args);
 int runCombo(CliContext& context, const QStringList& args);

@@ -25,6 +25,15 @@ Bytes<image::Profile1.length * 3> joinedProfiles(ImageCopies& copies)
 
 } // namespace
 
+bool storeProfiles(ImageCopies& copies, MemoryCommands& memory, IdentityBlockWrite identity)
+{
+    const auto profiles = joinedProfiles(copies);
+    bool sent = memory.writeStored(image::Profile1.offset, profiles);
+    if (identity == IdentityBlockWrite::With)
+        sent = memory.writeStored(image::Identity.offset, copies.identity) && sent;
+    return sent;
+}
+
 bool commitProfiles(ImageState& state, MemoryCommands& memory, IdentityBlockWrite identity)
 {
     if (state.writeSuppressed)
@@ -35,14 +44,12 @@ bool commitProfiles(ImageState& state, MemoryCommands& memory, IdentityBlockWrit
 bool commitProfiles(ImageCopies& copies, MemoryType mouseMemoryType, MemoryCommands& memory,
                     IdentityBlockWrite identity)
 {
-    const auto profiles = joinedProfiles(copies);
     const FailureWatch watch(memory.link()); // a refused data report or fetch fails the commit
     bool sent = true;
-    if (mouseMemoryType == MemoryType::I2C) {
-        sent = memory.writeStored(image::Profile1.offset, profiles) && sent;
-        if (identity == IdentityBlockWrite::With)
-            sent = memory.writeStored(image::Identity.offset, copies.identity) && sent;
-    }
+    if (mouseMemoryType == MemoryType::I2C)
+        sent = storeProfiles(copies, memory, identity);
+    else
+        joinedProfiles(copies); // keeps the checksums current for later whole-image writes
     // Read into a scratch buffer so a read that could not even start leaves the working copy as it was.
     UserSection live{};
     const FailureWatch readWatch(memory.link());

@@ -32,6 +32,20 @@ protected:
 
     QByteArray mouseState() const { return dir.read("mouse.bin"); }
 
+    // The four code bytes of key `key` (1..12) of `profile` (1..3) and the profile's checksum byte.
+    static QByteArray keyBytes(const QByteArray& image, int profile, int key)
+    {
+        return image.mid(192 + 49 * (profile - 1) + 4 * (key - 1), 4);
+    }
+    static bool profileChecksumValid(const QByteArray& image, int profile)
+    {
+        const QByteArray section = image.mid(192 + 49 * (profile - 1), 49);
+        unsigned sum = 0;
+        for (int i = 0; i < 48; ++i)
+            sum += std::uint8_t(section[i]);
+        return std::uint8_t((sum & 0xFF) ^ 0x5A) == std::uint8_t(section[48]);
+    }
+
     static QByteArray bytesOf(const DeviceImage& image)
     {
         return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));

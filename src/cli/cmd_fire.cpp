@@ -1,0 +1,95 @@
+#include "cli/cli_editor.h"
+#include "cli/commands.h"
+#include "cli/fire_output.h"
+#include "cli/json_output.h"
+
+#include "fire/fire_confirm.h"
+#include "fire/gun_presets.h"
+
+namespace vkm {
+
+namespace {
+
+// The shipped layout's record counts of presets 6 and 7.
+constexpr int ShippedGun6Num = 2;
+constexpr int ShippedGun7Num = 3;
+
+QJsonArray gunPresetsJson(const ImageCopies& copies)
+{
+    QJsonArray list;
+    const std::uint8_t mask = rememberedFireComboMask(copies);
+    for (int p = 0; p < GunPresetCount; ++p) {
+        const GunPreset& preset = gunPreset(p);
+        list.append(QJsonObject{{"number", p + 1},
+                                {"firstRecord", preset.firstRecord + 1},
+                                {"records", preset.columns},
+                                {"code", gunPresetCode(p, false, ShippedGun6Num, ShippedGun7Num, mask)},
+                                {"leftButtonCode", gunPresetCode(p, true, ShippedGun6Num, ShippedGun7Num, mask)}});
+    }
+    return list;
+}
+
+void printGunPresets(const QJsonArray& presets, QTextStream& out)
+{
+    out << "Gun presets:\n";
+    for (const QJsonValue& p : presets) {
+        const int first = p[QLatin1String("firstRecord")].toInt();
+        const int last = first + p[QLatin1String("records")].toInt() - 1;
+        out << p[QLatin1String("number")].toInt() << "  records " << first;
+        if (last != first)
+            out << ".." << last;
+        out << "  code " << p[QLatin1String("code")].toString() << "  with the left button "
+            << p[QLatin1String("leftButtonCode")].toString() << "\n";
+    }
+}
+
+// "preset N PROFILE KEY [--left]" into a binding; false on wrong arguments (said on stderr when not plain).
+bool parseBinding(CliContext& context, const QStringList& args, FirePresetBinding& binding, int& key)
+{
+    int preset = 0, profile = 0;
+    binding.leftButton = args.size() == 5 && args[4] == QLatin1String("--left");
+    if ((args.size() != 4 && !binding.leftButton) || !parseInt(args[1], 1, GunPresetCount, preset) ||
+        !parseInt(args[2], 1, 3, profile) || !parseInt(args[3], 1, int(image::ButtonsPerProfile), key))
+        return false;
+    if (profile != GameModeProfile + 1) {
+        context.err() << "Fire macros are bound in Game Mode (profile 2) only.\n";
+        return false;
+    }
+    binding.preset = preset - 1;
+    binding.profile = GameModeProfile;
+    binding.button = key - 1;
+    binding.gun6Num = ShippedGun6Num;
+    binding.gun7Num = ShippedGun7Num;
+    return true;
+}
+
+} // namespace
+
+int runFire(CliContext& context, const QStringList& args)
+{
+    FirePresetBinding binding;
+    int key = 0;
+    if (!args.isEmpty() && (args[0] != QLatin1String("preset") || !parseBinding(context, args, binding, key)))
+        return 2;
+    AppState state;
+    if (!readEditorState(context, state))
+        return 1;
+    if (!args.isEmpty()) {
+        const FireConfirmOutcome outcome = confirmFirePreset(state, state.fireMacros, context.memory(), binding);
+        if (const int status = reportResult(context, outcome.result))
+            return status;
+        context.out() << "Button " << key << " of profile 2: " << outcome.code << "\n";
+        return 0;
+    }
+    const QJsonArray records = fireMacrosJson(state.fireMacros);
+    const QJsonArray presets = gunPresetsJson(state.copies);
+    if (context.json()) {
+        printJson(context.out(), {{"fireMacros", records}, {"gunPresets", presets}});
+        return 0;
+    }
+    printFireMacros(records, context.out());
+    printGunPresets(presets, context.out());
+    return 0;
+}
+
+} // namespace vkm
