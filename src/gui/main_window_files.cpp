@@ -14,7 +14,7 @@ namespace vkm {
 namespace {
 const QString LoadFilter = QStringLiteral("LoadFile (*.bin)");
 const QString SaveFilter = QStringLiteral("SaveFile (*.bin)");
-const QString SettingsTextFilterKey = QStringLiteral("Str870"); // "Settings text"
+const QString SettingsTextFilterKey = QStringLiteral("Str880"); // "Settings text"
 const QString ResetQuestionKey = QStringLiteral("Str850");
 const QString LoadQuestionKey = QStringLiteral("Str851");
 } // namespace

@@ -63,13 +63,15 @@ export HOME=$work XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 -p \$XDG_RUNTIME_DIR
 $exec_line --emulate=$work/mouse.bin --set 2 &
 editor=\$!
+# The main window is found by its class (its title follows the language set) and must carry the icon.
+status=1
 for _ in \$(seq 100); do
-    window=\$(xdotool search --name 'VKM4207x Gaming Mouse' 2> /dev/null | head -n 1)
-    [ -n "\$window" ] && break
+    for window in \$(xdotool search --class vkm4207x-editor 2> /dev/null); do
+        xprop -id "\$window" _NET_WM_ICON 2> /dev/null | grep -q 'Icon (48 x 48)' && status=0
+    done
+    [ \$status -eq 0 ] && break
     sleep 0.2
 done
-status=1
-if [ -n "\$window" ] && xprop -id "\$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)'; then status=0; fi
 kill \$editor
 wait \$editor 2> /dev/null
 exit \$status
