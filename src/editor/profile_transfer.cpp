@@ -9,8 +9,9 @@ namespace vkm {
 
 namespace {
 
-const QString NoStoredImage = QStringLiteral(
-    "This mouse keeps no stored image (its memory type is not I2C), so profiles cannot be saved or loaded.");
+// Language-table keys: the mouse keeps no stored image (not I2C); the mouse could not be read before saving.
+const QString NoStoredImageKey = QStringLiteral("Str870");
+const QString NotReadForSaveKey = QStringLiteral("Str871");
 
 // Btn_Read without the window's part: the mouse into the editor, then texts and pages, with writes
 // suppressed while the pages are filled.
@@ -40,9 +41,9 @@ WriteResult saveProfileFile(AppState& state, MemoryCommands& memory, const QStri
     if (!haveDeviceHandles(memory))
         return WriteResult::refusedWithKey(NoDeviceMessageKey);
     if (state.mouseMemoryType != MemoryType::I2C)
-        return WriteResult::refused(NoStoredImage);
+        return WriteResult::refusedWithKey(NoStoredImageKey);
     if (!readMouseAgain(state, memory, callbacks))
-        return WriteResult::refused(QStringLiteral("The mouse could not be read; nothing was saved."));
+        return WriteResult::refusedWithKey(NotReadForSaveKey);
     QString error;
     if (!writeProfileFile(profileFileName(chosenName), state.image, &error))
         return WriteResult::refused(error);
@@ -55,7 +56,7 @@ WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QStri
     if (!haveDeviceHandles(memory))
         return WriteResult::refusedWithKey(NoDeviceMessageKey);
     if (state.mouseMemoryType != MemoryType::I2C)
-        return WriteResult::refused(NoStoredImage);
+        return WriteResult::refusedWithKey(NoStoredImageKey);
     QString error;
     const std::optional<ProfileFile> file = readProfileFile(path, checks.accepted, &error);
     if (!file)

@@ -202,7 +202,7 @@ TEST_F(ProfileFiles, AMouseWithoutAStoredImageNeitherSavesNorLoads)
     const WriteResult loaded = loadProfileFile(state, memory, file, checks(true), callbacks());
     for (const WriteResult& result : {saved, loaded}) {
         EXPECT_EQ(result.outcome, WriteResult::Outcome::Refused);
-        EXPECT_FALSE(result.message.isEmpty());
+        EXPECT_EQ(result.messageKey, "Str870") << "the window shows it in the language of the set";
     }
     EXPECT_FALSE(QFile::exists(dir.path("backup.bin"))) << "no empty profile file";
     EXPECT_TRUE(mouse.frames().empty());
