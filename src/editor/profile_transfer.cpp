@@ -12,6 +12,8 @@ namespace {
 // Language-table keys: the mouse keeps no stored image (not I2C); the mouse could not be read before saving.
 const QString NoStoredImageKey = QStringLiteral("Str870");
 const QString NotReadForSaveKey = QStringLiteral("Str871");
+// "Not written: these sections of the file fail their checks: %1."
+const QString FailingSectionsKey = QStringLiteral("Str872");
 
 // Btn_Read without the window's part: the mouse into the editor, then texts and pages, with writes
 // suppressed while the pages are filled.
@@ -64,9 +66,7 @@ WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QStri
     if (!file->invalidSections.empty()) {
         const QString sections = sectionList(file->invalidSections);
         if (!checks.confirmInvalidSections || !checks.confirmInvalidSections(sections))
-            return WriteResult::refused(QStringLiteral("Not written: these sections of the file fail their "
-                                                       "checks: %1.")
-                                            .arg(sections));
+            return WriteResult::refusedWithKey(FailingSectionsKey, {sections});
     } else if (checks.confirmReplace && !checks.confirmReplace()) {
         return WriteResult::skipped();
     }
