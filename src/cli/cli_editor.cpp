@@ -27,9 +27,7 @@ int reportResult(CliContext& context, const WriteResult& result)
 {
     if (result.done())
         return 0;
-    const QString text =
-        result.messageKey.isEmpty() ? result.message : languageTable(context.languageSet()).text(result.messageKey);
-    context.err() << text << "\n";
+    context.err() << result.messageText(languageTable(context.languageSet())) << "\n";
     return 1;
 }
 

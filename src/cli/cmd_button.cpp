@@ -85,9 +85,7 @@ int runButton(CliContext& context, const QStringList& args)
     const WriteResult result = assignPictureViewButton(state, context.memory(), parsed.profile - 1, parsed.key - 1,
                                                        parsed.code, loadOrgSettings().modeBCheckLeftKey);
     if (!result.done()) {
-        context.err() << (result.messageKey.isEmpty() ? result.message
-                                                      : languageTable(state.setNumber).text(result.messageKey))
-                      << "\n";
+        context.err() << result.messageText(languageTable(state.setNumber)) << "\n";
         return 1;
     }
     const QString code = buttonCode(state.keyCodeTexts, parsed.profile - 1, parsed.key - 1);

@@ -12,8 +12,11 @@ namespace vkm {
 
 namespace {
 
-const QString NoStoredImage = QStringLiteral(
-    "This mouse keeps no stored image (its memory type is not I2C), so profiles cannot be saved or loaded.");
+// Language-table keys: the mouse keeps no stored image (not I2C); the mouse could not be read before saving.
+const QString NoStoredImageKey = QStringLiteral("Str870");
+const QString NotReadForSaveKey = QStringLiteral("Str871");
+// "Not written: these sections of the file fail their checks: %1."
+const QString FailingSectionsKey = QStringLiteral("Str872");
 
 // Btn_Read without the window's part: the mouse into the editor, then texts and pages, with writes
 // suppressed while the pages are filled.
@@ -43,9 +46,9 @@ WriteResult saveProfileFile(AppState& state, MemoryCommands& memory, const QStri
     if (!haveDeviceHandles(memory))
         return WriteResult::refusedWithKey(NoDeviceMessageKey);
     if (state.mouseMemoryType != MemoryType::I2C)
-        return WriteResult::refused(NoStoredImage);
+        return WriteResult::refusedWithKey(NoStoredImageKey);
     if (!readMouseAgain(state, memory, callbacks))
-        return WriteResult::refused(QStringLiteral("The mouse could not be read; nothing was saved."));
+        return WriteResult::refusedWithKey(NotReadForSaveKey);
     QString error;
     if (!writeProfileFile(profileFileName(chosenName), state.image, &error))
         return WriteResult::refused(error);
@@ -58,7 +61,7 @@ WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QStri
     if (!haveDeviceHandles(memory))
         return WriteResult::refusedWithKey(NoDeviceMessageKey);
     if (state.mouseMemoryType != MemoryType::I2C)
-        return WriteResult::refused(NoStoredImage);
+        return WriteResult::refusedWithKey(NoStoredImageKey);
     QString error;
     const std::optional<ProfileFile> file = readProfileFile(path, checks.accepted, &error);
     if (!file)
@@ -66,9 +69,7 @@ WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QStri
     if (!file->invalidSections.empty()) {
         const QString sections = sectionList(file->invalidSections);
         if (!checks.confirmInvalidSections || !checks.confirmInvalidSections(sections))
-            return WriteResult::refused(QStringLiteral("Not written: these sections of the file fail their "
-                                                       "checks: %1.")
-                                            .arg(sections));
+            return WriteResult::refusedWithKey(FailingSectionsKey, {sections});
     } else if (checks.confirmReplace && !checks.confirmReplace()) {
         return WriteResult::skipped();
     }
@@ -88,7 +89,7 @@ WriteResult saveSettingsText(AppState& state, MemoryCommands& memory, const QStr
     if (!haveDeviceHandles(memory))
         return WriteResult::refusedWithKey(NoDeviceMessageKey);
     if (!readMouseAgain(state, memory, callbacks))
-        return WriteResult::refused(QStringLiteral("The mouse could not be read; nothing was saved."));
+        return WriteResult::refusedWithKey(NotReadForSaveKey);
     DeviceImage image = state.image;
     joinImage(state.copies, image); // the settings as the editor holds them, repairs included
     QString error;

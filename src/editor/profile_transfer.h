@@ -17,8 +17,8 @@ QString profileFileName(const QString& chosenName);
 
 // Btn_Save_0Click once a name was chosen: reads the mouse again into the editor (key-code texts and pages
 // follow) and writes the freshly read image to profileFileName(chosenName). Refused with Str022 when a
-// device handle is not open, and in plain words when the mouse keeps no stored image (not I2C), cannot be
-// read, or the file cannot be written (an existing file is then left as it was).
+// device handle is not open, with Str870 when the mouse keeps no stored image (not I2C), with Str871 when it
+// cannot be read, and in plain words when the file cannot be written (an existing file is then left as it was).
 WriteResult saveProfileFile(AppState& state, MemoryCommands& memory, const QString& chosenName,
                             const WriteCallbacks& callbacks);
 
@@ -34,12 +34,12 @@ struct ProfileLoadChecks {
 };
 
 // Btn_Load_0Click once a file was chosen: refused with Str022 when a device handle is not open, with
-// "Loading .bin is error!" when the file lacks the I2C marker, and in plain words when the mouse keeps no
-// stored image, the file cannot be read, is not a whole image, carries foreign identity codes, or has
-// sections that fail their checks and the user does not confirm them, or when the user does not agree to
-// replace the mouse's settings (then skipped, without a message); a refused file changes neither the
-// editor nor the mouse. Otherwise the file becomes the image buffer and goes through writeWholeImage,
-// which writes it unchanged and restarts the mouse. The write suppression flag is clear afterwards.
+// "Loading .bin is error!" when the file lacks the I2C marker, with Str870 when the mouse keeps no
+// stored image, and in plain words when the file cannot be read, is not a whole image, carries foreign identity codes,
+// or has sections that fail their checks and the user does not confirm them, or when the user does not agree to replace
+// the mouse's settings (then skipped, without a message); a refused file changes neither the editor nor the mouse.
+// Otherwise the file becomes the image buffer and goes through writeWholeImage, which writes it unchanged and restarts
+// the mouse. The write suppression flag is clear afterwards.
 WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QString& path,
                             const ProfileLoadChecks& checks, const WriteCallbacks& callbacks);
 

@@ -13,6 +13,9 @@ namespace vkm {
 
 namespace {
 
+// "The image was not written completely (%1). Do not unplug the mouse; write the file or a default image again."
+const QString NotWrittenCompletelyKey = QStringLiteral("Str873");
+
 // DataBufToUI: the key-code texts from the working copies, then the pages.
 void showCopies(AppState& state, const WriteCallbacks& callbacks)
 {
@@ -26,9 +29,7 @@ WriteResult writeImageAndRestart(AppState& state, MemoryCommands& memory, const 
     const FailureWatch watch(memory.link());
     if (state.mouseMemoryType == MemoryType::I2C && (!memory.writeStored(0, state.image) || watch.failed())) {
         // Not restarted: a mouse restarting from a half-written image might not come back as this mouse.
-        return WriteResult::failed(QStringLiteral("The image was not written completely (%1). Do not unplug the "
-                                                  "mouse; write the file or a default image again.")
-                                       .arg(watch.reason()));
+        return WriteResult::failedWithKey(NotWrittenCompletelyKey, {watch.reason()});
     }
     restartMouse(memory, callbacks);
     return WriteResult::ok();

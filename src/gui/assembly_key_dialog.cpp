@@ -1,6 +1,7 @@
 #include "gui/assembly_key_dialog.h"
 
 #include "base/language_table.h"
+#include "gui/escape_key.h"
 #include "gui/skin.h"
 #include "platform/virtual_keys.h"
 #include "shell/layout_ini.h"
@@ -14,13 +15,20 @@ namespace vkm {
 namespace {
 
 const QRgb Maroon = qRgb(128, 0, 0);
+// The orange rule under the Msg picture's title band; the title keeps this far above it.
+const int TitleRuleY = 260;
+const int TitleRuleGap = 4;
 const char* const BoxNames[AssemblyModifierCount] = {"CB_Ctrl", "CB_Shift", "CB_Alt", "CB_Win"};
 const char* const BoxTexts[AssemblyModifierCount] = {"Ctrl", "Shift", "Alt", "Win"};
 const char* const BoxKeys[AssemblyModifierCount] = {"MK_C", "MK_S", "MK_A", "MK_W"};
 
+QString colourName(const RgbColor& c)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red).arg(c.green).arg(c.blue);
+}
 QString colourStyle(const RgbColor& c)
 {
-    return QStringLiteral("color: rgb(%1,%2,%3);").arg(c.red).arg(c.green).arg(c.blue);
+    return QStringLiteral("color: %1;").arg(colourName(c));
 }
 
 } // namespace
@@ -40,7 +48,8 @@ AssemblyKeyDialog::AssemblyKeyDialog(QWidget* mainWindow, const LanguageTable& t
 
     const QString fontName = table.text(QStringLiteral("FontName"));
     const int size = layout.integer(QStringLiteral("Size_K"), 10);
-    const QString textColour = colourStyle(layout.color(QStringLiteral("Color_K"), {255, 255, 255}));
+    const RgbColor textRgb = layout.color(QStringLiteral("Color_K"), {255, 255, 255});
+    const QString textColour = colourStyle(textRgb);
     auto font = [&fontName](int points) {
         QFont f(fontName);
         f.setPointSize(points);
@@ -52,7 +61,8 @@ AssemblyKeyDialog::AssemblyKeyDialog(QWidget* mainWindow, const LanguageTable& t
     title->setFont(font(size + 5));
     title->setStyleSheet(textColour);
     title->adjustSize();
-    title->move(layout.position(QStringLiteral("AKT")));
+    const QPoint titleAt = layout.position(QStringLiteral("AKT"));
+    title->move(titleAt.x(), std::min(titleAt.y(), TitleRuleY - TitleRuleGap - title->height()));
 
     field_ = new QLineEdit(this);
     field_->setObjectName(QStringLiteral("Edt_Assembly"));
@@ -71,7 +81,11 @@ AssemblyKeyDialog::AssemblyKeyDialog(QWidget* mainWindow, const LanguageTable& t
         auto* box = new QCheckBox(QLatin1String(BoxTexts[i]), this);
         box->setObjectName(QLatin1String(BoxNames[i]));
         box->setFont(font(size));
-        box->setStyleSheet(textColour);
+        // A ticked box fills with the text colour: the style's own tick is barely visible on the dark skin.
+        box->setStyleSheet(QStringLiteral("QCheckBox { %1 } QCheckBox::indicator { width: 11px; height: 11px;"
+                                          " border: 1px solid %2; background: rgb(24,24,24); }"
+                                          " QCheckBox::indicator:checked { background: %2; }")
+                               .arg(textColour, colourName(textRgb)));
         box->adjustSize();
         box->move(layout.position(QLatin1String(BoxKeys[i])));
         box->setFocusPolicy(Qt::NoFocus);
@@ -137,6 +151,14 @@ void AssemblyKeyDialog::showKey()
     field_->setCursorPosition(int(key_.text().size()));
 }
 
+void AssemblyKeyDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (isPlainEscape(event))
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
 void AssemblyKeyDialog::closeEvent(QCloseEvent* event)
 {
     emit closed();
@@ -145,6 +167,10 @@ void AssemblyKeyDialog::closeEvent(QCloseEvent* event)
 
 bool AssemblyKeyDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (isPlainEscape(event)) {
+        close();
+        return true;
+    }
     if (watched == field_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers();

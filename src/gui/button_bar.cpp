@@ -6,6 +6,10 @@
 namespace vkm {
 
 namespace {
+// The SetS pictures of the page and language buttons mark the selected one with a bar at their left edge
+// (columns 4 to 6); captions are centred in the room right of it.
+const int SelectedBarClearance = 10;
+
 std::size_t indexOf(const QString& stem)
 {
     for (std::size_t i = 0; i < BarButtons.size(); ++i)
@@ -21,6 +25,8 @@ ButtonBar::ButtonBar(QWidget* page, int copy) : QObject(page), copy_(copy)
         const BarButton& button = BarButtons[i];
         pairs_[i] = ImagePair::create(page, barImageName(button.stem, copy), barCaptionName(button.stem, copy),
                                       QLatin1String(button.startPicture));
+        if (QLatin1String(button.startPicture).startsWith(QLatin1String("SetS")))
+            pairs_[i].caption->setContentsMargins(SelectedBarClearance, 0, 0, 0);
         const QString stem = QLatin1String(button.stem);
         connect(pairs_[i].caption, &CaptionLabel::clicked, this, [this, stem] { emit clicked(stem); });
     }

@@ -1,6 +1,8 @@
 #include "gui/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace vkm::fileDialogs {
 
@@ -10,6 +12,11 @@ std::function<QString(Purpose, const QString&)>& answerer()
     static std::function<QString(Purpose, const QString&)> current;
     return current;
 }
+QString& lastFolder()
+{
+    static QString folder;
+    return folder;
+}
 } // namespace
 
 void setAnswerer(std::function<QString(Purpose purpose, const QString& filter)> newAnswerer)
@@ -17,12 +24,25 @@ void setAnswerer(std::function<QString(Purpose purpose, const QString& filter)> 
     answerer() = std::move(newAnswerer);
 }
 
+QString startFolder()
+{
+    if (!lastFolder().isEmpty())
+        return lastFolder();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 QString ask(QWidget* parent, Purpose purpose, const QString& filter)
 {
+    QString chosen;
     if (answerer())
-        return answerer()(purpose, filter);
-    return purpose == Purpose::Open ? QFileDialog::getOpenFileName(parent, QString(), QString(), filter)
-                                    : QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+        chosen = answerer()(purpose, filter);
+    else if (purpose == Purpose::Open)
+        chosen = QFileDialog::getOpenFileName(parent, QString(), startFolder(), filter);
+    else
+        chosen = QFileDialog::getSaveFileName(parent, QString(), startFolder(), filter);
+    if (!chosen.isEmpty())
+        lastFolder() = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 } // namespace vkm::fileDialogs

@@ -1,6 +1,7 @@
 #include "gui/key_menu_widget.h"
 
 #include "base/language_table.h"
+#include "gui/escape_key.h"
 #include "gui/image_pair.h"
 #include "shell/caption_roller.h"
 
@@ -36,7 +37,8 @@ public:
     {
         const bool hovered = roller_ && roller_->isHoveredListRow(index.row());
         painter->fillRect(option.rect, qcolour(hovered ? look_.hoverBackground : look_.background));
-        painter->setPen(qcolour(hovered ? look_.hoverText : look_.text));
+        const bool enabled = index.flags().testFlag(Qt::ItemIsEnabled);
+        painter->setPen(enabled ? qcolour(hovered ? look_.hoverText : look_.text) : QColor(Qt::gray));
         painter->setFont(option.font);
         const QString text = hovered ? roller_->rollingText() : index.data().toString();
         painter->drawText(option.rect.adjusted(4, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
@@ -87,8 +89,12 @@ KeyMenuWidget::KeyMenuWidget(QWidget* window) : QObject(window), window_(window)
     macroList_->viewport()->installEventFilter(this);
     macroList_->setItemDelegate(new RollingItemDelegate(roller_, look_, macroList_));
     macroList_->hide();
-    connect(macroList_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { emit macroChosen(macroList_->row(item)); });
+    connect(macroList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (item->flags().testFlag(Qt::ItemIsEnabled))
+            emit macroChosen(macroList_->row(item));
+    });
+    // Esc reaches the window from whichever control has the focus.
+    window->installEventFilter(this);
 }
 
 void KeyMenuWidget::setListRoller(const CaptionRoller* roller,
@@ -107,6 +113,10 @@ void KeyMenuWidget::repaintList()
 
 bool KeyMenuWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == window_ && isPlainEscape(event) && isOpen()) {
+        hideAll();
+        return true;
+    }
     // LB_NameMouseMove: the item under the pointer rolls; leaving the list ends the roll.
     if (watched == macroList_->viewport() && listPointerMoved_ && applyRoll_ &&
         (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave)) {
@@ -115,6 +125,8 @@ bool KeyMenuWidget::eventFilter(QObject* watched, QEvent* event)
             const QModelIndex index = macroList_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
             item = index.isValid() ? index.row() + 1 : 0;
         }
+        if (macroNames_.isEmpty())
+            item = 0; // the greyed line does not roll
         const QString text = item > 0 ? macroList_->item(item - 1)->text() : QString();
         applyRoll_(listPointerMoved_(item, macroList_->count(), text));
     }
@@ -124,6 +136,8 @@ bool KeyMenuWidget::eventFilter(QObject* watched, QEvent* event)
 void KeyMenuWidget::applyLook(const LanguageTable& table, const KeyMenuLook& look)
 {
     look_ = look;
+    noMacrosText_ = table.text(NoMacrosTextKey);
+    fillMacroList();
     for (const MenuEntry& entry : keyMenuEntries()) {
         CaptionLabel* label = entries_.value(entry.name);
         label->setText(menuEntryCaption(entry, table));
@@ -165,9 +179,19 @@ void KeyMenuWidget::setForm(const MenuForm& form)
 
 void KeyMenuWidget::setMacroNames(const QStringList& names)
 {
+    macroNames_ = names;
+    fillMacroList();
+}
+
+void KeyMenuWidget::fillMacroList()
+{
     macroList_->clear();
-    macroList_->addItems(names);
-    macroList_->resize(panelWidth(MacroChooserName, look_), std::max(1, int(names.size())) * MenuEntryHeight + 4);
+    macroList_->addItems(macroNames_);
+    if (macroNames_.isEmpty()) {
+        auto* line = new QListWidgetItem(noMacrosText_, macroList_);
+        line->setFlags(Qt::NoItemFlags);
+    }
+    macroList_->resize(panelWidth(MacroChooserName, look_), int(macroList_->count()) * MenuEntryHeight + 4);
 }
 
 void KeyMenuWidget::layoutPanels()

@@ -32,7 +32,7 @@ public:
     void applyLook(const LanguageTable& table, const KeyMenuLook& look);
     // The entries shown for a view and mode (fire macro entries, profile switches).
     void setForm(const MenuForm& form);
-    // The onboard macro names offered by Key_Macro.
+    // The onboard macro names offered by Key_Macro; with none, the chooser shows one greyed line saying so.
     void setMacroNames(const QStringList& names);
 
     // Shows Pnl_Main with its top-left at `position` (window coordinates).
@@ -57,6 +57,7 @@ protected:
 
 private:
     void layoutPanels();
+    void fillMacroList();
     void hover(const MenuEntry& entry, bool entered);
     void showPopup(const QString& name, const MenuEntry& from);
     QWidget* popup(const QString& name) const;
@@ -67,6 +68,8 @@ private:
     QHash<QString, CaptionLabel*> entries_;
     QHash<QString, QLabel*> markers_;
     QListWidget* macroList_ = nullptr;
+    QStringList macroNames_;
+    QString noMacrosText_;
     KeyMenuLook look_;
     MenuForm form_;
     const CaptionRoller* roller_ = nullptr;

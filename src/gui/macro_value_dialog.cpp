@@ -1,6 +1,7 @@
 #include "gui/macro_value_dialog.h"
 
 #include "base/language_table.h"
+#include "gui/escape_key.h"
 #include "gui/skin.h"
 #include "image/key_tables.h"
 #include "macros/field_rules.h"
@@ -185,8 +186,20 @@ void MacroValueDialog::normalize(QLineEdit* field)
     field->setCursorPosition(int(text.size()));
 }
 
+void MacroValueDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (isPlainEscape(event))
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
 bool MacroValueDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (isPlainEscape(event)) {
+        close();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || (watched != first_ && watched != second_))
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -248,6 +248,7 @@ void MainWindow::switchLanguage(int setNumber)
     for (int set = 1; set <= 3; ++set)
         setBarPicture(QStringLiteral("Lang%1").arg(set), QLatin1String(set == setNumber ? "SetS_03" : "SetS_01"));
     state_.setNumber = setNumber;
+    qtTranslations_.useForSet(setNumber);
     applyLayoutAndLanguage();
     const QString chosen = bars_[0]->caption(QStringLiteral("Lang%1").arg(setNumber))->text();
     languageCaptionMemory_[setNumber - 1] = chosen;

@@ -6,6 +6,7 @@
 #include "device/memory_commands.h"
 #include "editor/app_state.h"
 #include "gui/pages/page.h"
+#include "gui/qt_translations.h"
 #include "gui/window_exchange.h"
 #include "shell/caption_roller.h"
 #include "shell/profile_mode.h"
@@ -151,6 +152,7 @@ private:
     std::unique_ptr<PageContext> context_;
     KeyMenuWidget* keyMenu_ = nullptr;
     QSystemTrayIcon tray_;
+    QtTranslations qtTranslations_;
     TrayMenu* trayMenu_ = nullptr;
     QTimer labelRun_;
     CaptionRoller roller_;

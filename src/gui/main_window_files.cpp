@@ -41,10 +41,8 @@ void MainWindow::showResult(const WriteResult& result)
     // A skipped change says nothing in the window (the command line prints why).
     if (result.outcome == WriteResult::Outcome::Skipped)
         return;
-    if (!result.messageKey.isEmpty())
-        messages::show(this, text(result.messageKey), context_->tableFont());
-    else if (!result.message.isEmpty())
-        messages::show(this, result.message, context_->tableFont());
+    if (const QString message = result.messageText(languageTable(state_.setNumber)); !message.isEmpty())
+        messages::show(this, message, context_->tableFont());
 }
 
 bool MainWindow::refusedWithoutMouse()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/language_table.h"
 #include "device/memory_commands.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace vkm {
@@ -16,18 +18,36 @@ struct WriteResult {
         Failed,  // the change was made in the editor but the mouse could not be reached; `message` says so
     };
     Outcome outcome = Outcome::Done;
-    QString messageKey; // language-table key of the message to show ("Str022", "Str108"), or empty
-    QString message;    // a message in plain words, shown as it is, or empty
+    QString messageKey;      // language-table key of the message to show ("Str022", "Str108"), or empty
+    QString message;         // a message in plain words, shown as it is, or empty
+    QStringList messageArgs; // filled into the table's text of `messageKey` for %1, %2...
 
     bool done() const { return outcome == Outcome::Done; }
+    // What to show: the table's text of `messageKey` with its arguments, or `message`.
+    QString messageText(const LanguageTable& table) const
+    {
+        if (messageKey.isEmpty())
+            return message;
+        QString text = table.text(messageKey);
+        for (const QString& arg : messageArgs)
+            text = text.arg(arg);
+        return text;
+    }
 
     static WriteResult ok() { return {}; }
-    static WriteResult skipped() { return {Outcome::Skipped, {}, {}}; }
+    static WriteResult skipped() { return {Outcome::Skipped, {}, {}, {}}; }
     // Nothing changed; the window says nothing, a command line tells `text`.
-    static WriteResult ignored(const QString& text) { return {Outcome::Skipped, {}, text}; }
-    static WriteResult refusedWithKey(const QString& key) { return {Outcome::Refused, key, {}}; }
-    static WriteResult refused(const QString& text) { return {Outcome::Refused, {}, text}; }
-    static WriteResult failed(const QString& text) { return {Outcome::Failed, {}, text}; }
+    static WriteResult ignored(const QString& text) { return {Outcome::Skipped, {}, text, {}}; }
+    static WriteResult refusedWithKey(const QString& key, const QStringList& args = {})
+    {
+        return {Outcome::Refused, key, {}, args};
+    }
+    static WriteResult refused(const QString& text) { return {Outcome::Refused, {}, text, {}}; }
+    static WriteResult failed(const QString& text) { return {Outcome::Failed, {}, text, {}}; }
+    static WriteResult failedWithKey(const QString& key, const QStringList& args = {})
+    {
+        return {Outcome::Failed, key, {}, args};
+    }
 };
 
 // Message key of "Finding the specified device": a button that needs the mouse was used without one.

@@ -54,6 +54,8 @@ inline const QLatin1String MainPanelName("Pnl_Main");
 inline const QLatin1String SpecialPanelName("Pnl_Special");
 inline const QLatin1String MacroChooserName("LB_Name");
 inline const QLatin1String ScriptListName("LB_Script");
+// The one greyed line of LB_Name when the mouse holds no onboard macros.
+inline const QLatin1String NoMacrosTextKey("Str857");
 // Drawn at the right end of every group entry.
 inline const QLatin1String GroupMarkerText(">>");
 

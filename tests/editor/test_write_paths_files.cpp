@@ -154,7 +154,8 @@ TEST_F(ProfileFiles, InvalidSectionsAreWrittenOnlyWhenTheUserAgrees)
     const WriteResult declined = loadProfileFile(state, memory, file, checks(false), callbacks());
     EXPECT_EQ(askedAbout, "Profile2, Profile3");
     EXPECT_EQ(declined.outcome, WriteResult::Outcome::Refused);
-    EXPECT_TRUE(declined.message.contains("Profile2, Profile3"));
+    EXPECT_EQ(declined.messageText(languageTable(2)),
+              "Not written: these sections of the file fail their checks: Profile2, Profile3.");
     EXPECT_TRUE(mouse.frames().empty()) << "nothing reached the mouse";
     EXPECT_FALSE(state.writeSuppressed);
 
@@ -202,7 +203,7 @@ TEST_F(ProfileFiles, AMouseWithoutAStoredImageNeitherSavesNorLoads)
     const WriteResult loaded = loadProfileFile(state, memory, file, checks(true), callbacks());
     for (const WriteResult& result : {saved, loaded}) {
         EXPECT_EQ(result.outcome, WriteResult::Outcome::Refused);
-        EXPECT_FALSE(result.message.isEmpty());
+        EXPECT_EQ(result.messageKey, "Str870") << "the window shows it in the language of the set";
     }
     EXPECT_FALSE(QFile::exists(dir.path("backup.bin"))) << "no empty profile file";
     EXPECT_TRUE(mouse.frames().empty());

@@ -49,6 +49,24 @@ TEST_F(WindowLanguage, TheTrayMenuLeadsBackFromSetOneAndTheChoiceIsKept)
     EXPECT_FALSE(overlaysShown()) << "the pages stay usable";
 }
 
+TEST_F(WindowLanguage, QtsOwnTextsFollowTheSet)
+{
+    // A text of Qt's standard buttons, as file and message dialogs show it.
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    start(2);
+    EXPECT_EQ(cancel(), "Cancel");
+    for (int set : {1, 3, 1, 2}) {
+        trayAction(QStringLiteral("Tray_Lang%1").arg(set))->trigger();
+        if (set == 1)
+            EXPECT_EQ(cancel(), QString::fromUtf8("取消"));
+        else
+            EXPECT_EQ(cancel(), "Cancel") << set;
+    }
+    trayAction(QStringLiteral("Tray_Lang1"))->trigger();
+    window.reset();
+    EXPECT_EQ(cancel(), "Cancel") << "a closed window leaves no translator behind";
+}
+
 TEST_F(WindowLanguage, TheLanguageButtonsAreRememberedTooButTheStartSetIsNot)
 {
     start(3);

@@ -70,8 +70,9 @@ TEST_F(DesktopWindow, TheMainWindowCanBeMinimisedAndRestored)
 {
     startShown();
     window->showMinimized();
-    if (!onWayland()) // Wayland tells a client nothing about minimising
+    if (!onWayland()) { // Wayland tells a client nothing about minimising
         EXPECT_TRUE(runUntil([this] { return !exposed(window.get()); })) << "minimised";
+    }
     window->showNormal();
     window->activateWindow();
     EXPECT_TRUE(runUntil([this] { return exposed(window.get()) && !window->isMinimized(); })) << "restored";

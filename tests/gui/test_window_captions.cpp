@@ -1,0 +1,83 @@
+// Every caption of the window fits its control in every language set, measured with the fonts the window
+// uses: bar buttons, key labels, the key menu and the controls of every page.
+#include "window_fixture.h"
+
+#include "gui/bar_buttons.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+
+namespace vkm::test {
+namespace {
+
+class WindowCaptions : public WindowTest {
+protected:
+    // The width the widest line of `text` needs in `font`.
+    static int neededWidth(const QFont& font, const QString& text)
+    {
+        int widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+        return widest;
+    }
+
+    static bool placedInWindow(const QWidget* widget)
+    {
+        const int hiddenByPosition = 9000;
+        return widget->x() < hiddenByPosition && widget->y() < hiddenByPosition;
+    }
+
+    // Controls whose caption is wider than the room they give it, each as "name 'caption' needed>room".
+    QStringList overflows()
+    {
+        QStringList found;
+        const auto check = [&found](const QWidget* widget, const QString& caption, int room) {
+            const int needed = neededWidth(widget->font(), caption);
+            if (needed > room)
+                found << QStringLiteral("%1 '%2' %3>%4").arg(widget->objectName(), caption).arg(needed).arg(room);
+        };
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText ||
+                !placedInWindow(label))
+                continue;
+            check(label, label->text(), label->contentsRect().width() - 2 * label->margin());
+        }
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (!button->text().isEmpty() && placedInWindow(button))
+                check(button, button->text(),
+                      button->width() - (button->sizeHint().width() - neededWidth(button->font(), button->text())));
+        return found;
+    }
+};
+
+TEST_F(WindowCaptions, EveryCaptionFitsItsControlInEverySet)
+{
+    for (int set = 1; set <= 3; ++set) {
+        start(set);
+        arrive();
+        const QStringList found = overflows();
+        EXPECT_TRUE(found.isEmpty()) << "set " << set << ":\n" << found.join('\n').toStdString();
+        window.reset();
+    }
+}
+
+TEST_F(WindowCaptions, TheSelectedButtonsBarLeavesTheCaptionClear)
+{
+    const int firstFreeColumn = 9; // the bar of the SetS pictures covers columns 4 to 6; two more keep it clear
+    for (int set = 1; set <= 3; ++set) {
+        start(set);
+        for (const BarButton& button : BarButtons) {
+            if (!QLatin1String(button.startPicture).startsWith(QLatin1String("SetS")))
+                continue;
+            const auto* caption = control<QLabel>(QStringLiteral("Btn_%1_1").arg(QLatin1String(button.stem)));
+            ASSERT_NE(caption, nullptr) << button.stem;
+            const QRect room = caption->contentsRect();
+            const int textLeft = room.left() + (room.width() - neededWidth(caption->font(), caption->text())) / 2;
+            EXPECT_GE(textLeft, firstFreeColumn) << "set " << set << ": " << button.stem;
+        }
+        window.reset();
+    }
+}
+
+} // namespace
+} // namespace vkm::test

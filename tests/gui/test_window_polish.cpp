@@ -1,0 +1,123 @@
+#include "window_fixture.h"
+
+#include "gui/assembly_key_dialog.h"
+#include "gui/file_dialogs.h"
+#include "macros/onboard_macro_table.h"
+#include "support/temp_dir.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QStyleOptionButton>
+
+namespace vkm::test {
+namespace {
+
+class WindowPolish : public WindowTest {
+protected:
+    ~WindowPolish() override { fileDialogs::setAnswerer({}); }
+
+    AssemblyKeyDialog* openAssemblyDialog()
+    {
+        int key = 2; // a button the set shows (its layout hides some)
+        while (key < 12 && !control(QStringLiteral("Key%1").arg(key))->isVisible())
+            ++key;
+        chooseFromKeyMenu(key, QStringLiteral("Key_Assembly"));
+        return window->findChild<AssemblyKeyDialog*>();
+    }
+
+    static void pressEscape(QWidget* target)
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    }
+
+    // Mean brightness (0..255) of the box's tick indicator as painted.
+    static double indicatorBrightness(QCheckBox* box)
+    {
+        const QImage picture = box->grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        double sum = 0;
+        int count = 0;
+        for (int y = indicator.top() + 2; y <= indicator.bottom() - 2; ++y)
+            for (int x = indicator.left() + 2; x <= indicator.right() - 2; ++x, ++count)
+                sum += qGray(picture.pixel(x, y));
+        return count ? sum / count : 0;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(WindowPolish, TickedAssemblyBoxesStandOutAndTheTitleClearsTheRule)
+{
+    for (int set = 1; set <= 3; ++set) {
+        start(set);
+        arrive();
+        clickBar("Main");
+        AssemblyKeyDialog* dialog = openAssemblyDialog();
+        ASSERT_NE(dialog, nullptr) << set;
+        auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("CB_Shift"));
+        const double unticked = indicatorBrightness(box);
+        box->setChecked(true);
+        const double ticked = indicatorBrightness(box);
+        EXPECT_GT(ticked - unticked, 100) << "set " << set << ": ticked " << ticked << ", unticked " << unticked;
+        EXPECT_LT(dialog->findChild<QLabel*>(QStringLiteral("lbl_AssemblyTitle"))->geometry().bottom(), 258) << set;
+        dialog->close();
+        window.reset();
+    }
+}
+
+TEST_F(WindowPolish, EscapeClosesTheKeyMenuAndTheDialogs)
+{
+    start();
+    arrive();
+    click(QStringLiteral("Key2"));
+    ASSERT_TRUE(control(MainPanelName)->isVisible());
+    pressEscape(window.get());
+    EXPECT_FALSE(control(MainPanelName)->isVisible());
+
+    AssemblyKeyDialog* dialog = openAssemblyDialog();
+    ASSERT_NE(dialog, nullptr);
+    QPointer<AssemblyKeyDialog> alive(dialog);
+    pressEscape(dialog->findChild<QLineEdit*>(QStringLiteral("Edt_Assembly")));
+    EXPECT_TRUE(runUntil([&alive] { return alive.isNull(); })) << "the dialog closes (and deletes itself)";
+    EXPECT_FALSE(overlaysShown());
+}
+
+TEST_F(WindowPolish, FileDialogsOpenWhereTheLastFileWasChosen)
+{
+    start();
+    arrive();
+    QDir(dir.path("sub")).mkpath(QStringLiteral("."));
+    fileDialogs::setAnswerer([this](fileDialogs::Purpose, const QString&) { return dir.path("sub/mine.bin"); });
+    clickBar("Save");
+    EXPECT_EQ(fileDialogs::startFolder(), QDir(dir.path("sub")).absolutePath());
+    fileDialogs::setAnswerer([](fileDialogs::Purpose, const QString&) { return QString(); });
+    clickBar("Load");
+    EXPECT_EQ(fileDialogs::startFolder(), QDir(dir.path("sub")).absolutePath()) << "a cancel keeps the folder";
+}
+
+TEST_F(WindowPolish, BaseMacroSaysTheMouseHasNoMacros)
+{
+    start();
+    arrive();
+    ASSERT_TRUE(macroNames(window->state().onboardMacros).isEmpty());
+    click(QStringLiteral("Key4"));
+    hover(QStringLiteral("Key_Macro"));
+    auto* chooser = control<QListWidget>(MacroChooserName);
+    ASSERT_TRUE(chooser->isVisible());
+    ASSERT_EQ(chooser->count(), 1);
+    EXPECT_EQ(chooser->item(0)->text(), text(2, "Str857"));
+    EXPECT_FALSE(chooser->item(0)->flags().testFlag(Qt::ItemIsEnabled));
+    const QString before = keyLabelCaptions().at(3);
+    emit chooser->itemClicked(chooser->item(0));
+    EXPECT_EQ(keyLabelCaptions().at(3), before) << "the line assigns nothing";
+}
+
+} // namespace
+} // namespace vkm::test
