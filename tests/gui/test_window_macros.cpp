@@ -1,9 +1,11 @@
 #include "window_fixture.h"
 
 #include "gui/file_dialogs.h"
+#include "macros/library_edits.h"
 #include "macros/macro_library.h"
 #include "support/temp_dir.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -47,12 +49,60 @@ protected:
     // A click with `button` on item `row` of `list`.
     void clickItem(QListWidget* list, int row, Qt::MouseButton button)
     {
-        const QPoint at = list->visualItemRect(list->item(row)).center();
+        clickAt(list, list->visualItemRect(list->item(row)).center(), button);
+    }
+
+    void clickAt(QListWidget* list, QPoint at, Qt::MouseButton button)
+    {
         const QPointF global = list->viewport()->mapToGlobal(QPointF(at));
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &press);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &release);
+    }
+
+    // Imports a macro named "Keys" whose rows are the lines of `script` after its delay-mode line, and
+    // shows it.
+    void importMacro(const QStringList& script)
+    {
+        TempDir dir;
+        MacroLibrary source;
+        source.filePath = dir.path("source.bin");
+        MacroNameStrToUnicode(source, 0, QStringLiteral("Keys"));
+        ASSERT_TRUE(compileScriptIntoSlot(source, 0, script).done());
+        QString error;
+        ASSERT_TRUE(exportOneMacro(source, 0, dir.path("keys"), &error)) << error.toStdString();
+        fileDialogs::setAnswerer([&](fileDialogs::Purpose, const QString&) { return dir.path("keys.bin"); });
+        clickAt(libraryList(), QPoint(10, 10), Qt::RightButton); // the library is empty
+        click(QStringLiteral("Btn_ImportOne"));
+        fileDialogs::setAnswerer({});
+        ASSERT_EQ(libraryList()->count(), 1);
+        clickItem(libraryList(), 0, Qt::LeftButton);
+    }
+
+    QStringList rowTexts()
+    {
+        QStringList texts;
+        auto* rows = control<QListWidget>("LB_macro");
+        for (int i = 0; i < rows->count(); ++i)
+            texts << rows->item(i)->text();
+        return texts;
+    }
+
+    // What the library file holds for the first slot (line 0 is the delay-mode line).
+    QStringList storedScript()
+    {
+        MacroLibrary stored;
+        QString error;
+        EXPECT_TRUE(openMacroLibrary(stored, {}, &error)) << error.toStdString();
+        return slotScript(stored.entries[0]);
+    }
+
+    void openInsertPanelOnRow(int row)
+    {
+        clickItem(control<QListWidget>("LB_macro"), row, Qt::RightButton);
+        click(QStringLiteral("Btn_Insert"));
+        ASSERT_TRUE(control("Gb_Insert")->isVisible());
     }
 
     void deleteFirst()
@@ -116,6 +166,82 @@ TEST_F(MacroPageFlows, AddToMouseFillsTheMouseList)
     click(QStringLiteral("Btn_AddMacro"));
     EXPECT_EQ(mouseList->count(), 1);
     EXPECT_TRUE(shownMessages.contains("This macro already exists"));
+}
+
+TEST_F(MacroPageFlows, UnpluggingTheMouseEmptiesTheMouseList)
+{
+    importMacro({"10", "1 A CODE:8204", "2 A CODE:0204"});
+    clickItem(libraryList(), 0, Qt::RightButton);
+    click(QStringLiteral("Btn_AddMacro"));
+    auto* mouseList = control<QListWidget>("LB_MacroName");
+    ASSERT_EQ(mouseList->count(), 1);
+    clickItem(mouseList, 0, Qt::LeftButton);
+    ASSERT_EQ(rowTexts().size(), 2);
+    mouse.unplug();
+    window->monitor().tick();
+    EXPECT_EQ(mouseList->count(), 0);
+    EXPECT_TRUE(rowTexts().isEmpty());
+}
+
+TEST_F(MacroPageFlows, TheInsertPanelPlacesADelayAfterTheRowAndSavesIt)
+{
+    importMacro({"10", "1 A CODE:8204", "2 A CODE:0204"});
+    ASSERT_EQ(rowTexts().size(), 2);
+    openInsertPanelOnRow(0);
+    EXPECT_FALSE(control("IB_RecDelay")->isVisible()); // the panel takes the place of the delay options
+    EXPECT_FALSE(libraryList()->isEnabled());
+    EXPECT_FALSE(control("Btn_Start")->isEnabled());
+    auto* kinds = control<QComboBox>("CB_Insert");
+    EXPECT_EQ(kinds->currentIndex(), 0);
+    EXPECT_EQ(kinds->itemText(7), "Insert Stop Repeat");
+    kinds->setCurrentIndex(1); // Insert Delay Back
+    control<QLineEdit>("Edt_InsertDelay")->setText(QStringLiteral("120"));
+    click(QStringLiteral("Btn_OK"));
+
+    EXPECT_FALSE(control("Gb_Insert")->isVisible());
+    EXPECT_TRUE(control("IB_RecDelay")->isVisible());
+    EXPECT_TRUE(libraryList()->isEnabled());
+    EXPECT_EQ(control<QListWidget>("LB_macro")->currentRow(), 1);
+    EXPECT_EQ(rowTexts().size(), 3);
+    EXPECT_EQ(rowTexts()[1], "120 ms");
+    EXPECT_EQ(storedScript().mid(1), (QStringList{"1 A CODE:8204", "0 120", "2 A CODE:0204"}));
+}
+
+TEST_F(MacroPageFlows, TheInsertPanelShowsTheFieldsOfEachKindAndCancelKeepsTheMacro)
+{
+    importMacro({"10", "1 A CODE:8204", "2 A CODE:0204"});
+    openInsertPanelOnRow(1);
+    auto* kinds = control<QComboBox>("CB_Insert");
+    const struct {
+        int index;
+        const char* shown;
+        const char* hidden;
+    } kindsShown[] = {{0, "Edt_InsertDelay", "Btn_InsertStart"},
+                      {2, "Btn_InsertStart", "edt_XAxisValue"},
+                      {4, "edt_XAxisValue", "edt_Repeat"},
+                      {6, "edt_Repeat", "Edt_InsertDelay"}};
+    for (const auto& k : kindsShown) {
+        kinds->setCurrentIndex(k.index);
+        EXPECT_TRUE(control(QLatin1String(k.shown))->isVisible()) << k.index;
+        EXPECT_FALSE(control(QLatin1String(k.hidden))->isVisible()) << k.index;
+    }
+    EXPECT_TRUE(control("edt_Repeat")->isEnabled());
+    kinds->setCurrentIndex(7);
+    EXPECT_FALSE(control("edt_Repeat")->isEnabled()); // the end of a repeat carries no count
+    kinds->setCurrentIndex(4);
+    click(QStringLiteral("Btn_Cancel"));
+    EXPECT_FALSE(control("Gb_Insert")->isVisible());
+    EXPECT_EQ(rowTexts().size(), 2);
+    EXPECT_EQ(control<QListWidget>("LB_macro")->currentRow(), 1);
+    EXPECT_EQ(storedScript().mid(1), (QStringList{"1 A CODE:8204", "2 A CODE:0204"}));
+
+    openInsertPanelOnRow(1);
+    kinds->setCurrentIndex(4); // Insert X/Y axis Front
+    control<QLineEdit>("edt_XAxisValue")->setText(QStringLiteral("-128"));
+    control<QLineEdit>("edt_YAxisValue")->setText(QStringLiteral("127"));
+    click(QStringLiteral("Btn_OK"));
+    EXPECT_EQ(rowTexts()[1], "X: -128  Y: 127");
+    EXPECT_EQ(storedScript()[2], "3 04807F");
 }
 
 } // namespace

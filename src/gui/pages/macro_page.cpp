@@ -1,6 +1,7 @@
 #include "gui/pages/macro_page.h"
 
 #include "gui/file_dialogs.h"
+#include "gui/pages/macro_insert_panel.h"
 #include "gui/window_input_capture.h"
 #include "macros/event_lines.h"
 #include "macros/field_rules.h"
@@ -76,7 +77,7 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, c
         addPanel(QStringLiteral("Pnl_PCMacro"), {"Btn_NewMacro", "Btn_ImportOne", "Btn_Export", "Btn_Import",
                                                  "Btn_ExportOne", "Btn_NewName", "Btn_DelPCMacro", "Btn_AddMacro"});
     mousePanel_ = addPanel(QStringLiteral("Pnl_DevMacro"), {"Btn_DelMacro"});
-    rowPanel_ = addPanel(QStringLiteral("Pnl_DevContent"), {"Btn_Edit", "Btn_Del"});
+    rowPanel_ = addPanel(QStringLiteral("Pnl_DevContent"), {"Btn_Edit", "Btn_Insert", "Btn_Del"});
     const struct {
         const char* name;
         std::function<void()> run;
@@ -91,6 +92,7 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, c
         {"Btn_AddMacro", [this] { addToMouseClicked(); }},
         {"Btn_DelMacro", [this] { deleteMouseMacroClicked(); }},
         {"Btn_Edit", [this] { editRowClicked(); }},
+        {"Btn_Insert", [this] { insertClicked(); }},
         {"Btn_Del", [this] { deleteRowClicked(); }},
     };
     for (const auto& command : commands)
@@ -100,9 +102,15 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, c
     dialogOverlay_->setObjectName(QStringLiteral("Disable_All_4_1"));
     dialogOverlay_->hide();
 
+    insertPanel_ = new MacroInsertPanel(this);
+    connect(insertPanel_, &MacroInsertPanel::okClicked, this, &MacroPage::insertOkClicked);
+    connect(insertPanel_, &MacroInsertPanel::cancelClicked, this, &MacroPage::insertCancelClicked);
+    connect(insertPanel_, &MacroInsertPanel::recordClicked, this, &MacroPage::insertRecordClicked);
+
     recorder_.linePlaced = [this](int row) { showScript(row); };
     recorder_.stopRequested = [this] {
-        QMetaObject::invokeMethod(this, &MacroPage::stopRecording, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { insertRecording_ ? stopInsertRecording() : stopRecording(); }, Qt::QueuedConnection);
     };
     chooseDelayMode(macro::DelayMode::Recorded);
     refillLibraryList();
@@ -171,7 +179,7 @@ void MacroPage::applyOwnLayoutAndLanguage()
     } captions[] = {{"Btn_NewMacro", "Str432"},   {"Btn_ImportOne", "Str406"}, {"Btn_Export", "Str405"},
                     {"Btn_Import", "Str407"},     {"Btn_ExportOne", "Str404"}, {"Btn_NewName", "Str402"},
                     {"Btn_DelPCMacro", "Str433"}, {"Btn_AddMacro", "Str434"},  {"Btn_DelMacro", "Str433"},
-                    {"Btn_Edit", "Str435"},       {"Btn_Del", "Str408"}};
+                    {"Btn_Edit", "Str435"},       {"Btn_Insert", "Str409"},    {"Btn_Del", "Str408"}};
     for (const auto& c : captions)
         findChild<CaptionLabel*>(QLatin1String(c.name))->setText(context().text(QLatin1String(c.key)));
     for (QFrame* panel : {libraryPanel_, mousePanel_, rowPanel_})
@@ -209,11 +217,18 @@ void MacroPage::applyOwnLayoutAndLanguage()
     context().layout.styleCaption(hint_, 'F', fontName);
     dialogOverlay_->setGeometry(rect());
     chooseDelayMode(delayMode_);
+    insertPanel_->applyLayoutAndLanguage(context().layout, section, fontName,
+                                         [this](const QString& key) { return context().text(key); });
 }
 
 void MacroPage::refreshFromImage()
 {
+    const bool showingMouseMacro = mouseList_->currentItem() && mouseList_->currentItem()->isSelected();
     refillMouseList();
+    if (showingMouseMacro) { // the rows of a mouse macro the list no longer holds
+        script_.clear();
+        showScript(-1);
+    }
     refillLibraryList(libraryList_->currentRow());
 }
 
@@ -288,7 +303,7 @@ bool MacroPage::eventFilter(QObject* watched, QEvent* event)
             showPanel(libraryPanel_, mouse->globalPosition().toPoint());
         else if (selected && list == mouseList_)
             showPanel(mousePanel_, mouse->globalPosition().toPoint());
-        else if (selected && list == rows_ && selectedSlot() >= 0) {
+        else if (selected && list == rows_ && selectedSlot() >= 0 && insertPanel_->isHidden()) {
             findChild<CaptionLabel*>(QStringLiteral("Btn_Edit"))
                 ->setEnabled(macro::lineType(script_.value(rows_->currentRow() + 1)) != macro::LineType::RepeatEnd);
             showPanel(rowPanel_, mouse->globalPosition().toPoint());
@@ -517,6 +532,101 @@ void MacroPage::deleteRowClicked()
     hidePanels();
     const macro::RowChange change = macro::deleteRow(script_, rows_->currentRow());
     settle(change.result, change.selectRow);
+}
+
+void MacroPage::lockForInsert(bool locked)
+{
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{libraryList_, mouseList_, newButton_.caption, recordButton_.caption})
+        w->setEnabled(!locked);
+    setDelayOptionsVisible(!locked);
+}
+
+void MacroPage::setDelayOptionsVisible(bool visible)
+{
+    delayTitle_->setVisible(visible);
+    delayField_->setVisible(visible);
+    for (const ImagePair& option : delayOptions_)
+        option.setVisible(visible);
+}
+
+void MacroPage::insertClicked()
+{
+    hidePanels();
+    insertRow_ = rows_->currentRow();
+    if (selectedSlot() < 0 || insertRow_ < 0)
+        return;
+    lockForInsert(true);
+    insertPanel_->open();
+}
+
+void MacroPage::insertOkClicked()
+{
+    const macro::InsertKind kind = insertPanel_->kind();
+    if (kind == macro::InsertKind::KeyFront || kind == macro::InsertKind::KeyBack) {
+        // The keys are already in the script: only compile them.
+        closeInsertPanel(rows_->currentRow());
+        return settle(WriteResult::ok(), rows_->currentRow());
+    }
+    const int length = slotStreamLength(context().state.macroLibrary.entries[std::size_t(selectedSlot())]);
+    const macro::RowChange change = macro::insertRow(script_, insertRow_, kind, insertPanel_->value(), length);
+    recorder_.clearOverflow();
+    if (!change.result.done())
+        return emit resultReady(change.result); // the panel stays open for another choice
+    closeInsertPanel(change.selectRow);
+    settle(change.result, change.selectRow);
+}
+
+void MacroPage::insertCancelClicked()
+{
+    // Memory still holds what the library file holds: showing the slot again drops what insert recording
+    // placed in the script.
+    const int row = insertRow_;
+    showLibraryMacro();
+    closeInsertPanel(row);
+    if (row >= 0 && row < rows_->count())
+        rows_->setCurrentRow(row);
+}
+
+void MacroPage::closeInsertPanel(int selectRow)
+{
+    insertPanel_->hide();
+    lockForInsert(false);
+    recorder_.clearOverflow();
+    if (selectRow >= 0 && selectRow < rows_->count())
+        rows_->setCurrentRow(selectRow);
+}
+
+void MacroPage::insertRecordClicked()
+{
+    if (insertRecording_)
+        return stopInsertRecording();
+    const int slot = selectedSlot();
+    const int row = rows_->currentRow();
+    const macro::DelayOptions delays = insertPanel_->delayOptions();
+    const bool noDelay = delayMode_ == macro::DelayMode::None || delays.mode == macro::DelayMode::None;
+    if (slot < 0 || row < 0 || recorder_.overflowed() || !ensureCapture())
+        return;
+    const int used = slotStreamLength(context().state.macroLibrary.entries[std::size_t(slot)]) - 1;
+    if (!macro::insertRecordingFits(used, noDelay))
+        return;
+    macro::MacroRecorder::Setup setup;
+    setup.delays = delays;
+    setup.noDelayAnywhere = noDelay;
+    setup.bytesUsed = std::max(used, 0);
+    setup.placement = {true, macro::insertsBefore(insertPanel_->kind()), row};
+    insertRecording_ = true;
+    recorder_.start(script_, setup);
+    insertPanel_->setRecording(true);
+}
+
+void MacroPage::stopInsertRecording()
+{
+    if (!insertRecording_)
+        return;
+    recorder_.stop();
+    insertRecording_ = false;
+    insertPanel_->setRecording(false);
 }
 
 void MacroPage::chooseDelayMode(macro::DelayMode mode)
