@@ -2,6 +2,7 @@
 
 #include "gui/file_dialogs.h"
 #include "gui/pages/macro_insert_panel.h"
+#include "gui/pages/macro_row_delegate.h"
 #include "gui/window_input_capture.h"
 #include "macros/event_lines.h"
 #include "macros/field_rules.h"
@@ -39,6 +40,7 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, c
     libraryList_ = addList(QStringLiteral("LB_PCMacroName"));
     mouseList_ = addList(QStringLiteral("LB_MacroName"));
     rows_ = addList(QStringLiteral("LB_macro"));
+    rows_->setItemDelegate(new MacroRowDelegate(rows_));
     newButton_ =
         ImagePair::create(this, QStringLiteral("Img_New"), QStringLiteral("Btn_New"), QStringLiteral("MacroS_01"));
     recordButton_ =
@@ -320,8 +322,10 @@ bool MacroPage::eventFilter(QObject* watched, QEvent* event)
 void MacroPage::showScript(int selectRow)
 {
     rows_->clear();
-    for (qsizetype i = 1; i < script_.size(); ++i)
-        rows_->addItem(macro::rowText(script_[i]));
+    for (qsizetype i = 1; i < script_.size(); ++i) {
+        auto* item = new QListWidgetItem(macro::rowText(script_[i]), rows_);
+        item->setData(MacroRowDelegate::LineRole, script_[i]);
+    }
     if (selectRow >= 0 && selectRow < rows_->count())
         rows_->setCurrentRow(selectRow);
 }
