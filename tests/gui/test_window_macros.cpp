@@ -31,19 +31,30 @@ protected:
 
     QListWidget* libraryList() { return control<QListWidget>("LB_PCMacroName"); }
 
-    // Answers the open dialog `form`: types `text` into `field` and confirms.
-    void answer(const QString& form, const QString& field, const QString& text)
+    // Types `text` into `field` of the open dialog `form`, as the keyboard gives it.
+    void type(const QString& form, const QString& field, const QString& text)
     {
         QWidget* dialog = control(form);
         ASSERT_NE(dialog, nullptr) << form.toStdString();
         auto* edit = dialog->findChild<QLineEdit*>(field);
         edit->setFocus();
-        for (const QChar c : text) { // typed as the keyboard gives it
+        for (const QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
             QApplication::sendEvent(edit, &press);
         }
+    }
+
+    void confirm(const QString& form)
+    {
         click(QStringLiteral("IB_Confirm"));
         runUntil([this, form] { return control(form) == nullptr; });
+    }
+
+    // Answers the open dialog `form`: types `text` into `field` and confirms.
+    void answer(const QString& form, const QString& field, const QString& text)
+    {
+        type(form, field, text);
+        confirm(form);
     }
 
     // A click with `button` on item `row` of `list`.
@@ -96,6 +107,12 @@ protected:
         QString error;
         EXPECT_TRUE(openMacroLibrary(stored, {}, &error)) << error.toStdString();
         return slotScript(stored.entries[0]);
+    }
+
+    void openRowMenu(int row, const QString& command)
+    {
+        clickItem(control<QListWidget>("LB_macro"), row, Qt::RightButton);
+        click(command);
     }
 
     void openInsertPanelOnRow(int row)
@@ -166,6 +183,84 @@ TEST_F(MacroPageFlows, AddToMouseFillsTheMouseList)
     click(QStringLiteral("Btn_AddMacro"));
     EXPECT_EQ(mouseList->count(), 1);
     EXPECT_TRUE(shownMessages.contains("This macro already exists"));
+}
+
+const QStringList EveryKind = {"10", "1 A CODE:8204", "0 30", "2 A CODE:0204", "3 04FE0A", "7 FD0A", "8 FC"};
+
+TEST_F(MacroPageFlows, TheValueDialogsEditTheirRowWithinTheirLimits)
+{
+    importMacro(EveryKind);
+    const struct {
+        int row;
+        const char* form;
+        const char* field;
+        const char* typed; // letters are refused by the number fields
+        const char* row_text;
+        const char* stored;
+    } edits[] = {{1, "Form5", "Edt_EditTime", "7x0000", "65535 ms", "0 65535"},
+                 {4, "Form7", "Edt_EditTime", "300", "Rep-Start  254", "7 FDFE"},
+                 {4, "Form7", "Edt_EditTime", "0", "Rep-Start  1", "7 FD01"}};
+    for (const auto& e : edits) {
+        openRowMenu(e.row, QStringLiteral("Btn_Edit"));
+        auto* field = control(QLatin1String(e.form))->findChild<QLineEdit*>(QLatin1String(e.field));
+        field->clear();
+        answer(QLatin1String(e.form), QLatin1String(e.field), QLatin1String(e.typed));
+        EXPECT_EQ(rowTexts()[e.row], e.row_text) << e.typed;
+        EXPECT_EQ(storedScript()[e.row + 1], e.stored) << e.typed;
+    }
+
+    openRowMenu(3, QStringLiteral("Btn_Edit"));
+    control("Form6")->findChild<QLineEdit*>("Edt_EditX")->clear();
+    control("Form6")->findChild<QLineEdit*>("Edt_EditY")->clear();
+    type(QStringLiteral("Form6"), QStringLiteral("Edt_EditX"), QStringLiteral("-5"));
+    type(QStringLiteral("Form6"), QStringLiteral("Edt_EditY"), QStringLiteral("300"));
+    confirm(QStringLiteral("Form6"));
+    EXPECT_EQ(rowTexts()[3], "X: -5  Y: 127");
+    EXPECT_EQ(storedScript()[4], "3 04FB7F");
+}
+
+TEST_F(MacroPageFlows, TheKeyDialogTakesTheKeyPressedAndTheCloseBoxChangesNothing)
+{
+    importMacro(EveryKind);
+    openRowMenu(2, QStringLiteral("Btn_Edit"));
+    auto* field = control("Form4")->findChild<QLineEdit*>("Edt_EditKey");
+    QKeyEvent keyB(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, 56, 0, 0, QStringLiteral("b")); // X keycode of B
+    QApplication::sendEvent(field, &keyB);
+    EXPECT_EQ(field->text(), "B");
+    confirm(QStringLiteral("Form4"));
+    EXPECT_EQ(rowTexts()[2], "B");
+    EXPECT_EQ(storedScript()[3], "2 B CODE:0205"); // still a release
+
+    openRowMenu(0, QStringLiteral("Btn_Edit"));
+    QApplication::sendEvent(control("Form4")->findChild<QLineEdit*>("Edt_EditKey"), &keyB);
+    click(QStringLiteral("IB_Close"));
+    runUntil([this] { return control("Form4") == nullptr; });
+    EXPECT_EQ(storedScript()[1], "1 A CODE:8204");
+    EXPECT_TRUE(libraryList()->isEnabled());
+}
+
+TEST_F(MacroPageFlows, EachKindOfRowHasItsOwnPicture)
+{
+    importMacro(EveryKind);
+    auto* rows = control<QListWidget>("LB_macro");
+    QApplication::processEvents(); // the rows are laid out
+    const QImage shown = rows->viewport()->grab().toImage();
+    // The picture area at the left of row `row`.
+    const auto picture = [&](int row) {
+        const QRect r = rows->visualItemRect(rows->item(row));
+        return shown.copy(r.left(), r.top(), r.height(), r.height());
+    };
+    const QColor background = shown.pixelColor(rows->visualItemRect(rows->item(1)).topLeft() + QPoint(1, 1));
+    for (int row = 0; row < rows->count(); ++row) {
+        const QImage own = picture(row);
+        bool drawn = false;
+        for (int y = 0; y < own.height() && !drawn; ++y)
+            for (int x = 0; x < own.width() && !drawn; ++x)
+                drawn = own.pixelColor(x, y) != background;
+        EXPECT_TRUE(drawn) << row;
+        for (int other = 0; other < row; ++other)
+            EXPECT_NE(own, picture(other)) << row << " " << other;
+    }
 }
 
 TEST_F(MacroPageFlows, UnpluggingTheMouseEmptiesTheMouseList)

@@ -2,6 +2,7 @@
 
 #include "macros/event_lines.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -116,9 +117,8 @@ void MacroRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 {
     QStyleOptionViewItem plain = option;
     initStyleOption(&plain, index);
-    const QString text = plain.text;
-    plain.text.clear();
-    QStyledItemDelegate::paint(painter, plain, QModelIndex()); // the row's background and selection
+    const QStyle* style = plain.widget ? plain.widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &plain, painter, plain.widget); // background, selection
 
     const QRect& row = option.rect;
     const int side = std::max(row.height() - 8, 6);
@@ -131,7 +131,7 @@ void MacroRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setBrush(Qt::NoBrush);
     drawEventPicture(*painter, picture, index.data(LineRole).toString());
     painter->setFont(option.font);
-    painter->drawText(row.adjusted(side + 12, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+    painter->drawText(row.adjusted(side + 12, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, plain.text);
     painter->restore();
 }
 
