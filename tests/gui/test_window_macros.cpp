@@ -263,6 +263,20 @@ TEST_F(MacroPageFlows, EachKindOfRowHasItsOwnPicture)
     }
 }
 
+TEST_F(MacroPageFlows, AMacroAddedToTheMouseIsOfferedUnderBaseMacro)
+{
+    importMacro(EveryKind);
+    clickItem(libraryList(), 0, Qt::RightButton);
+    click(QStringLiteral("Btn_AddMacro"));
+    clickBar("Main");
+    click(QStringLiteral("Key4"));
+    hover(QStringLiteral("Key_Macro"));
+    auto* chooser = control<QListWidget>(QStringLiteral("LB_Name"));
+    ASSERT_TRUE(chooser->isVisible());
+    ASSERT_EQ(chooser->count(), 1);
+    EXPECT_EQ(chooser->item(0)->text(), "Keys");
+}
+
 TEST_F(MacroPageFlows, UnpluggingTheMouseEmptiesTheMouseList)
 {
     importMacro({"10", "1 A CODE:8204", "2 A CODE:0204"});
