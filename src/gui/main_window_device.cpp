@@ -166,6 +166,7 @@ bool MainWindow::deferWhileBusy(const std::function<void()>& refresh)
 void MainWindow::deviceLost()
 {
     applyRoll(roller_.stopTimer());
+    state_.onboardMacros = {}; // the macros of a mouse that is gone are not listed
     showNoDevicePage();
     state_.mouseMemoryType = MemoryType::None;
     state_.ledType.clear();

@@ -53,6 +53,11 @@ qint64 steadyMilliseconds()
 
 } // namespace
 
+bool insertRecordingFits(int bytesUsed, bool noDelayAnywhere)
+{
+    return bytesUsed <= (noDelayAnywhere ? 241 : 238);
+}
+
 QString delayModeLine(const DelayOptions& options)
 {
     switch (options.mode) {

@@ -19,6 +19,10 @@ struct DelayOptions {
 // The delay-mode line a recording starts its script with: "10", "01" + the fixed delay, or "00".
 QString delayModeLine(const DelayOptions& options);
 
+// Whether an insert recording may start on a macro of `bytesUsed` bytes (its end code not counted): there
+// must be room for one key press and release, with their delays unless "No Delay" is chosen anywhere.
+bool insertRecordingFits(int bytesUsed, bool noDelayAnywhere);
+
 enum class MouseButton { Left, Right, Middle, Forward, Backward };
 
 // The byte budget of a recording and when an event no longer fits. The macro editor's rules are the

@@ -1,9 +1,11 @@
 #include "window_fixture.h"
 
 #include "gui/file_dialogs.h"
+#include "macros/library_edits.h"
 #include "macros/macro_library.h"
 #include "support/temp_dir.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,30 +31,95 @@ protected:
 
     QListWidget* libraryList() { return control<QListWidget>("LB_PCMacroName"); }
 
-    // Answers the open dialog `form`: types `text` into `field` and confirms.
-    void answer(const QString& form, const QString& field, const QString& text)
+    // Types `text` into `field` of the open dialog `form`, as the keyboard gives it.
+    void type(const QString& form, const QString& field, const QString& text)
     {
         QWidget* dialog = control(form);
         ASSERT_NE(dialog, nullptr) << form.toStdString();
         auto* edit = dialog->findChild<QLineEdit*>(field);
         edit->setFocus();
-        for (const QChar c : text) { // typed as the keyboard gives it
+        for (const QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
             QApplication::sendEvent(edit, &press);
         }
+    }
+
+    void confirm(const QString& form)
+    {
         click(QStringLiteral("IB_Confirm"));
         runUntil([this, form] { return control(form) == nullptr; });
+    }
+
+    // Answers the open dialog `form`: types `text` into `field` and confirms.
+    void answer(const QString& form, const QString& field, const QString& text)
+    {
+        type(form, field, text);
+        confirm(form);
     }
 
     // A click with `button` on item `row` of `list`.
     void clickItem(QListWidget* list, int row, Qt::MouseButton button)
     {
-        const QPoint at = list->visualItemRect(list->item(row)).center();
+        clickAt(list, list->visualItemRect(list->item(row)).center(), button);
+    }
+
+    void clickAt(QListWidget* list, QPoint at, Qt::MouseButton button)
+    {
         const QPointF global = list->viewport()->mapToGlobal(QPointF(at));
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &press);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &release);
+    }
+
+    // Imports a macro named "Keys" whose rows are the lines of `script` after its delay-mode line, and
+    // shows it.
+    void importMacro(const QStringList& script)
+    {
+        TempDir dir;
+        MacroLibrary source;
+        source.filePath = dir.path("source.bin");
+        MacroNameStrToUnicode(source, 0, QStringLiteral("Keys"));
+        ASSERT_TRUE(compileScriptIntoSlot(source, 0, script).done());
+        QString error;
+        ASSERT_TRUE(exportOneMacro(source, 0, dir.path("keys"), &error)) << error.toStdString();
+        fileDialogs::setAnswerer([&](fileDialogs::Purpose, const QString&) { return dir.path("keys.bin"); });
+        clickAt(libraryList(), QPoint(10, 10), Qt::RightButton); // the library is empty
+        click(QStringLiteral("Btn_ImportOne"));
+        fileDialogs::setAnswerer({});
+        ASSERT_EQ(libraryList()->count(), 1);
+        clickItem(libraryList(), 0, Qt::LeftButton);
+    }
+
+    QStringList rowTexts()
+    {
+        QStringList texts;
+        auto* rows = control<QListWidget>("LB_macro");
+        for (int i = 0; i < rows->count(); ++i)
+            texts << rows->item(i)->text();
+        return texts;
+    }
+
+    // What the library file holds for the first slot (line 0 is the delay-mode line).
+    QStringList storedScript()
+    {
+        MacroLibrary stored;
+        QString error;
+        EXPECT_TRUE(openMacroLibrary(stored, {}, &error)) << error.toStdString();
+        return slotScript(stored.entries[0]);
+    }
+
+    void openRowMenu(int row, const QString& command)
+    {
+        clickItem(control<QListWidget>("LB_macro"), row, Qt::RightButton);
+        click(command);
+    }
+
+    void openInsertPanelOnRow(int row)
+    {
+        clickItem(control<QListWidget>("LB_macro"), row, Qt::RightButton);
+        click(QStringLiteral("Btn_Insert"));
+        ASSERT_TRUE(control("Gb_Insert")->isVisible());
     }
 
     void deleteFirst()
@@ -116,6 +183,174 @@ TEST_F(MacroPageFlows, AddToMouseFillsTheMouseList)
     click(QStringLiteral("Btn_AddMacro"));
     EXPECT_EQ(mouseList->count(), 1);
     EXPECT_TRUE(shownMessages.contains("This macro already exists"));
+}
+
+const QStringList EveryKind = {"10", "1 A CODE:8204", "0 30", "2 A CODE:0204", "3 04FE0A", "7 FD0A", "8 FC"};
+
+TEST_F(MacroPageFlows, TheValueDialogsEditTheirRowWithinTheirLimits)
+{
+    importMacro(EveryKind);
+    const struct {
+        int row;
+        const char* form;
+        const char* field;
+        const char* typed; // letters are refused by the number fields
+        const char* row_text;
+        const char* stored;
+    } edits[] = {{1, "Form5", "Edt_EditTime", "7x0000", "65535 ms", "0 65535"},
+                 {4, "Form7", "Edt_EditTime", "300", "Rep-Start  254", "7 FDFE"},
+                 {4, "Form7", "Edt_EditTime", "0", "Rep-Start  1", "7 FD01"}};
+    for (const auto& e : edits) {
+        openRowMenu(e.row, QStringLiteral("Btn_Edit"));
+        auto* field = control(QLatin1String(e.form))->findChild<QLineEdit*>(QLatin1String(e.field));
+        field->clear();
+        answer(QLatin1String(e.form), QLatin1String(e.field), QLatin1String(e.typed));
+        EXPECT_EQ(rowTexts()[e.row], e.row_text) << e.typed;
+        EXPECT_EQ(storedScript()[e.row + 1], e.stored) << e.typed;
+    }
+
+    openRowMenu(3, QStringLiteral("Btn_Edit"));
+    control("Form6")->findChild<QLineEdit*>("Edt_EditX")->clear();
+    control("Form6")->findChild<QLineEdit*>("Edt_EditY")->clear();
+    type(QStringLiteral("Form6"), QStringLiteral("Edt_EditX"), QStringLiteral("-5"));
+    type(QStringLiteral("Form6"), QStringLiteral("Edt_EditY"), QStringLiteral("300"));
+    confirm(QStringLiteral("Form6"));
+    EXPECT_EQ(rowTexts()[3], "X: -5  Y: 127");
+    EXPECT_EQ(storedScript()[4], "3 04FB7F");
+}
+
+TEST_F(MacroPageFlows, TheKeyDialogTakesTheKeyPressedAndTheCloseBoxChangesNothing)
+{
+    importMacro(EveryKind);
+    openRowMenu(2, QStringLiteral("Btn_Edit"));
+    auto* field = control("Form4")->findChild<QLineEdit*>("Edt_EditKey");
+    QKeyEvent keyB(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, 56, 0, 0, QStringLiteral("b")); // X keycode of B
+    QApplication::sendEvent(field, &keyB);
+    EXPECT_EQ(field->text(), "B");
+    confirm(QStringLiteral("Form4"));
+    EXPECT_EQ(rowTexts()[2], "B");
+    EXPECT_EQ(storedScript()[3], "2 B CODE:0205"); // still a release
+
+    openRowMenu(0, QStringLiteral("Btn_Edit"));
+    QApplication::sendEvent(control("Form4")->findChild<QLineEdit*>("Edt_EditKey"), &keyB);
+    click(QStringLiteral("IB_Close"));
+    runUntil([this] { return control("Form4") == nullptr; });
+    EXPECT_EQ(storedScript()[1], "1 A CODE:8204");
+    EXPECT_TRUE(libraryList()->isEnabled());
+}
+
+TEST_F(MacroPageFlows, EachKindOfRowHasItsOwnPicture)
+{
+    importMacro(EveryKind);
+    auto* rows = control<QListWidget>("LB_macro");
+    QApplication::processEvents(); // the rows are laid out
+    const QImage shown = rows->viewport()->grab().toImage();
+    // The picture area at the left of row `row`.
+    const auto picture = [&](int row) {
+        const QRect r = rows->visualItemRect(rows->item(row));
+        return shown.copy(r.left(), r.top(), r.height(), r.height());
+    };
+    const QColor background = shown.pixelColor(rows->visualItemRect(rows->item(1)).topLeft() + QPoint(1, 1));
+    for (int row = 0; row < rows->count(); ++row) {
+        const QImage own = picture(row);
+        bool drawn = false;
+        for (int y = 0; y < own.height() && !drawn; ++y)
+            for (int x = 0; x < own.width() && !drawn; ++x)
+                drawn = own.pixelColor(x, y) != background;
+        EXPECT_TRUE(drawn) << row;
+        for (int other = 0; other < row; ++other)
+            EXPECT_NE(own, picture(other)) << row << " " << other;
+    }
+}
+
+TEST_F(MacroPageFlows, AMacroAddedToTheMouseIsOfferedUnderBaseMacro)
+{
+    importMacro(EveryKind);
+    clickItem(libraryList(), 0, Qt::RightButton);
+    click(QStringLiteral("Btn_AddMacro"));
+    clickBar("Main");
+    click(QStringLiteral("Key4"));
+    hover(QStringLiteral("Key_Macro"));
+    auto* chooser = control<QListWidget>(QStringLiteral("LB_Name"));
+    ASSERT_TRUE(chooser->isVisible());
+    ASSERT_EQ(chooser->count(), 1);
+    EXPECT_EQ(chooser->item(0)->text(), "Keys");
+}
+
+TEST_F(MacroPageFlows, UnpluggingTheMouseEmptiesTheMouseList)
+{
+    importMacro({"10", "1 A CODE:8204", "2 A CODE:0204"});
+    clickItem(libraryList(), 0, Qt::RightButton);
+    click(QStringLiteral("Btn_AddMacro"));
+    auto* mouseList = control<QListWidget>("LB_MacroName");
+    ASSERT_EQ(mouseList->count(), 1);
+    clickItem(mouseList, 0, Qt::LeftButton);
+    ASSERT_EQ(rowTexts().size(), 2);
+    mouse.unplug();
+    window->monitor().tick();
+    EXPECT_EQ(mouseList->count(), 0);
+    EXPECT_TRUE(rowTexts().isEmpty());
+}
+
+TEST_F(MacroPageFlows, TheInsertPanelPlacesADelayAfterTheRowAndSavesIt)
+{
+    importMacro({"10", "1 A CODE:8204", "2 A CODE:0204"});
+    ASSERT_EQ(rowTexts().size(), 2);
+    openInsertPanelOnRow(0);
+    EXPECT_FALSE(control("IB_RecDelay")->isVisible()); // the panel takes the place of the delay options
+    EXPECT_FALSE(libraryList()->isEnabled());
+    EXPECT_FALSE(control("Btn_Start")->isEnabled());
+    auto* kinds = control<QComboBox>("CB_Insert");
+    EXPECT_EQ(kinds->currentIndex(), 0);
+    EXPECT_EQ(kinds->itemText(7), "Insert Stop Repeat");
+    kinds->setCurrentIndex(1); // Insert Delay Back
+    control<QLineEdit>("Edt_InsertDelay")->setText(QStringLiteral("120"));
+    click(QStringLiteral("Btn_OK"));
+
+    EXPECT_FALSE(control("Gb_Insert")->isVisible());
+    EXPECT_TRUE(control("IB_RecDelay")->isVisible());
+    EXPECT_TRUE(libraryList()->isEnabled());
+    EXPECT_EQ(control<QListWidget>("LB_macro")->currentRow(), 1);
+    EXPECT_EQ(rowTexts().size(), 3);
+    EXPECT_EQ(rowTexts()[1], "120 ms");
+    EXPECT_EQ(storedScript().mid(1), (QStringList{"1 A CODE:8204", "0 120", "2 A CODE:0204"}));
+}
+
+TEST_F(MacroPageFlows, TheInsertPanelShowsTheFieldsOfEachKindAndCancelKeepsTheMacro)
+{
+    importMacro({"10", "1 A CODE:8204", "2 A CODE:0204"});
+    openInsertPanelOnRow(1);
+    auto* kinds = control<QComboBox>("CB_Insert");
+    const struct {
+        int index;
+        const char* shown;
+        const char* hidden;
+    } kindsShown[] = {{0, "Edt_InsertDelay", "Btn_InsertStart"},
+                      {2, "Btn_InsertStart", "edt_XAxisValue"},
+                      {4, "edt_XAxisValue", "edt_Repeat"},
+                      {6, "edt_Repeat", "Edt_InsertDelay"}};
+    for (const auto& k : kindsShown) {
+        kinds->setCurrentIndex(k.index);
+        EXPECT_TRUE(control(QLatin1String(k.shown))->isVisible()) << k.index;
+        EXPECT_FALSE(control(QLatin1String(k.hidden))->isVisible()) << k.index;
+    }
+    EXPECT_TRUE(control("edt_Repeat")->isEnabled());
+    kinds->setCurrentIndex(7);
+    EXPECT_FALSE(control("edt_Repeat")->isEnabled()); // the end of a repeat carries no count
+    kinds->setCurrentIndex(4);
+    click(QStringLiteral("Btn_Cancel"));
+    EXPECT_FALSE(control("Gb_Insert")->isVisible());
+    EXPECT_EQ(rowTexts().size(), 2);
+    EXPECT_EQ(control<QListWidget>("LB_macro")->currentRow(), 1);
+    EXPECT_EQ(storedScript().mid(1), (QStringList{"1 A CODE:8204", "2 A CODE:0204"}));
+
+    openInsertPanelOnRow(1);
+    kinds->setCurrentIndex(4); // Insert X/Y axis Front
+    control<QLineEdit>("edt_XAxisValue")->setText(QStringLiteral("-128"));
+    control<QLineEdit>("edt_YAxisValue")->setText(QStringLiteral("127"));
+    click(QStringLiteral("Btn_OK"));
+    EXPECT_EQ(rowTexts()[1], "X: -128  Y: 127");
+    EXPECT_EQ(storedScript()[2], "3 04807F");
 }
 
 } // namespace

@@ -133,6 +133,17 @@ TEST_F(Recording, InsertRecordingPlacesLinesAfterTheRowAndAdvances)
     EXPECT_EQ(recorder.bytesUsed(), 11);
 }
 
+TEST(InsertRecording, StartsOnlyWithRoomForAKey)
+{
+    const struct {
+        int bytesUsed;
+        bool noDelay;
+        bool fits;
+    } cases[] = {{0, false, true}, {238, false, true}, {239, false, false}, {241, true, true}, {242, true, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(macro::insertRecordingFits(c.bytesUsed, c.noDelay), c.fits) << c.bytesUsed << " " << c.noDelay;
+}
+
 TEST_F(Recording, FireRulesRecordTheLeftButtonOnly)
 {
     MacroRecorder::Setup setup;

@@ -1,6 +1,8 @@
 #include "gui/pages/macro_page.h"
 
 #include "gui/file_dialogs.h"
+#include "gui/pages/macro_insert_panel.h"
+#include "gui/pages/macro_row_delegate.h"
 #include "gui/window_input_capture.h"
 #include "macros/event_lines.h"
 #include "macros/field_rules.h"
@@ -38,6 +40,7 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, c
     libraryList_ = addList(QStringLiteral("LB_PCMacroName"));
     mouseList_ = addList(QStringLiteral("LB_MacroName"));
     rows_ = addList(QStringLiteral("LB_macro"));
+    rows_->setItemDelegate(new MacroRowDelegate(rows_));
     newButton_ =
         ImagePair::create(this, QStringLiteral("Img_New"), QStringLiteral("Btn_New"), QStringLiteral("MacroS_01"));
     recordButton_ =
@@ -76,7 +79,7 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, c
         addPanel(QStringLiteral("Pnl_PCMacro"), {"Btn_NewMacro", "Btn_ImportOne", "Btn_Export", "Btn_Import",
                                                  "Btn_ExportOne", "Btn_NewName", "Btn_DelPCMacro", "Btn_AddMacro"});
     mousePanel_ = addPanel(QStringLiteral("Pnl_DevMacro"), {"Btn_DelMacro"});
-    rowPanel_ = addPanel(QStringLiteral("Pnl_DevContent"), {"Btn_Edit", "Btn_Del"});
+    rowPanel_ = addPanel(QStringLiteral("Pnl_DevContent"), {"Btn_Edit", "Btn_Insert", "Btn_Del"});
     const struct {
         const char* name;
         std::function<void()> run;
@@ -91,6 +94,7 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, c
         {"Btn_AddMacro", [this] { addToMouseClicked(); }},
         {"Btn_DelMacro", [this] { deleteMouseMacroClicked(); }},
         {"Btn_Edit", [this] { editRowClicked(); }},
+        {"Btn_Insert", [this] { insertClicked(); }},
         {"Btn_Del", [this] { deleteRowClicked(); }},
     };
     for (const auto& command : commands)
@@ -100,9 +104,18 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, c
     dialogOverlay_->setObjectName(QStringLiteral("Disable_All_4_1"));
     dialogOverlay_->hide();
 
+    insertPanel_ = new MacroInsertPanel(this);
+    connect(insertPanel_, &MacroInsertPanel::okClicked, this, &MacroPage::insertOkClicked);
+    connect(insertPanel_, &MacroInsertPanel::cancelClicked, this, &MacroPage::insertCancelClicked);
+    connect(insertPanel_, &MacroInsertPanel::recordClicked, this, &MacroPage::insertRecordClicked);
+    auto* insertRecord = insertPanel_->findChild<CaptionLabel*>(QStringLiteral("Btn_InsertStart"));
+    connect(insertRecord, &CaptionLabel::entered, this, [this] { recorder_.setIgnoreLeftButton(true); });
+    connect(insertRecord, &CaptionLabel::left, this, [this] { recorder_.setIgnoreLeftButton(false); });
+
     recorder_.linePlaced = [this](int row) { showScript(row); };
     recorder_.stopRequested = [this] {
-        QMetaObject::invokeMethod(this, &MacroPage::stopRecording, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { insertRecording_ ? stopInsertRecording() : stopRecording(); }, Qt::QueuedConnection);
     };
     chooseDelayMode(macro::DelayMode::Recorded);
     refillLibraryList();
@@ -171,7 +184,7 @@ void MacroPage::applyOwnLayoutAndLanguage()
     } captions[] = {{"Btn_NewMacro", "Str432"},   {"Btn_ImportOne", "Str406"}, {"Btn_Export", "Str405"},
                     {"Btn_Import", "Str407"},     {"Btn_ExportOne", "Str404"}, {"Btn_NewName", "Str402"},
                     {"Btn_DelPCMacro", "Str433"}, {"Btn_AddMacro", "Str434"},  {"Btn_DelMacro", "Str433"},
-                    {"Btn_Edit", "Str435"},       {"Btn_Del", "Str408"}};
+                    {"Btn_Edit", "Str435"},       {"Btn_Insert", "Str409"},    {"Btn_Del", "Str408"}};
     for (const auto& c : captions)
         findChild<CaptionLabel*>(QLatin1String(c.name))->setText(context().text(QLatin1String(c.key)));
     for (QFrame* panel : {libraryPanel_, mousePanel_, rowPanel_})
@@ -209,11 +222,18 @@ void MacroPage::applyOwnLayoutAndLanguage()
     context().layout.styleCaption(hint_, 'F', fontName);
     dialogOverlay_->setGeometry(rect());
     chooseDelayMode(delayMode_);
+    insertPanel_->applyLayoutAndLanguage(context().layout, section, fontName,
+                                         [this](const QString& key) { return context().text(key); });
 }
 
 void MacroPage::refreshFromImage()
 {
+    const bool showingMouseMacro = mouseList_->currentItem() && mouseList_->currentItem()->isSelected();
     refillMouseList();
+    if (showingMouseMacro) { // the rows of a mouse macro the list no longer holds
+        script_.clear();
+        showScript(-1);
+    }
     refillLibraryList(libraryList_->currentRow());
 }
 
@@ -288,7 +308,7 @@ bool MacroPage::eventFilter(QObject* watched, QEvent* event)
             showPanel(libraryPanel_, mouse->globalPosition().toPoint());
         else if (selected && list == mouseList_)
             showPanel(mousePanel_, mouse->globalPosition().toPoint());
-        else if (selected && list == rows_ && selectedSlot() >= 0) {
+        else if (selected && list == rows_ && selectedSlot() >= 0 && insertPanel_->isHidden()) {
             findChild<CaptionLabel*>(QStringLiteral("Btn_Edit"))
                 ->setEnabled(macro::lineType(script_.value(rows_->currentRow() + 1)) != macro::LineType::RepeatEnd);
             showPanel(rowPanel_, mouse->globalPosition().toPoint());
@@ -305,8 +325,10 @@ bool MacroPage::eventFilter(QObject* watched, QEvent* event)
 void MacroPage::showScript(int selectRow)
 {
     rows_->clear();
-    for (qsizetype i = 1; i < script_.size(); ++i)
-        rows_->addItem(macro::rowText(script_[i]));
+    for (qsizetype i = 1; i < script_.size(); ++i) {
+        auto* item = new QListWidgetItem(macro::rowText(script_[i]), rows_);
+        item->setData(MacroRowDelegate::LineRole, script_[i]);
+    }
     if (selectRow >= 0 && selectRow < rows_->count())
         rows_->setCurrentRow(selectRow);
 }

@@ -14,6 +14,7 @@ class QListWidget;
 namespace vkm {
 
 class InputCapture;
+class MacroInsertPanel;
 
 // Page 4: the PC macro list (the library), the mouse macro list (the onboard macros), the event rows of
 // the macro shown, recording with its delay options, and the context panels of the three lists.
@@ -56,10 +57,20 @@ private:
     void deleteRowClicked();
     void settle(const WriteResult& result, int selectRow);
 
+    // The insert panel.
+    void insertClicked();
+    void insertOkClicked();
+    void insertCancelClicked();
+    void closeInsertPanel(int selectRow);
+    void lockForInsert(bool locked);
+
     // Recording.
     void recordClicked();
     void startRecording();
     void stopRecording();
+    void insertRecordClicked();
+    void stopInsertRecording();
+    void setDelayOptionsVisible(bool visible);
     void chooseDelayMode(macro::DelayMode mode);
     bool ensureCapture();
 
@@ -72,10 +83,13 @@ private:
     ImagePair newButton_;
     ImagePair recordButton_;
     ImagePair delayOptions_[3];
-    QLabel* delayTitle_ = nullptr;     // lbl_DelayTime
-    QLineEdit* delayField_ = nullptr;  // Edt_Delay
-    QLabel* hint_ = nullptr;           // lbl_RecordHint
-    QWidget* dialogOverlay_ = nullptr; // Disable_All_4_1
+    QLabel* delayTitle_ = nullptr;            // lbl_DelayTime
+    QLineEdit* delayField_ = nullptr;         // Edt_Delay
+    QLabel* hint_ = nullptr;                  // lbl_RecordHint
+    QWidget* dialogOverlay_ = nullptr;        // Disable_All_4_1
+    MacroInsertPanel* insertPanel_ = nullptr; // Gb_Insert
+    int insertRow_ = -1;                      // the row the insert panel works next to
+    bool insertRecording_ = false;
 
     QStringList script_; // mmo_macro
     macro::DelayMode delayMode_ = macro::DelayMode::Recorded;

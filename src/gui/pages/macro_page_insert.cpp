@@ -1,0 +1,108 @@
+// The insert panel's share of the macro page: opening and closing the panel, its OK and Cancel, and
+// insert recording.
+#include "gui/pages/macro_insert_panel.h"
+#include "gui/pages/macro_page.h"
+#include "macros/library_edits.h"
+#include "macros/script_editing.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace vkm {
+
+void MacroPage::lockForInsert(bool locked)
+{
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{libraryList_, mouseList_, rows_, newButton_.caption, recordButton_.caption})
+        w->setEnabled(!locked);
+    setDelayOptionsVisible(!locked);
+}
+
+void MacroPage::setDelayOptionsVisible(bool visible)
+{
+    delayTitle_->setVisible(visible);
+    delayField_->setVisible(visible);
+    for (const ImagePair& option : delayOptions_)
+        option.setVisible(visible);
+}
+
+void MacroPage::insertClicked()
+{
+    hidePanels();
+    insertRow_ = rows_->currentRow();
+    if (selectedSlot() < 0 || insertRow_ < 0)
+        return;
+    lockForInsert(true);
+    insertPanel_->open();
+}
+
+void MacroPage::insertOkClicked()
+{
+    const macro::InsertKind kind = insertPanel_->kind();
+    if (kind == macro::InsertKind::KeyFront || kind == macro::InsertKind::KeyBack) {
+        // The keys are already in the script: only compile them.
+        closeInsertPanel(rows_->currentRow());
+        return settle(WriteResult::ok(), rows_->currentRow());
+    }
+    const int length = slotStreamLength(context().state.macroLibrary.entries[std::size_t(selectedSlot())]);
+    const macro::RowChange change = macro::insertRow(script_, insertRow_, kind, insertPanel_->value(), length);
+    recorder_.clearOverflow();
+    if (!change.result.done())
+        return emit resultReady(change.result); // the panel stays open for another choice
+    closeInsertPanel(change.selectRow);
+    settle(change.result, change.selectRow);
+}
+
+void MacroPage::insertCancelClicked()
+{
+    // Memory still holds what the library file holds: showing the slot again drops what insert recording
+    // placed in the script.
+    const int row = insertRow_;
+    showLibraryMacro();
+    closeInsertPanel(row);
+    if (row >= 0 && row < rows_->count())
+        rows_->setCurrentRow(row);
+}
+
+void MacroPage::closeInsertPanel(int selectRow)
+{
+    insertPanel_->hide();
+    lockForInsert(false);
+    recorder_.clearOverflow();
+    if (selectRow >= 0 && selectRow < rows_->count())
+        rows_->setCurrentRow(selectRow);
+}
+
+void MacroPage::insertRecordClicked()
+{
+    if (insertRecording_)
+        return stopInsertRecording();
+    const int slot = selectedSlot();
+    const int row = rows_->currentRow();
+    const macro::DelayOptions delays = insertPanel_->delayOptions();
+    const bool noDelay = delayMode_ == macro::DelayMode::None || delays.mode == macro::DelayMode::None;
+    if (slot < 0 || row < 0 || recorder_.overflowed() || !ensureCapture())
+        return;
+    const int used = slotStreamLength(context().state.macroLibrary.entries[std::size_t(slot)]) - 1;
+    if (!macro::insertRecordingFits(used, noDelay))
+        return;
+    macro::MacroRecorder::Setup setup;
+    setup.delays = delays;
+    setup.noDelayAnywhere = noDelay;
+    setup.bytesUsed = std::max(used, 0);
+    setup.placement = {true, macro::insertsBefore(insertPanel_->kind()), row};
+    insertRecording_ = true;
+    recorder_.start(script_, setup);
+    insertPanel_->setRecording(true);
+}
+
+void MacroPage::stopInsertRecording()
+{
+    if (!insertRecording_)
+        return;
+    recorder_.stop();
+    insertRecording_ = false;
+    insertPanel_->setRecording(false);
+}
+
+} // namespace vkm
