@@ -14,22 +14,12 @@ namespace vkm {
 
 namespace {
 
-const QRgb Maroon = qRgb(128, 0, 0);
 // The orange rule under the Msg picture's title band; the title keeps this far above it.
 const int TitleRuleY = 260;
 const int TitleRuleGap = 4;
 const char* const BoxNames[AssemblyModifierCount] = {"CB_Ctrl", "CB_Shift", "CB_Alt", "CB_Win"};
 const char* const BoxTexts[AssemblyModifierCount] = {"Ctrl", "Shift", "Alt", "Win"};
 const char* const BoxKeys[AssemblyModifierCount] = {"MK_C", "MK_S", "MK_A", "MK_W"};
-
-QString colourName(const RgbColor& c)
-{
-    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red).arg(c.green).arg(c.blue);
-}
-QString colourStyle(const RgbColor& c)
-{
-    return QStringLiteral("color: %1;").arg(colourName(c));
-}
 
 } // namespace
 
@@ -38,13 +28,7 @@ AssemblyKeyDialog::AssemblyKeyDialog(QWidget* mainWindow, const LanguageTable& t
 {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const QPixmap background = skinPicture(QStringLiteral("Msg"));
-    auto* base = new QLabel(this);
-    base->setPixmap(background);
-    resize(background.isNull() ? QSize(420, 220) : background.size());
-    base->resize(size());
-    if (!background.isNull())
-        setMask(background.createMaskFromColor(QColor(Maroon), Qt::MaskInColor));
+    showMessageSkin(this);
 
     const QString fontName = table.text(QStringLiteral("FontName"));
     const int size = layout.integer(QStringLiteral("Size_K"), 10);

@@ -3,6 +3,7 @@
 #include "base/language_table.h"
 #include "gui/escape_key.h"
 #include "gui/image_pair.h"
+#include "gui/skin.h"
 #include "shell/caption_roller.h"
 
 #include <QFrame>
@@ -16,10 +17,6 @@ namespace vkm {
 
 namespace {
 
-QString colour(const RgbColor& c)
-{
-    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red).arg(c.green).arg(c.blue);
-}
 QColor qcolour(const RgbColor& c)
 {
     return QColor(c.red, c.green, c.blue);
@@ -149,16 +146,16 @@ void KeyMenuWidget::applyLook(const LanguageTable& table, const KeyMenuLook& loo
     // One style sheet per panel for its entries too (one per entry would be parsed two hundred times); the
     // highlight is a property of the entry.
     for (QFrame* panel : panels_)
-        panel->setStyleSheet(
-            QStringLiteral("QFrame#%1 { background: %2; border: %3px solid %4; }"
-                           "QLabel { color: %5; background: %2; border: none; }"
-                           "QLabel[highlighted=\"true\"] { color: %6; background: %7; }"
-                           "QLabel[marker=\"true\"] { background: transparent; }")
-                .arg(panel->objectName(), colour(look.background))
-                .arg(MenuBorderWidth)
-                .arg(colour(look.border), colour(look.text), colour(look.hoverText), colour(look.hoverBackground)));
+        panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: %3px solid %4; }"
+                                            "QLabel { color: %5; background: %2; border: none; }"
+                                            "QLabel[highlighted=\"true\"] { color: %6; background: %7; }"
+                                            "QLabel[marker=\"true\"] { background: transparent; }")
+                                 .arg(panel->objectName(), colourName(look.background))
+                                 .arg(MenuBorderWidth)
+                                 .arg(colourName(look.border), colourName(look.text), colourName(look.hoverText),
+                                      colourName(look.hoverBackground)));
     macroList_->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid %3; }")
-                                  .arg(colour(look.background), colour(look.text), colour(look.border)));
+                                  .arg(colourName(look.background), colourName(look.text), colourName(look.border)));
     layoutPanels();
 }
 

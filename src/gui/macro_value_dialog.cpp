@@ -16,8 +16,6 @@ namespace vkm {
 
 namespace {
 
-const QRgb Maroon = qRgb(128, 0, 0);
-
 struct KindLook {
     const char* objectName;
     const char* titleKey;
@@ -42,11 +40,6 @@ KindLook lookOf(MacroValueDialog::Kind kind)
     return {"Form7", "Str524", "Edt_EditTime", 'L'};
 }
 
-QString colourStyle(const RgbColor& c)
-{
-    return QStringLiteral("color: rgb(%1,%2,%3);").arg(c.red).arg(c.green).arg(c.blue);
-}
-
 } // namespace
 
 MacroValueDialog::MacroValueDialog(Kind kind, QWidget* mainWindow, const LanguageTable& table,
@@ -56,13 +49,7 @@ MacroValueDialog::MacroValueDialog(Kind kind, QWidget* mainWindow, const Languag
     const KindLook look = lookOf(kind);
     setObjectName(QLatin1String(look.objectName));
     setAttribute(Qt::WA_DeleteOnClose);
-    const QPixmap background = skinPicture(QStringLiteral("Msg"));
-    auto* base = new QLabel(this);
-    base->setPixmap(background);
-    resize(background.isNull() ? QSize(420, 220) : background.size());
-    base->resize(size());
-    if (!background.isNull())
-        setMask(background.createMaskFromColor(QColor(Maroon), Qt::MaskInColor));
+    showMessageSkin(this);
 
     const QString group(QLatin1Char(look.group));
     const QString fontName = table.text(QStringLiteral("FontName"));

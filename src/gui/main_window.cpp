@@ -29,7 +29,6 @@
 namespace vkm {
 
 namespace {
-const QRgb Maroon = qRgb(128, 0, 0);
 const QSize EngineeringPageSize{1256, 680};
 const QSize FallbackSize{1030, 662};
 } // namespace
@@ -187,8 +186,7 @@ void MainWindow::shapeWindow()
     setFixedSize(size);
     for (Page* page : pages_)
         page->resize(page->group() == EngineeringPage ? EngineeringPageSize : size);
-    if (!background.isNull())
-        setMask(background.createMaskFromColor(QColor(Maroon), Qt::MaskInColor)); // maroon pixels see-through
+    maskMaroonPixels(this, background);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move((area.width() - width()) / 2, (area.height() - height()) / 2);

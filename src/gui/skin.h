@@ -1,12 +1,27 @@
 #pragma once
 
+#include "shell/layout_ini.h"
+
 #include <QPixmap>
 #include <QString>
+
+class QWidget;
 
 namespace vkm {
 
 // A skin picture by its resource name ("L1_BackGround", "SetS_02"); a null pixmap when there is none.
 // Pictures are decoded once and kept, since buttons swap them on every hover.
 QPixmap skinPicture(const QString& name);
+
+// Makes the maroon (128, 0, 0) pixels of `background` see-through in `window`.
+void maskMaroonPixels(QWidget* window, const QPixmap& background);
+
+// A skinned message window: the "Msg" picture behind everything, the window its size (420 x 220 without the
+// picture), its maroon pixels see-through.
+void showMessageSkin(QWidget* window);
+
+// "rgb(r,g,b)" and the style sheet "color: rgb(r,g,b);" of a layout colour.
+QString colourName(const RgbColor& colour);
+QString colourStyle(const RgbColor& colour);
 
 } // namespace vkm

@@ -1,5 +1,7 @@
 #include "gui/window_layout.h"
 
+#include "gui/skin.h"
+
 namespace vkm {
 
 namespace {
@@ -60,7 +62,7 @@ void WindowLayout::styleCaption(QLabel* caption, char group, const QString& font
     const QString letter(QChar::fromLatin1(group));
     caption->setFont(fontFor(fontName, section_->integer(QStringLiteral("Size_") + letter, 10)));
     const RgbColor color = section_->color(QStringLiteral("Color_") + letter, {255, 255, 255});
-    caption->setStyleSheet(QStringLiteral("color: rgb(%1,%2,%3);").arg(color.red).arg(color.green).arg(color.blue));
+    caption->setStyleSheet(colourStyle(color));
 }
 
 } // namespace vkm

@@ -26,10 +26,6 @@ QStringList segmentNames(const QString& stem)
     return names;
 }
 
-QString colourStyle(const RgbColor& colour)
-{
-    return QStringLiteral("color: rgb(%1,%2,%3);").arg(colour.red).arg(colour.green).arg(colour.blue);
-}
 } // namespace
 
 DpiPanel::DpiPanel(QWidget* page, PageContext& context) : SettingsPanel(page, context)

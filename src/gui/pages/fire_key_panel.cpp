@@ -69,7 +69,7 @@ void FireKeyPanel::applyLayoutAndLanguage()
     const RgbColor text = section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255});
     const RgbColor back = section.color(QStringLiteral("Color_D_Back"), {31, 31, 31});
     const RgbColor border = section.color(QStringLiteral("Color_D_Border"), {249, 100, 1});
-    const QString captionStyle = QStringLiteral("color: rgb(%1,%2,%3);").arg(text.red).arg(text.green).arg(text.blue);
+    const QString captionStyle = colourStyle(text);
     const QString fieldStyle = QStringLiteral("QLineEdit { color: rgb(%1,%2,%3); background: rgb(%4,%5,%6); "
                                               "border: 1px solid rgb(%7,%8,%9); }")
                                    .arg(text.red)

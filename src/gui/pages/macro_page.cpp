@@ -3,6 +3,7 @@
 #include "gui/file_dialogs.h"
 #include "gui/pages/macro_insert_panel.h"
 #include "gui/pages/macro_row_delegate.h"
+#include "gui/skin.h"
 #include "gui/window_input_capture.h"
 #include "macros/event_lines.h"
 #include "macros/field_rules.h"
@@ -27,11 +28,6 @@ const QString MacroFilter = QStringLiteral("SaveFile (*.bin)");
 const QString LoadFilter = QStringLiteral("LoadFile (*.bin)");
 const char* const DelayOptionNames[3] = {"RecDelay", "DelayTime", "NoDelay"};
 const char* const DelayOptionKeys[3] = {"Str414", "Str415", "Str416"};
-
-QString colour(const RgbColor& c)
-{
-    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red).arg(c.green).arg(c.blue);
-}
 
 } // namespace
 
@@ -153,10 +149,10 @@ void MacroPage::applyOwnLayoutAndLanguage()
     const LayoutSection& section = context().layout.section();
     const QString fontName = context().fontName();
     const QFont font = context().layout.fontFor(fontName, section.integer(QStringLiteral("Size_F"), 9));
-    const QString text = colour(section.color(QStringLiteral("Color_F"), {255, 255, 255}));
+    const QString text = colourName(section.color(QStringLiteral("Color_F"), {255, 255, 255}));
     const QString listStyle = QStringLiteral("QListWidget { color: %1; background: %2; border: 1px solid %3; }")
-                                  .arg(text, colour(section.color(QStringLiteral("Color_F_LBack"), {31, 31, 31})),
-                                       colour(section.color(QStringLiteral("Color_F_LBorder"), {249, 100, 1})));
+                                  .arg(text, colourName(section.color(QStringLiteral("Color_F_LBack"), {31, 31, 31})),
+                                       colourName(section.color(QStringLiteral("Color_F_LBorder"), {249, 100, 1})));
     const int itemHeight = section.integer(QStringLiteral("MacroNameHeight"), 20);
     const struct {
         QListWidget* list;
@@ -173,8 +169,9 @@ void MacroPage::applyOwnLayoutAndLanguage()
     for (QFrame* panel : {libraryPanel_, mousePanel_, rowPanel_}) {
         panel->setStyleSheet(QStringLiteral("QFrame { background: %1; border: 1px solid %2; } QLabel { color: %3; "
                                             "border: none; padding-left: 6px; }")
-                                 .arg(colour(section.color(QStringLiteral("Color_F_LBack"), {31, 31, 31})),
-                                      colour(section.color(QStringLiteral("Color_F_LBorder"), {249, 100, 1})), text));
+                                 .arg(colourName(section.color(QStringLiteral("Color_F_LBack"), {31, 31, 31})),
+                                      colourName(section.color(QStringLiteral("Color_F_LBorder"), {249, 100, 1})),
+                                      text));
         for (CaptionLabel* caption : panel->findChildren<CaptionLabel*>())
             caption->setFont(font);
     }

@@ -93,7 +93,7 @@ void PointerPanel::applyLayoutAndLanguage()
     const LayoutSection& section = context().layout.section();
     const QFont font = context().layout.fontFor(context().fontName(), section.integer(QStringLiteral("Size_D"), 9));
     const RgbColor text = section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255});
-    const QString style = QStringLiteral("color: rgb(%1,%2,%3);").arg(text.red).arg(text.green).arg(text.blue);
+    const QString style = colourStyle(text);
     title_->setFont(font);
     title_->setStyleSheet(style);
     title_->setText(context().text(TitleKey));

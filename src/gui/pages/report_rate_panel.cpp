@@ -41,7 +41,7 @@ void ReportRatePanel::applyLayoutAndLanguage()
     const LayoutSection& section = context().layout.section();
     const QFont font = context().layout.fontFor(context().fontName(), section.integer(QStringLiteral("Size_D"), 9));
     const RgbColor text = section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255});
-    const QString style = QStringLiteral("color: rgb(%1,%2,%3);").arg(text.red).arg(text.green).arg(text.blue);
+    const QString style = colourStyle(text);
     for (int k = 1; k <= int(choices_.size()); ++k) {
         const Choice& choice = choices_[std::size_t(k - 1)];
         const QPoint at = section.position(QStringLiteral("Rep%1").arg(k));
