@@ -5,6 +5,7 @@
 #include "image/patch_file.h"
 #include "macros/macro_library.h"
 #include "macros/onboard_macros.h"
+#include "shell/access_unlock.h"
 
 namespace vkm {
 
@@ -17,6 +18,7 @@ struct AppState : ImageState {
     FireMacros fireMacros;       // fire names, records and lengths, split from copies.fireArea
     FireScripts fireScripts;     // the fire macro script file's codes
     PatchFileState patchFile;    // the patch file loaded on the update page for programming later
+    AccessUnlock accessUnlock;   // the hidden controls' lock, shared by the engineering and fire pages
 
     bool noDevice = true; // the no-device page is shown
 };
