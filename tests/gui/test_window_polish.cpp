@@ -3,6 +3,7 @@
 #include "gui/assembly_key_dialog.h"
 #include "gui/file_dialogs.h"
 #include "macros/onboard_macro_table.h"
+#include "shell/layout_ini.h"
 #include "support/temp_dir.h"
 
 #include <QCheckBox>
@@ -117,6 +118,29 @@ TEST_F(WindowPolish, BaseMacroSaysTheMouseHasNoMacros)
     const QString before = keyLabelCaptions().at(3);
     emit chooser->itemClicked(chooser->item(0));
     EXPECT_EQ(keyLabelCaptions().at(3), before) << "the line assigns nothing";
+}
+
+TEST_F(WindowPolish, TheUpdatePictureStandsWhereTheLayoutPutsItClearOfThePageButtons)
+{
+    start(3); // the set whose layout shows the update page's button
+    arrive();
+    clickBar("Update");
+    const auto inWindow = [this](const QWidget* widget) {
+        return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+    };
+    const QWidget* picture = control(QStringLiteral("Img_P5"));
+    ASSERT_TRUE(picture && picture->isVisible());
+    EXPECT_EQ(inWindow(picture).topLeft(), LayoutSection::load(3).position(QStringLiteral("P5")));
+    int buttons = 0;
+    for (const char* stem : {"Main", "Switch", "Adv", "Breath", "Macro", "Update", "Load", "Lang1", "Lang3"}) {
+        const QWidget* button = control(QStringLiteral("Img_%1_5").arg(QLatin1String(stem)));
+        ASSERT_TRUE(button) << stem;
+        if (!button->isVisible())
+            continue;
+        ++buttons;
+        EXPECT_FALSE(inWindow(picture).intersects(inWindow(button))) << stem;
+    }
+    EXPECT_GE(buttons, 7) << "the page buttons of set 3 are shown";
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Paints the skin pictures: `skin_painter <skin folder> [preview folder]`. The pictures of sets 1 and 2 are
-// drawn around the positions of the layout sections org1 and org2; set 3 gets 23 x 4 placeholders.
+// Paints the skin pictures: `skin_painter <skin folder> [preview folder]`. The pictures of each set are drawn
+// around the positions of its layout section (org1..org3) in the set's accent colour.
 // `skin_painter --app-icon <folder>` paints the application icon instead.
 #include "app_icon.h"
 #include "button_images.h"
@@ -16,6 +16,8 @@ using namespace vkm;
 using namespace vkm::skin;
 
 namespace {
+
+constexpr int SetCount = 3;
 
 KeyLabelPlaces keyLabelPlaces(const LayoutSection& layout)
 {
@@ -40,13 +42,6 @@ void paintSet(const QString& folder, int set, const LayoutSection& layout)
     savePng(lightingPagePicture(palette, layout), folder, prefix + QStringLiteral("Back3"));
     savePng(macroPagePicture(palette, layout), folder, prefix + QStringLiteral("Back4"));
     savePng(firePagePicture(palette, layout), folder, prefix + QStringLiteral("Back5"));
-}
-
-void paintPlaceholderSet(const QString& folder, int set)
-{
-    const QImage placeholder = filledImage(QSize(23, 4), QColor(64, 196, 221));
-    for (const char* name : {"BackGround", "Back1", "Back2", "Back3", "Back4", "Back5"})
-        savePng(placeholder, folder, QStringLiteral("L%1_%2").arg(set).arg(QLatin1String(name)));
 }
 
 void paintSharedPictures(const QString& folder)
@@ -85,12 +80,11 @@ int main(int argc, char** argv)
 
     LayoutWarnings warnings;
     paintSharedPictures(folder);
-    for (int set = 1; set <= 2; ++set)
+    for (int set = 1; set <= SetCount; ++set)
         paintSet(folder, set, LayoutSection::load(set, &warnings));
-    paintPlaceholderSet(folder, 3);
 
     if (args.size() >= 3) {
-        for (int set = 1; set <= 2; ++set) {
+        for (int set = 1; set <= SetCount; ++set) {
             const LayoutSection layout = LayoutSection::load(set, &warnings);
             const QString base = QDir(args[2]).filePath(QStringLiteral("skin_preview_set%1").arg(set));
             composePreview(folder, set, layout, 1).save(base + QStringLiteral(".png"));
