@@ -44,11 +44,20 @@ void paintSet(const QString& folder, int set, const LayoutSection& layout)
     savePng(firePagePicture(palette, layout), folder, prefix + QStringLiteral("Back5"));
 }
 
-void paintSharedPictures(const QString& folder)
+// The set whose layout shows the update page's button (Btn_B12): the only set in which its picture is seen.
+int setShowingTheUpdatePage(LayoutWarnings& warnings)
+{
+    for (int set = 1; set <= SetCount; ++set)
+        if (LayoutSection::load(set, &warnings).enabled(QStringLiteral("Btn_B12")))
+            return set;
+    return 1;
+}
+
+void paintSharedPictures(const QString& folder, LayoutWarnings& warnings)
 {
     const Palette palette = paletteOfSet(1);
     paintButtonImages(folder, palette);
-    savePng(updatePicture(palette), folder, QStringLiteral("Update"));
+    savePng(updatePicture(paletteOfSet(setShowingTheUpdatePage(warnings))), folder, QStringLiteral("Update"));
     savePng(insertPanelPicture(palette, 0), folder, QStringLiteral("InsertDelayBase"));
     savePng(insertPanelPicture(palette, 1), folder, QStringLiteral("InsertKeyBase"));
     savePng(insertPanelPicture(palette, 2), folder, QStringLiteral("InsertXYBase"));
@@ -79,7 +88,7 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
 
     LayoutWarnings warnings;
-    paintSharedPictures(folder);
+    paintSharedPictures(folder, warnings);
     for (int set = 1; set <= SetCount; ++set)
         paintSet(folder, set, LayoutSection::load(set, &warnings));
 
