@@ -44,20 +44,25 @@ void paintSet(const QString& folder, int set, const LayoutSection& layout)
     savePng(firePagePicture(palette, layout), folder, prefix + QStringLiteral("Back5"));
 }
 
-// The set whose layout shows the update page's button (Btn_B12): the only set in which its picture is seen.
-int setShowingTheUpdatePage(LayoutWarnings& warnings)
+// The update picture in the colours of the set whose layout shows the update page's button (Btn_B12), the
+// only set in which it is seen, with its web link where that layout puts the link.
+QImage updatePagePicture(LayoutWarnings& warnings)
 {
-    for (int set = 1; set <= SetCount; ++set)
-        if (LayoutSection::load(set, &warnings).enabled(QStringLiteral("Btn_B12")))
-            return set;
-    return 1;
+    for (int set = 1; set <= SetCount; ++set) {
+        const LayoutSection layout = LayoutSection::load(set, &warnings);
+        if (layout.enabled(QStringLiteral("Btn_B12"))) {
+            const QPoint link = layout.position(QStringLiteral("Btn_WebLink")) - layout.position(QStringLiteral("P5"));
+            return updatePicture(paletteOfSet(set), QRect(link, WebLinkSize));
+        }
+    }
+    return updatePicture(paletteOfSet(1), QRect(QPoint(360, 36), WebLinkSize));
 }
 
 void paintSharedPictures(const QString& folder, LayoutWarnings& warnings)
 {
     const Palette palette = paletteOfSet(1);
     paintButtonImages(folder, palette);
-    savePng(updatePicture(paletteOfSet(setShowingTheUpdatePage(warnings))), folder, QStringLiteral("Update"));
+    savePng(updatePagePicture(warnings), folder, QStringLiteral("Update"));
     savePng(insertPanelPicture(palette, 0), folder, QStringLiteral("InsertDelayBase"));
     savePng(insertPanelPicture(palette, 1), folder, QStringLiteral("InsertKeyBase"));
     savePng(insertPanelPicture(palette, 2), folder, QStringLiteral("InsertXYBase"));
