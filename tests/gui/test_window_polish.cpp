@@ -143,5 +143,32 @@ TEST_F(WindowPolish, TheUpdatePictureStandsWhereTheLayoutPutsItClearOfThePageBut
     EXPECT_GE(buttons, 7) << "the page buttons of set 3 are shown";
 }
 
+// A drag that began on the background of the waiting page ends with its release: a later click elsewhere
+// neither moves the window nor is swallowed.
+TEST_F(WindowPolish, ADragOnTheWaitingPageEndsWithItsRelease)
+{
+    start();
+    ASSERT_TRUE(overlaysShown()) << "the pages wait for the mouse";
+    QWidget* overlay = control(QStringLiteral("Disable_All_1"));
+    const QPoint grip(500, 40); // the title strip, free of controls
+    const QPoint way(30, 20);
+    // The pointer on the screen: where it was pressed, then `way` further.
+    const QPoint pressed = overlay->mapToGlobal(grip);
+    const auto send = [overlay](QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+        QMouseEvent event(type, overlay->mapFromGlobal(global), global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(overlay, &event);
+    };
+    const QPoint before = window->pos();
+    send(QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+    send(QEvent::MouseMove, pressed + way, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, pressed + way, Qt::NoButton);
+    ASSERT_EQ(window->pos(), before + way) << "the window followed the drag";
+    arrive();
+    ASSERT_FALSE(overlaysShown());
+    clickBar("Adv");
+    EXPECT_EQ(window->pos(), before + way);
+    EXPECT_TRUE(control(QStringLiteral("Img_P2"))->isVisible()) << "the click reached its button";
+}
+
 } // namespace
 } // namespace vkm::test
