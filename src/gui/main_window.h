@@ -26,6 +26,7 @@ namespace vkm {
 
 class ButtonBar;
 class ButtonPage;
+struct FireOpening;
 class CaptionLabel;
 class KeyMenuWidget;
 class TrayMenu;
@@ -112,6 +113,11 @@ private:
     void startWindowMove(QMouseEvent* press);
     void applyRoll(const RollEffects& effects);
     void openWebPage();
+
+    // --- The fire page's way in and back (main_window_fire.cpp) ---
+    void connectFirePage();
+    void openFirePage(const FireOpening& opening);
+    void closeFirePage(const FireOpening& opening, const QString& caption);
 
     // --- Device life (main_window_device.cpp) ---
     void readMouseIntoWindow();
