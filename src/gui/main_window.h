@@ -48,6 +48,7 @@ public:
     AppState& state() { return state_; }
     ConnectionMonitor& monitor() { return monitor_; }
     WindowExchange& exchange() { return exchange_; }
+    WindowLayout& layout() { return *layout_; }
 
     void deviceChecked(const DeviceCheckResult& result) override;
     void deviceLost() override;

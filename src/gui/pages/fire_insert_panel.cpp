@@ -29,7 +29,7 @@ FireInsertPanel::FireInsertPanel(QWidget* parent) : QWidget(parent)
     resize(background->size());
     kinds_ = new QComboBox(this);
     kinds_->setObjectName(QStringLiteral("CB_InsertFire"));
-    kinds_->setGeometry(10, 10, 230, 24);
+    kinds_->setGeometry(10, 10, 187, 24);
     connect(kinds_, &QComboBox::currentIndexChanged, this, &FireInsertPanel::showKind);
 
     const auto label = [this](const char* name, int x, int y) {
@@ -47,12 +47,12 @@ FireInsertPanel::FireInsertPanel(QWidget* parent) : QWidget(parent)
     };
     const QString digits = QStringLiteral("[0-9]{0,5}");
     const QString signedDigits = QStringLiteral("-?[0-9]{0,3}");
-    delay_ = field("Edt_InsertFireDelay", QStringLiteral("50"), digits, 110, 44);
-    x_ = field("edt_FireXAxisValue", QStringLiteral("0"), signedDigits, 60, 44);
-    y_ = field("edt_FireYAxisValue", QStringLiteral("0"), signedDigits, 180, 44);
-    repeat_ = field("edt_FireRepeat", QStringLiteral("0"), QStringLiteral("[0-9]{0,3}"), 110, 44);
-    delayControls_ = {label("lbl_FireDelay", 10, 46), delay_, label("lbl_Fires_A", 176, 46)};
-    moveControls_ = {label("lbl_FireXAxisValue", 10, 46), x_, label("lbl_FireYAxisValue", 130, 46), y_};
+    delay_ = field("Edt_InsertFireDelay", QStringLiteral("50"), digits, 100, 44);
+    x_ = field("edt_FireXAxisValue", QStringLiteral("0"), signedDigits, 100, 44);
+    y_ = field("edt_FireYAxisValue", QStringLiteral("0"), signedDigits, 100, 74);
+    repeat_ = field("edt_FireRepeat", QStringLiteral("0"), QStringLiteral("[0-9]{0,3}"), 100, 74);
+    delayControls_ = {label("lbl_FireDelay", 10, 46), delay_, label("lbl_Fires_A", 166, 46)};
+    moveControls_ = {label("lbl_FireXAxisValue", 10, 46), x_, label("lbl_FireYAxisValue", 10, 76), y_};
     repeatControls_ = {label("lbl_FireRepeat", 10, 46), repeat_};
     // Texts are brought into range as they are typed.
     connect(delay_, &QLineEdit::textEdited, this, [this] { delay_->setText(macro::normalizedDelayText(delay_->text())); });

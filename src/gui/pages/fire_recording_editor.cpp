@@ -26,10 +26,10 @@ constexpr int RecordRole = Qt::UserRole + 2;
 
 // Where the editor stands on the page: the name list, the rows beside it, then the record button and the
 // delay options (or the insert panel in their place).
-constexpr QRect NamesArea(40, 60, 180, 200);
-constexpr QRect RowsArea(40, 270, 180, 230);
-constexpr QPoint RecordAt(40, 512);
-constexpr QPoint DelayAt(40, 548);
+constexpr QRect NamesArea(24, 40, 207, 150);
+constexpr QRect RowsArea(24, 196, 207, 250);
+constexpr QPoint RecordAt(24, 452);
+constexpr QPoint DelayAt(24, 486);
 } // namespace
 
 FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
