@@ -124,7 +124,7 @@ macro::MacroRecorder::Setup fireRecordingSetup(const macro::DelayOptions& delays
     setup.inputs.keys = false;
     setup.inputs.buttons = 1u << unsigned(macro::MouseButton::Left);
     setup.capacity.limit = EventBytes;
-    setup.capacity.buttonReserve = 8;             // delay and press now, delay and release later
+    setup.capacity.buttonReserve = 8;              // delay and press now, delay and release later
     setup.capacity.buttonReserveWithoutDelays = 2; // press and release
     return setup;
 }

@@ -88,9 +88,9 @@ TEST(FireScriptInsert, PlacesEachKindAndRefusesWhatOutgrowsTheRecord)
         int line_at;
         int selected;
     } cases[] = {
-        {FireInsertKind::DelayBefore, 1, "0 70", 2, 1},     {FireInsertKind::DelayAfter, 0, "0 70", 2, 1},
+        {FireInsertKind::DelayBefore, 1, "0 70", 2, 1},    {FireInsertKind::DelayAfter, 0, "0 70", 2, 1},
         {FireInsertKind::MoveBefore, 0, "3 04FBF9", 1, 0}, {FireInsertKind::MoveAfter, 1, "3 04FBF9", 3, 2},
-        {FireInsertKind::RepeatStart, 0, "7 FD0C", 1, 0},   {FireInsertKind::RepeatEnd, 1, "8 FC", 3, 2},
+        {FireInsertKind::RepeatStart, 0, "7 FD0C", 1, 0},  {FireInsertKind::RepeatEnd, 1, "8 FC", 3, 2},
     };
     for (const auto& c : cases) {
         QStringList script = click;

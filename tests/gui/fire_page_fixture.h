@@ -25,7 +25,10 @@ protected:
     }
 
     static constexpr std::size_t FireAreaOffset = 1536;
-    static std::size_t recordOffset(int record) { return FireAreaOffset + FireRecordsOffset + 32 * std::size_t(record); }
+    static std::size_t recordOffset(int record)
+    {
+        return FireAreaOffset + FireRecordsOffset + 32 * std::size_t(record);
+    }
 
     // The shipped image with some bytes changed (the fire area carries no checksum).
     static DeviceImage imageWith(std::initializer_list<std::pair<std::size_t, std::uint8_t>> changes)

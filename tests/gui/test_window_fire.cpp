@@ -31,7 +31,7 @@ TEST_F(FirePageTest, FieldsKeepValuePlusOffsetWithinASignedByteAndConfirmWritesT
         const char* typed;
         const char* kept;
     } steps[] = {
-        {"Edt_FireX1Offset", "20", "20"}, {"Edt_FireX1", "120", "107"},      {"Edt_FireX1", "-100", "-100"},
+        {"Edt_FireX1Offset", "20", "20"},   {"Edt_FireX1", "120", "107"},   {"Edt_FireX1", "-100", "-100"},
         {"Edt_FireX1Offset", "-50", "-28"}, {"Edt_FireCnt1", "300", "255"}, {"Edt_FireTime1", "70000", "65535"},
         {"Edt_FireY1", "-", "-"},
     };

@@ -84,8 +84,8 @@ TEST_F(FireEditorTest, EveryFifthDoubleClickAsksForTheCodeAndTheNextHidesTheEdit
     answer = QStringLiteral("TavelinQR");
     doubleClickBackground(5);
     EXPECT_EQ(asked, 2);
-    for (const char* name : {"Btn_FireStart", "Img_FireStart", "LB_FireMacroName", "LB_FireMacro", "GB_FireDelay",
-                             "Img_FireDelay"})
+    for (const char* name :
+         {"Btn_FireStart", "Img_FireStart", "LB_FireMacroName", "LB_FireMacro", "GB_FireDelay", "Img_FireDelay"})
         EXPECT_TRUE(control(QLatin1String(name))->isVisible()) << name;
     EXPECT_EQ(control<QListWidget>("LB_FireMacroName")->item(9)->text(), "Macro10");
     doubleClickBackground(1);

@@ -19,7 +19,7 @@ struct FieldSpec {
 };
 
 constexpr FieldSpec Fields[] = {
-    {"Edt_FireCnt%1", "FireCnt%1", false, 3},          {"Edt_FireX%1", "FireX%1", true, 4},
+    {"Edt_FireCnt%1", "FireCnt%1", false, 3},         {"Edt_FireX%1", "FireX%1", true, 4},
     {"Edt_FireX%1Offset", "FireX%1_Offset", true, 4}, {"Edt_FireY%1", "FireY%1", true, 4},
     {"Edt_FireY%1Offset", "FireY%1_Offset", true, 4}, {"Edt_FireTime%1", "FireTime%1", false, 5},
 };
@@ -41,7 +41,8 @@ FireColumns::FireColumns(QWidget* page, FirePageModel& model) : QObject(page), p
             field->setObjectName(QString::fromLatin1(Fields[f].name).arg(c + 1));
             field->setAlignment(Qt::AlignCenter);
             field->setMaxLength(Fields[f].maxLength);
-            field->setValidator(new QRegularExpressionValidator(Fields[f].signedValue ? signedText : unsignedText, field));
+            field->setValidator(
+                new QRegularExpressionValidator(Fields[f].signedValue ? signedText : unsignedText, field));
             connect(field, &QLineEdit::textEdited, this, [this, c, f] { fieldEdited(c, Field(f)); });
             column.fields[std::size_t(f)] = field;
         }
@@ -99,7 +100,7 @@ void FireColumns::showPreset()
         if (!used)
             continue;
         const FireParameters& found = model_.parameters(c);
-        const int values[FieldCount] = {found.count.value, found.x.value,      model_.offsetX(c),
+        const int values[FieldCount] = {found.count.value, found.x.value,     model_.offsetX(c),
                                         found.y.value,     model_.offsetY(c), found.time.value};
         for (int f = 0; f < FieldCount; ++f)
             columns_[std::size_t(c)].fields[std::size_t(f)]->setText(QString::number(values[f]));
@@ -146,7 +147,8 @@ void FireColumns::showColour(int column)
 {
     const FirePageModel::Colour colour = model_.colour(column);
     QLabel* swatch = columns_[std::size_t(column)].swatch;
-    swatch->setStyleSheet(QStringLiteral("background: rgb(%1,%2,%3);").arg(colour.red).arg(colour.green).arg(colour.blue));
+    swatch->setStyleSheet(
+        QStringLiteral("background: rgb(%1,%2,%3);").arg(colour.red).arg(colour.green).arg(colour.blue));
 }
 
 void FireColumns::colourClicked(int column)
@@ -155,7 +157,8 @@ void FireColumns::colourClicked(int column)
     const std::optional<QColor> chosen = colourDialogs::ask(page_->window(), QColor(now.red, now.green, now.blue));
     if (!chosen)
         return;
-    model_.setColour(column, {std::uint8_t(chosen->red()), std::uint8_t(chosen->green()), std::uint8_t(chosen->blue())});
+    model_.setColour(column,
+                     {std::uint8_t(chosen->red()), std::uint8_t(chosen->green()), std::uint8_t(chosen->blue())});
     showColour(column);
 }
 

@@ -32,8 +32,8 @@ private:
 
     struct Column {
         std::array<QLineEdit*, FieldCount> fields{};
-        QLabel* frame = nullptr;   // Img_FireColor<c>
-        QLabel* swatch = nullptr;  // cs_FireColor<c>
+        QLabel* frame = nullptr;       // Img_FireColor<c>
+        QLabel* swatch = nullptr;      // cs_FireColor<c>
         CaptionLabel* click = nullptr; // IB_FireColor<c>
     };
 

@@ -55,7 +55,8 @@ FireInsertPanel::FireInsertPanel(QWidget* parent) : QWidget(parent)
     moveControls_ = {label("lbl_FireXAxisValue", 10, 46), x_, label("lbl_FireYAxisValue", 10, 76), y_};
     repeatControls_ = {label("lbl_FireRepeat", 10, 46), repeat_};
     // Texts are brought into range as they are typed.
-    connect(delay_, &QLineEdit::textEdited, this, [this] { delay_->setText(macro::normalizedDelayText(delay_->text())); });
+    connect(delay_, &QLineEdit::textEdited, this,
+            [this] { delay_->setText(macro::normalizedDelayText(delay_->text())); });
     for (QLineEdit* axis : {x_, y_})
         connect(axis, &QLineEdit::textEdited, this, [axis] {
             if (axis->text() != QLatin1String("-"))
@@ -95,8 +96,11 @@ void FireInsertPanel::applyLayoutAndLanguage(const WindowLayout& layout, const L
     const struct {
         const char* name;
         const char* key;
-    } labels[] = {{"lbl_FireDelay", "Str417"}, {"lbl_Fires_A", "Str418"}, {"lbl_FireXAxisValue", "Str454"},
-                  {"lbl_FireYAxisValue", "Str455"}, {"lbl_FireRepeat", "Str456"}};
+    } labels[] = {{"lbl_FireDelay", "Str417"},
+                  {"lbl_Fires_A", "Str418"},
+                  {"lbl_FireXAxisValue", "Str454"},
+                  {"lbl_FireYAxisValue", "Str455"},
+                  {"lbl_FireRepeat", "Str456"}};
     for (const auto& l : labels) {
         auto* label = findChild<QLabel*>(QLatin1String(l.name));
         label->setText(text(QLatin1String(l.key)));

@@ -35,11 +35,11 @@ signals:
 private:
     void showKind(int index);
 
-    QComboBox* kinds_ = nullptr;            // CB_InsertFire
-    QLineEdit* delay_ = nullptr;            // Edt_InsertFireDelay
-    QLineEdit* x_ = nullptr;                // edt_FireXAxisValue
-    QLineEdit* y_ = nullptr;                // edt_FireYAxisValue
-    QLineEdit* repeat_ = nullptr;           // edt_FireRepeat
+    QComboBox* kinds_ = nullptr;  // CB_InsertFire
+    QLineEdit* delay_ = nullptr;  // Edt_InsertFireDelay
+    QLineEdit* x_ = nullptr;      // edt_FireXAxisValue
+    QLineEdit* y_ = nullptr;      // edt_FireYAxisValue
+    QLineEdit* repeat_ = nullptr; // edt_FireRepeat
     QList<QWidget*> delayControls_, moveControls_, repeatControls_;
     ImagePair ok_;
     ImagePair cancel_;

@@ -27,8 +27,8 @@ FireMacroPage::FireMacroPage(PageContext& context, QWidget* parent)
 {
     for (int p = 0; p < GunPresetCount; ++p) {
         ImagePair& preset = presets_[std::size_t(p)];
-        preset = ImagePair::create(this, QStringLiteral("Img_Fire%1").arg(p + 1), QStringLiteral("Btn_Fire%1").arg(p + 1),
-                                   gunPicture(p, p == 0));
+        preset = ImagePair::create(this, QStringLiteral("Img_Fire%1").arg(p + 1),
+                                   QStringLiteral("Btn_Fire%1").arg(p + 1), gunPicture(p, p == 0));
         connect(preset.caption, &CaptionLabel::clicked, this, [this, p] { choosePreset(p); });
         connect(preset.caption, &CaptionLabel::entered, this, [this, p] { showPresetImages(p); });
         connect(preset.caption, &CaptionLabel::left, this, [this] { showPresetImages(-1); });
@@ -48,8 +48,8 @@ FireMacroPage::FireMacroPage(PageContext& context, QWidget* parent)
     });
     confirm_ = ImagePair::create(this, QStringLiteral("Img_FireConfirm"), QStringLiteral("Btn_FireConfirm"),
                                  QStringLiteral("BtnS_01"));
-    cancel_ =
-        ImagePair::create(this, QStringLiteral("Img_FireExit"), QStringLiteral("Btn_FireExit"), QStringLiteral("BtnS_01"));
+    cancel_ = ImagePair::create(this, QStringLiteral("Img_FireExit"), QStringLiteral("Btn_FireExit"),
+                                QStringLiteral("BtnS_01"));
     for (const ImagePair& pair : {confirm_, cancel_}) {
         connect(pair.caption, &CaptionLabel::entered, this, [pair] { pair.setPicture(QStringLiteral("BtnS_02")); });
         connect(pair.caption, &CaptionLabel::left, this, [pair] { pair.setPicture(QStringLiteral("BtnS_01")); });
@@ -115,8 +115,7 @@ void FireMacroPage::choosePreset(int preset)
     model_.choosePreset(preset);
     showPresetImages(-1);
     for (int m = 0; m < int(stageMarkers_.size()); ++m)
-        stageMarkers_[std::size_t(m)]->setVisible(m < MarkersOfPreset6 ? model_.preset() == 5
-                                                                       : model_.preset() == 6);
+        stageMarkers_[std::size_t(m)]->setVisible(m < MarkersOfPreset6 ? model_.preset() == 5 : model_.preset() == 6);
     columns_->showPreset();
     showLeftButtonOption();
 }

@@ -53,7 +53,7 @@ private:
 
     FirePageModel model_;
     FireOpening opening_;
-    std::array<ImagePair, 7> presets_{};  // Btn_Fire<p> over Img_Fire<p>
+    std::array<ImagePair, 7> presets_{};    // Btn_Fire<p> over Img_Fire<p>
     std::array<QLabel*, 5> stageMarkers_{}; // Img_GunMode1..5
     ImagePair leftOption_;                  // lbl_FireSelLeft over Img_FireSelLeft
     ImagePair confirm_;                     // Btn_FireConfirm

@@ -58,9 +58,9 @@ FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
     delayBackground_->adjustSize();
     delayGroup_->resize(delayBackground_->size());
     for (int i = 0; i < 3; ++i) {
-        delayOptions_[i] = ImagePair::create(delayGroup_, QStringLiteral("LED_") + QLatin1String(DelayOptionNames[i]),
-                                             QStringLiteral("IB_") + QLatin1String(DelayOptionNames[i]),
-                                             QStringLiteral("RdS_D"));
+        delayOptions_[i] =
+            ImagePair::create(delayGroup_, QStringLiteral("LED_") + QLatin1String(DelayOptionNames[i]),
+                              QStringLiteral("IB_") + QLatin1String(DelayOptionNames[i]), QStringLiteral("RdS_D"));
         connect(delayOptions_[i].caption, &CaptionLabel::clicked, this,
                 [this, i] { chooseDelayMode(static_cast<macro::DelayMode>(i)); });
     }
@@ -143,8 +143,7 @@ void FireRecordingEditor::applyLayoutAndLanguage()
             caption->setFont(font);
     }
     page_->findChild<CaptionLabel*>(QStringLiteral("Btn_FireDel"))->setText(context_.text(QStringLiteral("Str408")));
-    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_FireInsert"))
-        ->setText(context_.text(QStringLiteral("Str409")));
+    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_FireInsert"))->setText(context_.text(QStringLiteral("Str409")));
     rowPanel_->adjustSize();
 
     recordButton_.place(RecordAt.x(), RecordAt.y());

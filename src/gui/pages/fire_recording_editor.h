@@ -59,12 +59,12 @@ private:
 
     QWidget* page_;
     PageContext& context_;
-    QListWidget* names_ = nullptr; // LB_FireMacroName
-    QListWidget* rows_ = nullptr;  // LB_FireMacro
-    QFrame* namePanel_ = nullptr;  // Pnl_DevFireMacro
-    QFrame* rowPanel_ = nullptr;   // Pnl_DevFireContent
-    ImagePair recordButton_;       // Btn_FireStart over Img_FireStart
-    QWidget* delayGroup_ = nullptr; // GB_FireDelay
+    QListWidget* names_ = nullptr;      // LB_FireMacroName
+    QListWidget* rows_ = nullptr;       // LB_FireMacro
+    QFrame* namePanel_ = nullptr;       // Pnl_DevFireMacro
+    QFrame* rowPanel_ = nullptr;        // Pnl_DevFireContent
+    ImagePair recordButton_;            // Btn_FireStart over Img_FireStart
+    QWidget* delayGroup_ = nullptr;     // GB_FireDelay
     QLabel* delayBackground_ = nullptr; // Img_FireDelay
     ImagePair delayOptions_[3];
     QLineEdit* delayField_ = nullptr; // Edt_FireDelay

@@ -55,8 +55,10 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, c
     connect(recordButton_.caption, &CaptionLabel::clicked, this, &MacroPage::recordClicked);
     fireButton_ = ImagePair::create(this, QStringLiteral("Img_OpenFirePage"), QStringLiteral("Btn_OpenFirePage"),
                                     QStringLiteral("MacroS_01"));
-    connect(fireButton_.caption, &CaptionLabel::entered, this, [this] { fireButton_.setPicture(QStringLiteral("MacroS_02")); });
-    connect(fireButton_.caption, &CaptionLabel::left, this, [this] { fireButton_.setPicture(QStringLiteral("MacroS_01")); });
+    connect(fireButton_.caption, &CaptionLabel::entered, this,
+            [this] { fireButton_.setPicture(QStringLiteral("MacroS_02")); });
+    connect(fireButton_.caption, &CaptionLabel::left, this,
+            [this] { fireButton_.setPicture(QStringLiteral("MacroS_01")); });
     connect(fireButton_.caption, &CaptionLabel::clicked, this, [this] {
         if (!recorder_.recording())
             emit firePageRequested();
