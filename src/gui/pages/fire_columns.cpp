@@ -24,8 +24,6 @@ constexpr FieldSpec Fields[] = {
     {"Edt_FireY%1Offset", "FireY%1_Offset", true, 4}, {"Edt_FireTime%1", "FireTime%1", false, 5},
 };
 
-constexpr int FieldWidth = 110;
-constexpr int FieldHeight = 24;
 const QPoint Hidden(9000, 9000);
 
 } // namespace

@@ -20,6 +20,8 @@ class FireColumns : public QObject {
     Q_OBJECT
 public:
     static constexpr int Columns = 3;
+    static constexpr int FieldWidth = 110;
+    static constexpr int FieldHeight = 24;
 
     FireColumns(QWidget* page, FirePageModel& model);
 

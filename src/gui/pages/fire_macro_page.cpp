@@ -13,6 +13,21 @@ namespace vkm {
 
 namespace {
 const QPoint Hidden(9000, 9000);
+// The rows of the parameter columns with their titles: the layout key of the row's third-column field
+// (or the left-button option) and the language key of the title.
+struct RowTitle {
+    const char* name;
+    const char* row;
+    const char* key;
+};
+constexpr RowTitle RowTitles[] = {
+    {"lbl_FireCntTitle", "FireCnt3", "Str610"},    {"lbl_FireXOffsetTitle", "FireX3_Offset", "Str891"},
+    {"lbl_FireYTitle", "FireY3", "Str612"},        {"lbl_FireYOffsetTitle", "FireY3_Offset", "Str892"},
+    {"lbl_FireTimeTitle", "FireTime3", "Str613"},  {"lbl_FireColorTitle", "FireColor3", "Str614"},
+    {"lbl_FireSelLeftTitle", "IsHasLK", "Str893"},
+};
+constexpr int TitleGap = 10;
+
 // The columns each stage marker stands over belong to presets 6 (markers 1, 2) and 7 (markers 3..5).
 constexpr int MarkersOfPreset6 = 2;
 
@@ -39,6 +54,10 @@ FireMacroPage::FireMacroPage(PageContext& context, QWidget* parent)
         marker->setObjectName(QStringLiteral("Img_GunMode%1").arg(m + 1));
         marker->setPixmap(skinPicture(QStringLiteral("GunMode%1").arg(m + 1)));
         marker->adjustSize();
+    }
+    for (std::size_t t = 0; t < rowTitles_.size(); ++t) {
+        rowTitles_[t] = new QLabel(this);
+        rowTitles_[t]->setObjectName(QLatin1String(RowTitles[t].name));
     }
     leftOption_ = ImagePair::create(this, QStringLiteral("Img_FireSelLeft"), QStringLiteral("lbl_FireSelLeft"),
                                     QStringLiteral("CbS_D"));
@@ -92,6 +111,19 @@ void FireMacroPage::applyOwnLayoutAndLanguage()
         b.pair.caption->setText(context().text(QLatin1String(b.caption)));
         context().layout.styleCaption(b.pair.caption, 'J', fontName);
         b.pair.caption->setAlignment(Qt::AlignCenter);
+    }
+    for (std::size_t t = 0; t < rowTitles_.size(); ++t) {
+        QLabel* title = rowTitles_[t];
+        const RowTitle& row = RowTitles[t];
+        title->setText(context().text(QLatin1String(row.key)));
+        context().layout.styleCaption(title, 'J', fontName);
+        title->adjustSize();
+        // The left-button option's title stands right of its box, the others right of the third column.
+        const bool option = t + 1 == rowTitles_.size();
+        const QPoint at = section.position(QLatin1String(row.row), Hidden);
+        title->move(option ? at.x() + leftOption_.image->width() + TitleGap
+                           : at.x() + FireColumns::FieldWidth + TitleGap,
+                    at.y() + 4);
     }
     columns_->applyLayout(section, context().layout, fontName);
     editor_->applyLayoutAndLanguage();
