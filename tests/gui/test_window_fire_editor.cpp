@@ -169,3 +169,47 @@ TEST_F(FireEditorTest, DeletingAPressWithoutItsReleaseIsShownAsAnErrorAndRemoves
 
 } // namespace
 } // namespace vkm::test
+
+namespace vkm::test {
+namespace {
+
+class FireRenameTest : public FirePageTest {
+protected:
+    void rename(int row, const QString& name)
+    {
+        auto* names = control<QListWidget>("LB_FireMacroName");
+        const QPoint at = names->visualItemRect(names->item(row)).center();
+        const QPointF global = names->viewport()->mapToGlobal(QPointF(at));
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), global, Qt::RightButton,
+                              type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(names->viewport(), &event);
+        }
+        click(QStringLiteral("Btn_NewFireName"));
+        ASSERT_TRUE(runUntil([this] { return control(QStringLiteral("Form3")) != nullptr; }));
+        auto* field = control(QStringLiteral("Form3"))->findChild<QLineEdit*>(QStringLiteral("Edt_MacroName"));
+        ASSERT_TRUE(field);
+        field->setText(name);
+        click(QStringLiteral("IB_Confirm"));
+        runUntil([this] { return control(QStringLiteral("Form3")) == nullptr; });
+    }
+};
+
+TEST_F(FireRenameTest, ARenameTakesANewNameAndRefusesOneAlreadyListed)
+{
+    openFromMacroPage();
+    accessCode::setAnswerer([] { return QStringLiteral("TavelinQR"); });
+    doubleClickBackground(5);
+    rename(2, QStringLiteral("Gun"));
+    auto* names = control<QListWidget>("LB_FireMacroName");
+    EXPECT_EQ(names->item(2)->text(), "Gun");
+    const NameField& field = window->state().fireMacros.names[2];
+    EXPECT_EQ(field[1], 'G');
+    EXPECT_EQ(field[6], 0);
+    rename(3, QStringLiteral("Macro1"));
+    EXPECT_EQ(shownMessages, QStringList{text(2, "Str106")});
+    EXPECT_EQ(names->item(3)->text(), "Macro4");
+}
+
+} // namespace
+} // namespace vkm::test

@@ -3,6 +3,7 @@
 #include "fire/fire_area.h"
 #include "fire/fire_record.h"
 #include "fire/fire_script.h"
+#include "gui/macro_value_dialog.h"
 #include "gui/pages/fire_insert_panel.h"
 #include "gui/pages/macro_row_delegate.h"
 #include "gui/pages/page_context.h"
@@ -70,7 +71,9 @@ FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
     connect(delayField_, &QLineEdit::textEdited, this,
             [this] { delayField_->setText(macro::normalizedDelayText(delayField_->text())); });
 
-    namePanel_ = addPanel(QStringLiteral("Pnl_DevFireMacro"), {});
+    namePanel_ = addPanel(QStringLiteral("Pnl_DevFireMacro"), {"Btn_NewFireName"});
+    connect(page->findChild<CaptionLabel*>(QStringLiteral("Btn_NewFireName")), &CaptionLabel::clicked, this,
+            &FireRecordingEditor::renameClicked);
     rowPanel_ = addPanel(QStringLiteral("Pnl_DevFireContent"), {"Btn_FireDel", "Btn_FireInsert"});
     connect(page->findChild<CaptionLabel*>(QStringLiteral("Btn_FireDel")), &CaptionLabel::clicked, this,
             &FireRecordingEditor::deleteClicked);
@@ -142,6 +145,9 @@ void FireRecordingEditor::applyLayoutAndLanguage()
         for (CaptionLabel* caption : panel->findChildren<CaptionLabel*>())
             caption->setFont(font);
     }
+    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_NewFireName"))
+        ->setText(context_.text(QStringLiteral("Str402")));
+    namePanel_->adjustSize();
     page_->findChild<CaptionLabel*>(QStringLiteral("Btn_FireDel"))->setText(context_.text(QStringLiteral("Str408")));
     page_->findChild<CaptionLabel*>(QStringLiteral("Btn_FireInsert"))->setText(context_.text(QStringLiteral("Str409")));
     rowPanel_->adjustSize();
@@ -267,11 +273,13 @@ bool FireRecordingEditor::eventFilter(QObject* watched, QEvent* event)
     hidePanels();
     if (mouse->button() == Qt::RightButton) {
         const bool rowChosen = rows_->currentItem() && rows_->currentItem()->isSelected();
-        if (list == rows_ && selectedRecord() >= 0 && rowChosen && insertPanel_->isHidden()) {
-            QPoint at = page_->mapFromGlobal(mouse->globalPosition().toPoint());
-            rowPanel_->move(at);
-            rowPanel_->raise();
-            rowPanel_->show();
+        QFrame* panel = list == names_                                                   ? namePanel_
+                        : selectedRecord() >= 0 && rowChosen && insertPanel_->isHidden() ? rowPanel_
+                                                                                         : nullptr;
+        if (panel) {
+            panel->move(page_->mapFromGlobal(mouse->globalPosition().toPoint()));
+            panel->raise();
+            panel->show();
         }
         return true;
     }
@@ -342,6 +350,25 @@ void FireRecordingEditor::stopRecording()
     store(rows_->count() - 1);
     if (full)
         emit resultReady(WriteResult::refusedWithKey(macro::LengthMessageKey));
+}
+
+void FireRecordingEditor::renameClicked()
+{
+    hidePanels();
+    const int record = selectedRecord();
+    if (record < 0)
+        return;
+    auto* dialog = new MacroValueDialog(MacroValueDialog::Kind::Name, page_->window(), context_.table(),
+                                        context_.layout.section());
+    connect(dialog, &MacroValueDialog::confirmed, this, [this, record](const QString& name) {
+        const WriteResult result = renameFireMacro(context_.state.fireMacros, record, name);
+        if (!result.done())
+            return emit resultReady(result);
+        const int row = names_->currentRow();
+        refresh();
+        names_->setCurrentRow(row);
+    });
+    dialog->show();
 }
 
 void FireRecordingEditor::deleteClicked()

@@ -51,6 +51,7 @@ private:
     void startRecording();
     void stopRecording();
     void chooseDelayMode(macro::DelayMode mode);
+    void renameClicked();
     void deleteClicked();
     void insertClicked();
     void insertOkClicked();
