@@ -2,6 +2,7 @@
 #include "gui/main_window.h"
 #include "gui/pages/button_page.h"
 #include "gui/pages/fire_macro_page.h"
+#include "gui/pages/lighting_page.h"
 #include "gui/pages/macro_page.h"
 #include "shell/page_navigation.h"
 
@@ -32,6 +33,10 @@ void MainWindow::openFirePage(const FireOpening& opening)
 
 void MainWindow::closeFirePage(const FireOpening& opening, const QString& caption)
 {
+    // The record colours chosen on the fire page are the lighting page's colours too.
+    for (Page* page : pages_)
+        if (auto* lightingPage = qobject_cast<LightingPage*>(page))
+            lightingPage->refreshFromImage();
     if (opening.returnGroup != KeyPage) {
         showPage(opening.returnGroup);
         pages_[opening.returnGroup - 1]->showPicture();

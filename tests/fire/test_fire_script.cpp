@@ -1,6 +1,7 @@
 #include "fire/fire_area.h"
 #include "fire/fire_script.h"
 #include "fire/fire_script_list.h"
+#include "fire/gun_macro_file.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,67 @@ TEST(FireScriptList, AddingToAFileWithGapsKeepsEveryCode)
     EXPECT_EQ(scripts.codes[2], "0B020100");
     EXPECT_EQ(deleteFireScript(scripts, 0), 0);
     EXPECT_EQ(scripts.codes[0], "0B030100");
+}
+
+} // namespace
+} // namespace vkm
+
+namespace vkm {
+namespace {
+
+FireMacros defaultFireMacros()
+{
+    FireMacros fire;
+    splitFireArea(fire, defaultFireArea());
+    return fire;
+}
+
+TEST(GunMacroFile, OneRecordsFileBringsOnlyThatRecordBack)
+{
+    FireMacros fire = defaultFireMacros();
+    const QByteArray all = gunMacroFileBytes(fire);
+    ASSERT_EQ(all.size(), 480);
+    EXPECT_EQ(listedGunMacroSlots(all).records.size(), 10u);
+
+    const QByteArray four = gunMacroFileBytes(fire, 3);
+    const GunMacroSlots listed = listedGunMacroSlots(four);
+    ASSERT_TRUE(listed.error.isEmpty());
+    EXPECT_EQ(listed.records, std::vector<int>{3});
+    FireMacros other;
+    applyGunMacroSlots(other, four, listed);
+    EXPECT_EQ(other.records[3], fire.records[3]);
+    EXPECT_EQ(other.names[3], fire.names[3]);
+    EXPECT_EQ(other.records[2], FireRecord{});
+}
+
+TEST(GunMacroFile, RefusesShortFilesEmptyListsAndRecordsWithoutAnEnd)
+{
+    FireMacros fire = defaultFireMacros();
+    fire.records[4].fill(0xFC);
+    const QByteArray endless = gunMacroFileBytes(fire);
+    const struct {
+        QByteArray bytes;
+        QString error;
+    } cases[] = {
+        {endless.left(479), "This is no gun macro file: it holds 479 bytes, not 480."},
+        {QByteArray(480, '\0'), "The file lists no fire macro."},
+        {endless, "Record 5 of the file has no end within its 32 bytes."},
+    };
+    for (const auto& c : cases) {
+        const GunMacroSlots listed = listedGunMacroSlots(c.bytes);
+        EXPECT_EQ(listed.error, c.error);
+        EXPECT_TRUE(listed.records.empty());
+    }
+}
+
+TEST(FireMacroRename, TakesANewNameAndRefusesAListedOne)
+{
+    FireMacros fire = defaultFireMacros();
+    EXPECT_TRUE(renameFireMacro(fire, 2, QStringLiteral("Gun")).done());
+    EXPECT_EQ(listedFireMacroNames(fire)[2].name, "Gun");
+    const WriteResult refused = renameFireMacro(fire, 3, QStringLiteral("Macro1"));
+    EXPECT_EQ(refused.messageKey, "Str106");
+    EXPECT_EQ(listedFireMacroNames(fire)[3].name, "Macro4");
 }
 
 } // namespace
