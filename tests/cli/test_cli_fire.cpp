@@ -45,12 +45,6 @@ TEST_F(CliFire, RejectsBadArgumentsWithoutTouchingTheMouse)
     EXPECT_EQ(mouseState(), bytesOf(defaults));
 }
 
-} // namespace
-} // namespace vkm::test
-
-namespace vkm::test {
-namespace {
-
 class CliGunMacros : public CliTest {};
 
 TEST_F(CliGunMacros, ExportWritesTheTenRecordsAndImportWritesTheListedOnesBack)

@@ -171,12 +171,6 @@ TEST(FireScriptList, AddingToAFileWithGapsKeepsEveryCode)
     EXPECT_EQ(scripts.codes[0], "0B030100");
 }
 
-} // namespace
-} // namespace vkm
-
-namespace vkm {
-namespace {
-
 FireMacros defaultFireMacros()
 {
     FireMacros fire;

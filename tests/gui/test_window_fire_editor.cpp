@@ -167,12 +167,6 @@ TEST_F(FireEditorTest, DeletingAPressWithoutItsReleaseIsShownAsAnErrorAndRemoves
     EXPECT_EQ(record(0)[1], 0xFD);
 }
 
-} // namespace
-} // namespace vkm::test
-
-namespace vkm::test {
-namespace {
-
 class FireRenameTest : public FirePageTest {
 protected:
     void rename(int row, const QString& name)
