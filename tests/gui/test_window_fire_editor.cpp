@@ -121,6 +121,24 @@ TEST_F(FireEditorTest, ARecordedClickWithTheDefaultDelayBecomesTheRecordAndConfi
     EXPECT_TRUE(std::equal(record(0).begin(), record(0).end(), stored.begin() + long(recordOffset(0))));
 }
 
+TEST_F(FireEditorTest, ARecordingThatWouldOutgrowTheRecordStopsWithTheLengthMessage)
+{
+    openEditor();
+    click(QStringLiteral("IB_FireDelayTime"));
+    click(QStringLiteral("Btn_FireStart"));
+    for (int i = 0; i < 6; ++i) {
+        leftButton(true);
+        leftButton(false);
+    }
+    ASSERT_TRUE(runUntil([this] { return names()->isEnabled(); })); // stopped by itself
+    EXPECT_EQ(shownMessages, QStringList{text(2, "Str103")});
+    // Four clicks with a 50 ms delay before every event after the first: 29 bytes and the end code.
+    EXPECT_EQ(rows()->count(), 4 * 2 + 7);
+    EXPECT_EQ(window->state().fireMacros.lengths[0], 30);
+    EXPECT_EQ(record(0)[28], 0x21);
+    EXPECT_EQ(record(0)[29], 0x00);
+}
+
 TEST_F(FireEditorTest, AnInsertedMoveAddsThreeBytesAndOneThatNoLongerFitsIsRefused)
 {
     openEditor(withFirstRecord({0xA1, 0x21}));
