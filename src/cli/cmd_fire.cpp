@@ -3,7 +3,10 @@
 #include "cli/fire_output.h"
 #include "cli/json_output.h"
 
+#include "base/file_store.h"
+#include "fire/fire_area.h"
 #include "fire/fire_confirm.h"
+#include "fire/gun_macro_file.h"
 #include "fire/gun_presets.h"
 
 namespace vkm {
@@ -63,10 +66,58 @@ bool parseBinding(CliContext& context, const QStringList& args, FirePresetBindin
     return true;
 }
 
+// "import FILE": the listed records of a gun macro file into the mouse's fire area.
+int importGunMacros(CliContext& context, const QString& path)
+{
+    AppState state;
+    if (!readEditorState(context, state))
+        return 1;
+    QString error;
+    const std::optional<QByteArray> bytes = readWholeFile(path, &error);
+    const GunMacroSlots listed = bytes ? listedGunMacroSlots(*bytes) : GunMacroSlots{{}, error};
+    if (!listed.error.isEmpty()) {
+        context.err() << listed.error << "\n";
+        return 1;
+    }
+    if (state.mouseMemoryType != MemoryType::I2C) {
+        context.err() << "This mouse keeps no fire macros (its memory type is not I2C); nothing was written.\n";
+        return 1;
+    }
+    applyGunMacroSlots(state.fireMacros, *bytes, listed);
+    if (!writeFireArea(state, state.fireMacros, context.memory())) {
+        context.err() << "The mouse could not be reached; the fire macros may be written only in part.\n";
+        return 1;
+    }
+    context.out() << "Imported " << listed.records.size() << " fire macros.\n";
+    return 0;
+}
+
+// "export [N] FILE": all ten records, or record N alone, as a gun macro file.
+int exportGunMacros(CliContext& context, const QStringList& args)
+{
+    int record = 0;
+    if (args.size() == 3 && !parseInt(args[1], 1, int(FireRecordCount), record))
+        return 2;
+    AppState state;
+    if (!readEditorState(context, state))
+        return 1;
+    const std::optional<int> only = args.size() == 3 ? std::optional<int>(record - 1) : std::nullopt;
+    QString error;
+    if (!writeFileAtomically(args.last(), gunMacroFileBytes(state.fireMacros, only), &error)) {
+        context.err() << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runFire(CliContext& context, const QStringList& args)
 {
+    if (args.value(0) == QLatin1String("import"))
+        return args.size() == 2 ? importGunMacros(context, args[1]) : 2;
+    if (args.value(0) == QLatin1String("export"))
+        return args.size() == 2 || args.size() == 3 ? exportGunMacros(context, args) : 2;
     FirePresetBinding binding;
     int key = 0;
     if (!args.isEmpty() && (args[0] != QLatin1String("preset") || !parseBinding(context, args, binding, key)))

@@ -40,7 +40,8 @@ std::span<const CliCommand> cliCommands()
         {{"macros"}, "macros               onboard macros with their events, and the ten fire records", runMacros},
         {{"fire"},
          "fire [preset N 2 KEY [--left]]  the fire records and gun presets; bind preset N (1..7) to button KEY "
-         "of Game Mode as the fire page's Confirm does",
+         "of Game Mode as the fire page's Confirm does; fire export [N] FILE writes all ten records (or record N "
+         "alone) as a gun macro file, fire import FILE writes the records a gun macro file lists to the mouse",
          runFire},
         {{"export"},
          "export FILE|-        write every setting of the mouse to FILE as readable text (TOML), or - for stdout",

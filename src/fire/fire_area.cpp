@@ -3,6 +3,7 @@
 #include "base/file_store.h"
 #include "device/memory_commands.h"
 #include "image/image_state.h"
+#include "macros/library_edits.h"
 
 #include <algorithm>
 
@@ -83,6 +84,15 @@ void setFireMacroName(FireMacros& fire, int record, const QString& text)
 {
     if (record >= 0 && record < static_cast<int>(FireRecordCount))
         fire.names[static_cast<std::size_t>(record)] = encodeName(text);
+}
+
+WriteResult renameFireMacro(FireMacros& fire, int record, const QString& text)
+{
+    for (const FireNameItem& item : listedFireMacroNames(fire))
+        if (item.name == text)
+            return WriteResult::refusedWithKey(DuplicateMacroKey);
+    setFireMacroName(fire, record, text);
+    return WriteResult::ok();
 }
 
 NameField defaultFireName(int record)

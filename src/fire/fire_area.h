@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fire/fire_macros.h"
+#include "image/write_result.h"
 
 #include <QByteArray>
 #include <vector>
@@ -25,6 +26,10 @@ std::vector<FireNameItem> listedFireMacroNames(const FireMacros& fire);
 
 // Writes `text` (up to 8 characters, zero-padded) into the name field of `record`.
 void setFireMacroName(FireMacros& fire, int record, const QString& text);
+
+// The rename of the recording editor: refused with the "already exists" message, nothing changed, when a
+// listed record already has exactly that name.
+WriteResult renameFireMacro(FireMacros& fire, int record, const QString& text);
 
 // The defaults: names "Macro1".."Macro10" and the default records; the carried bytes are all FF.
 NameField defaultFireName(int record);

@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::uint8_t FireMacroClass = 0x0B;
 constexpr std::uint8_t FireMacrosOff = 0x8F;
-constexpr std::uint8_t ColourOffset = 57;
 constexpr int RecordColourCount = 10;
 constexpr std::uint8_t ProfileReloadValue = 0x0F;
 constexpr auto UserOffset = static_cast<std::uint8_t>(image::User.offset);
@@ -23,7 +22,7 @@ bool sendRecordColours(const VendorSection& vendor, MemoryCommands& memory)
 {
     bool sent = true;
     for (int r = 0; r < RecordColourCount; ++r) {
-        const std::size_t at = ColourOffset + 3 * std::size_t(r);
+        const std::size_t at = RecordColourOffset + 3 * std::size_t(r);
         sent =
             memory.writeLiveBytes(static_cast<std::uint8_t>(at), vendor[at], vendor[at + 1], vendor[at + 2], 3) && sent;
     }

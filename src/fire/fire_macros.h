@@ -19,6 +19,9 @@ inline constexpr std::size_t FireCarriedOffset = FireRecordsOffset + FireRecordC
 static_assert(FireRecordsOffset == 160 && FireCarriedOffset == 480);
 static_assert(FireCarriedOffset + 32 == image::FireArea.length);
 
+// Record n's indicator colour: three bytes (red, green, blue) of the Vendor section from this offset.
+inline constexpr std::size_t RecordColourOffset = 57;
+
 using FireRecord = Bytes<FireRecordSize>;
 using FireArea = Bytes<image::FireArea.length>;
 

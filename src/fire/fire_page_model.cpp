@@ -69,6 +69,20 @@ int FirePageModel::offsetY(int column) const
     return fireOffsetY(copies_.user, columnRecord(column));
 }
 
+FirePageModel::Colour FirePageModel::colour(int column) const
+{
+    const std::size_t at = RecordColourOffset + 3 * std::size_t(columnRecord(column));
+    return {copies_.vendor[at], copies_.vendor[at + 1], copies_.vendor[at + 2]};
+}
+
+void FirePageModel::setColour(int column, const Colour& colour)
+{
+    const std::size_t at = RecordColourOffset + 3 * std::size_t(columnRecord(column));
+    copies_.vendor[at] = colour.red;
+    copies_.vendor[at + 1] = colour.green;
+    copies_.vendor[at + 2] = colour.blue;
+}
+
 int FirePageModel::setCount(int column, int typed)
 {
     FireParameter& count = columns_.at(std::size_t(column)).count;

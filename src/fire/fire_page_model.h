@@ -39,6 +39,14 @@ public:
     int setOffsetY(int column, int typed);
     int setTime(int column, int typed);
 
+    // The indicator colour of the column's record (Vendor section, three bytes per record); a new colour
+    // stays in the copy until the confirm sends it.
+    struct Colour {
+        std::uint8_t red = 0, green = 0, blue = 0;
+    };
+    Colour colour(int column) const;
+    void setColour(int column, const Colour& colour);
+
     bool leftButton() const { return leftButton_; }
     void toggleLeftButton() { leftButton_ = !leftButton_; }
 

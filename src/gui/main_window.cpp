@@ -9,6 +9,7 @@
 #include "gui/message_dialog.h"
 #include "gui/pages/advanced_page.h"
 #include "gui/pages/button_page.h"
+#include "gui/pages/fire_macro_page.h"
 #include "gui/pages/lighting_page.h"
 #include "gui/pages/macro_page.h"
 #include "gui/pages/update_page.h"
@@ -62,6 +63,7 @@ void MainWindow::createWindow()
     setWindowTitle(DesignCaption);
     createKeyMenu();
     createPages();
+    connectFirePage();
     createSelections();
     setPagesBlocked(true);
     setWindowIcon(applicationIcon());
@@ -120,7 +122,7 @@ void MainWindow::createPages()
               new LightingPage(*context_, this),
               new MacroPage(*context_, this),
               new UpdatePage(*context_, this),
-              new Page(FirePage, *context_, this),
+              new FireMacroPage(*context_, this),
               new Page(EngineeringPage, *context_, this)};
     connect(buttonPage_, &ButtonPage::keyMenuAboutToOpen, this, [this] {
         applyRoll(roller_.stopTimer());

@@ -26,6 +26,7 @@ namespace vkm {
 
 class ButtonBar;
 class ButtonPage;
+struct FireOpening;
 class CaptionLabel;
 class KeyMenuWidget;
 class TrayMenu;
@@ -47,6 +48,7 @@ public:
     AppState& state() { return state_; }
     ConnectionMonitor& monitor() { return monitor_; }
     WindowExchange& exchange() { return exchange_; }
+    WindowLayout& layout() { return *layout_; }
 
     void deviceChecked(const DeviceCheckResult& result) override;
     void deviceLost() override;
@@ -112,6 +114,11 @@ private:
     void startWindowMove(QMouseEvent* press);
     void applyRoll(const RollEffects& effects);
     void openWebPage();
+
+    // --- The fire page's way in and back (main_window_fire.cpp) ---
+    void connectFirePage();
+    void openFirePage(const FireOpening& opening);
+    void closeFirePage(const FireOpening& opening, const QString& caption);
 
     // --- Device life (main_window_device.cpp) ---
     void readMouseIntoWindow();

@@ -18,6 +18,8 @@ public:
     void loadOrg();
     void loadSet(int setNumber);
     const OrgSettings& org() const { return org_; }
+    // The switches as read at start, to be changed in place (a window run with the fire macro entry shown).
+    OrgSettings& org() { return org_; }
     const LayoutSection& section() const { return *section_; }
 
     // The font the language table names, mapped to an installed font, at `pointSize` (0: default size).

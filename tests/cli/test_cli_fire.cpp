@@ -45,5 +45,55 @@ TEST_F(CliFire, RejectsBadArgumentsWithoutTouchingTheMouse)
     EXPECT_EQ(mouseState(), bytesOf(defaults));
 }
 
+class CliGunMacros : public CliTest {};
+
+TEST_F(CliGunMacros, ExportWritesTheTenRecordsAndImportWritesTheListedOnesBack)
+{
+    seedMouse(defaults);
+    ASSERT_EQ(run({"fire", "export", dir.path("all.bin")}).status, 0);
+    const QByteArray all = dir.read("all.bin");
+    EXPECT_EQ(all, bytesOf(defaults).mid(1536, 480));
+
+    // Record 3 alone, with a changed event, goes back into slot 3 and nothing else changes.
+    ASSERT_EQ(run({"fire", "export", "3", dir.path("three.bin")}).status, 0);
+    QByteArray three = dir.read("three.bin");
+    ASSERT_EQ(three.size(), 480);
+    EXPECT_EQ(three.mid(32, 16), all.mid(32, 16));
+    EXPECT_EQ(three.left(16), QByteArray(16, '\0'));
+    three[160 + 64 + 8] = 0x09; // Y of record 3
+    dir.write("three.bin", three);
+    const Run imported = run({"fire", "import", dir.path("three.bin")});
+    ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, "Imported 1 fire macros.\n");
+    QByteArray expected = bytesOf(defaults);
+    expected[1536 + 160 + 64 + 8] = 0x09;
+    EXPECT_EQ(mouseState(), expected);
+}
+
+TEST_F(CliGunMacros, RefusesFilesThatAreShortListNothingOrRunPastARecord)
+{
+    seedMouse(defaults);
+    QByteArray endless = bytesOf(defaults).mid(1536, 480);
+    endless.replace(160 + 32, 32, QByteArray(32, char(0xFC))); // record 2 without an end
+    const struct {
+        QByteArray file;
+        const char* says;
+    } cases[] = {
+        {QByteArray(100, '\0'), "holds 100 bytes"},
+        {QByteArray(480, '\0'), "lists no fire macro"},
+        {endless, "Record 2 of the file has no end"},
+    };
+    for (const auto& c : cases) {
+        dir.write("bad.bin", c.file);
+        const Run result = run({"fire", "import", dir.path("bad.bin")});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(result.err.contains(QLatin1String(c.says))) << result.err.toStdString();
+        EXPECT_EQ(mouseState(), bytesOf(defaults));
+    }
+    EXPECT_EQ(run({"fire", "import", dir.path("missing.bin")}).status, 1);
+    EXPECT_EQ(run({"fire", "export", "11", dir.path("x.bin")}).status, 2);
+    EXPECT_EQ(run({"fire", "import"}).status, 2);
+}
+
 } // namespace
 } // namespace vkm::test

@@ -1,5 +1,7 @@
 // Saves a picture of the editor window against the emulated mouse, as the README shows it:
-//   window_shot OUTPUT.png [SET] [PAGE]   (PAGE: the stem of a page button, such as "Adv")
+//   window_shot OUTPUT.png [SET] [PAGE...]
+// Each PAGE is clicked in turn: the stem of a page button ("Adv") or the name of a control on the page
+// shown ("Btn_OpenFirePage").
 #include "device/emulated_mouse.h"
 #include "gui/image_pair.h"
 #include "gui/main_window.h"
@@ -31,11 +33,14 @@ int main(int argc, char** argv)
     MainWindow window(mouse, timing, set, false);
     window.show();
     window.monitor().tick(); // the mouse arrives and is read
-    if (argc > 3) {
-        // A click on the page button of the first page's bar, as the user gives it.
-        auto* button = window.findChild<QWidget*>(QStringLiteral("Btn_%1_1").arg(QString::fromLocal8Bit(argv[3])));
+    for (int arg = 3; arg < argc; ++arg) {
+        // A click on the page button of the first page's bar, or on the named control, as the user gives it.
+        const QString name = QString::fromLocal8Bit(argv[arg]);
+        auto* button = window.findChild<QWidget*>(QStringLiteral("Btn_%1_1").arg(name));
+        if (!button)
+            button = window.findChild<QWidget*>(name);
         if (!button) {
-            std::fprintf(stderr, "no page button %s\n", argv[3]);
+            std::fprintf(stderr, "no page button %s\n", argv[arg]);
             return 2;
         }
         const QPointF at(button->width() / 2.0, button->height() / 2.0);

@@ -170,10 +170,19 @@ void ButtonPage::menuEntryChosen(const MenuEntry& entry)
     case MenuAction::OpenAssemblyDialog:
         openAssemblyDialog();
         break;
-    case MenuAction::OpenFirePage: // the fire macro editor is not part of this window yet
+    case MenuAction::OpenFirePage:
+        if (targetIsButton())
+            emit firePageRequested(profile_, menuTarget_.number - 1);
+        break;
     case MenuAction::None:
         break;
     }
+}
+
+void ButtonPage::showKeyCaption(int button, const QString& caption)
+{
+    if (button >= 0 && button < int(keyLabels_.size()))
+        keyLabels_[std::size_t(button)].caption->setText(caption);
 }
 
 void ButtonPage::assignToTarget(const QString& code)

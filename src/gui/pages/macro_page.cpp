@@ -53,6 +53,16 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, c
     }
     connect(newButton_.caption, &CaptionLabel::clicked, this, &MacroPage::newMacroClicked);
     connect(recordButton_.caption, &CaptionLabel::clicked, this, &MacroPage::recordClicked);
+    fireButton_ = ImagePair::create(this, QStringLiteral("Img_OpenFirePage"), QStringLiteral("Btn_OpenFirePage"),
+                                    QStringLiteral("MacroS_01"));
+    connect(fireButton_.caption, &CaptionLabel::entered, this,
+            [this] { fireButton_.setPicture(QStringLiteral("MacroS_02")); });
+    connect(fireButton_.caption, &CaptionLabel::left, this,
+            [this] { fireButton_.setPicture(QStringLiteral("MacroS_01")); });
+    connect(fireButton_.caption, &CaptionLabel::clicked, this, [this] {
+        if (!recorder_.recording())
+            emit firePageRequested();
+    });
 
     delayTitle_ = new QLabel(this);
     delayTitle_->setObjectName(QStringLiteral("lbl_DelayTime"));
@@ -194,7 +204,10 @@ void MacroPage::applyOwnLayoutAndLanguage()
     recordButton_.place(startAt.x(), startAt.y());
     recordButton_.caption->setText(
         context().text(recorder_.recording() ? QStringLiteral("Str401") : QStringLiteral("Str400")));
-    for (const ImagePair& pair : {newButton_, recordButton_}) {
+    // The fire macro button stands right of the record button.
+    fireButton_.place(startAt.x() + recordButton_.image->width() + 10, startAt.y());
+    fireButton_.caption->setText(context().text(QStringLiteral("Str890")));
+    for (const ImagePair& pair : {newButton_, recordButton_, fireButton_}) {
         context().layout.styleCaption(pair.caption, 'F', fontName);
         pair.caption->setAlignment(Qt::AlignCenter);
     }

@@ -26,6 +26,10 @@ public:
 
     void refreshFromImage() override;
 
+signals:
+    // The fire macro button was clicked: the host opens the fire page.
+    void firePageRequested();
+
 protected:
     void applyOwnLayoutAndLanguage() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +86,7 @@ private:
     QFrame* rowPanel_ = nullptr;         // Pnl_DevContent
     ImagePair newButton_;
     ImagePair recordButton_;
+    ImagePair fireButton_; // Btn_OpenFirePage: the way to the fire page
     ImagePair delayOptions_[3];
     QLabel* delayTitle_ = nullptr;            // lbl_DelayTime
     QLineEdit* delayField_ = nullptr;         // Edt_Delay

@@ -1,0 +1,219 @@
+#include "gui/pages/fire_macro_page.h"
+
+#include "fire/gun_presets.h"
+#include "gui/access_code_dialog.h"
+#include "gui/pages/fire_columns.h"
+#include "gui/pages/fire_recording_editor.h"
+#include "gui/skin.h"
+#include "shell/page_navigation.h"
+
+#include <QMouseEvent>
+
+namespace vkm {
+
+namespace {
+const QPoint Hidden(9000, 9000);
+// The rows of the parameter columns with their titles: the layout key of the row's third-column field
+// (or the left-button option) and the language key of the title.
+struct RowTitle {
+    const char* name;
+    const char* row;
+    const char* key;
+};
+constexpr RowTitle RowTitles[] = {
+    {"lbl_FireCntTitle", "FireCnt3", "Str610"},    {"lbl_FireXOffsetTitle", "FireX3_Offset", "Str891"},
+    {"lbl_FireYTitle", "FireY3", "Str612"},        {"lbl_FireYOffsetTitle", "FireY3_Offset", "Str892"},
+    {"lbl_FireTimeTitle", "FireTime3", "Str613"},  {"lbl_FireColorTitle", "FireColor3", "Str614"},
+    {"lbl_FireSelLeftTitle", "IsHasLK", "Str893"},
+};
+constexpr int TitleGap = 10;
+
+// The columns each stage marker stands over belong to presets 6 (markers 1, 2) and 7 (markers 3..5).
+constexpr int MarkersOfPreset6 = 2;
+
+QString gunPicture(int preset, bool chosen)
+{
+    return QStringLiteral("Gun%1_0%2").arg(preset + 1).arg(chosen ? 2 : 1);
+}
+} // namespace
+
+FireMacroPage::FireMacroPage(PageContext& context, QWidget* parent)
+    : Page(FirePage, context, parent), model_(context.state.fireMacros, context.state.copies)
+{
+    for (int p = 0; p < GunPresetCount; ++p) {
+        ImagePair& preset = presets_[std::size_t(p)];
+        preset = ImagePair::create(this, QStringLiteral("Img_Fire%1").arg(p + 1),
+                                   QStringLiteral("Btn_Fire%1").arg(p + 1), gunPicture(p, p == 0));
+        connect(preset.caption, &CaptionLabel::clicked, this, [this, p] { choosePreset(p); });
+        connect(preset.caption, &CaptionLabel::entered, this, [this, p] { showPresetImages(p); });
+        connect(preset.caption, &CaptionLabel::left, this, [this] { showPresetImages(-1); });
+    }
+    for (int m = 0; m < int(stageMarkers_.size()); ++m) {
+        QLabel*& marker = stageMarkers_[std::size_t(m)];
+        marker = new QLabel(this);
+        marker->setObjectName(QStringLiteral("Img_GunMode%1").arg(m + 1));
+        marker->setPixmap(skinPicture(QStringLiteral("GunMode%1").arg(m + 1)));
+        marker->adjustSize();
+    }
+    for (std::size_t t = 0; t < rowTitles_.size(); ++t) {
+        rowTitles_[t] = new QLabel(this);
+        rowTitles_[t]->setObjectName(QLatin1String(RowTitles[t].name));
+    }
+    leftOption_ = ImagePair::create(this, QStringLiteral("Img_FireSelLeft"), QStringLiteral("lbl_FireSelLeft"),
+                                    QStringLiteral("CbS_D"));
+    connect(leftOption_.caption, &CaptionLabel::clicked, this, [this] {
+        model_.toggleLeftButton();
+        showLeftButtonOption();
+    });
+    confirm_ = ImagePair::create(this, QStringLiteral("Img_FireConfirm"), QStringLiteral("Btn_FireConfirm"),
+                                 QStringLiteral("BtnS_01"));
+    cancel_ = ImagePair::create(this, QStringLiteral("Img_FireExit"), QStringLiteral("Btn_FireExit"),
+                                QStringLiteral("BtnS_01"));
+    for (const ImagePair& pair : {confirm_, cancel_}) {
+        connect(pair.caption, &CaptionLabel::entered, this, [pair] { pair.setPicture(QStringLiteral("BtnS_02")); });
+        connect(pair.caption, &CaptionLabel::left, this, [pair] { pair.setPicture(QStringLiteral("BtnS_01")); });
+    }
+    connect(confirm_.caption, &CaptionLabel::clicked, this, &FireMacroPage::confirmClicked);
+    connect(cancel_.caption, &CaptionLabel::clicked, this, &FireMacroPage::cancelClicked);
+
+    columns_ = new FireColumns(this, model_);
+    editor_ = new FireRecordingEditor(this, context);
+    connect(editor_, &FireRecordingEditor::resultReady, this, &Page::resultReady);
+    if (auto* background = findChild<QLabel*>(QStringLiteral("Img_Base_%1").arg(FirePage)))
+        background->installEventFilter(this);
+    choosePreset(0);
+}
+
+FireMacroPage::~FireMacroPage() = default;
+
+void FireMacroPage::applyOwnLayoutAndLanguage()
+{
+    const LayoutSection& section = context().layout.section();
+    const QString fontName = context().fontName();
+    if (auto* picture = findChild<QLabel*>(QStringLiteral("Img_P%1").arg(FirePage)))
+        picture->move(section.position(QStringLiteral("P%1").arg(FirePage), picture->pos()));
+    for (int p = 0; p < GunPresetCount; ++p) {
+        const QPoint at = section.position(QStringLiteral("Fire%1").arg(p + 1), Hidden);
+        presets_[std::size_t(p)].place(at.x(), at.y());
+    }
+    for (int m = 0; m < int(stageMarkers_.size()); ++m)
+        stageMarkers_[std::size_t(m)]->move(section.position(QStringLiteral("GunMode%1").arg(m + 1), Hidden));
+    const QPoint left = section.position(QStringLiteral("IsHasLK"), Hidden);
+    leftOption_.place(left.x(), left.y());
+    const struct {
+        const ImagePair& pair;
+        const char* position;
+        const char* caption;
+    } buttons[] = {{confirm_, "FireConfirm", "Str620"}, {cancel_, "FireCancel", "Str621"}};
+    for (const auto& b : buttons) {
+        const QPoint at = section.position(QLatin1String(b.position), Hidden);
+        b.pair.place(at.x(), at.y());
+        b.pair.caption->setText(context().text(QLatin1String(b.caption)));
+        context().layout.styleCaption(b.pair.caption, 'J', fontName);
+        b.pair.caption->setAlignment(Qt::AlignCenter);
+    }
+    for (std::size_t t = 0; t < rowTitles_.size(); ++t) {
+        QLabel* title = rowTitles_[t];
+        const RowTitle& row = RowTitles[t];
+        title->setText(context().text(QLatin1String(row.key)));
+        context().layout.styleCaption(title, 'J', fontName);
+        title->adjustSize();
+        // The left-button option's title stands right of its box, the others right of the third column.
+        const bool option = t + 1 == rowTitles_.size();
+        const QPoint at = section.position(QLatin1String(row.row), Hidden);
+        title->move(option ? at.x() + leftOption_.image->width() + TitleGap
+                           : at.x() + FireColumns::FieldWidth + TitleGap,
+                    at.y() + 4);
+    }
+    columns_->applyLayout(section, context().layout, fontName);
+    editor_->applyLayoutAndLanguage();
+}
+
+void FireMacroPage::openFor(const FireOpening& opening)
+{
+    opening_ = opening;
+    editor_->refresh();
+    choosePreset(0);
+}
+
+void FireMacroPage::refreshFromImage()
+{
+    editor_->refresh();
+    choosePreset(model_.preset());
+}
+
+void FireMacroPage::choosePreset(int preset)
+{
+    model_.choosePreset(preset);
+    showPresetImages(-1);
+    for (int m = 0; m < int(stageMarkers_.size()); ++m)
+        stageMarkers_[std::size_t(m)]->setVisible(m < MarkersOfPreset6 ? model_.preset() == 5 : model_.preset() == 6);
+    columns_->showPreset();
+    showLeftButtonOption();
+}
+
+// The chosen preset and the one under the pointer in their lit look, the others plain.
+void FireMacroPage::showPresetImages(int hovered)
+{
+    for (int p = 0; p < GunPresetCount; ++p)
+        presets_[std::size_t(p)].setPicture(gunPicture(p, p == model_.preset() || p == hovered));
+}
+
+void FireMacroPage::showLeftButtonOption()
+{
+    leftOption_.setPicture(model_.leftButton() ? QStringLiteral("CbS_E") : QStringLiteral("CbS_D"));
+}
+
+void FireMacroPage::confirmClicked()
+{
+    if (context().exchange.busy())
+        return;
+    emit menusHideRequested();
+    confirm_.setPicture(QStringLiteral("BtnS_03"));
+    editor_->setShown(false);
+    FirePresetBinding binding;
+    binding.preset = model_.preset();
+    binding.leftButton = model_.leftButton();
+    // Without a button the records, colours and offsets are written, and no code is bound.
+    binding.profile = opening_.button >= 0 ? opening_.profile : -1;
+    binding.button = std::max(opening_.button, 0);
+    binding.gun6Num = context().layout.org().gun6Num;
+    binding.gun7Num = context().layout.org().gun7Num;
+    FireConfirmOutcome outcome;
+    {
+        const WindowExchange::Scope exchange(context().exchange);
+        outcome = confirmFirePreset(context().state, context().state.fireMacros, context().memory, binding);
+    }
+    const QString caption =
+        opening_.button >= 0 ? context().text(QLatin1String(gunPreset(model_.preset()).nameKey)) : QString();
+    emit closed(opening_, caption);
+    if (!outcome.result.done())
+        emit resultReady(outcome.result);
+}
+
+void FireMacroPage::cancelClicked()
+{
+    emit menusHideRequested();
+    cancel_.setPicture(QStringLiteral("BtnS_03"));
+    editor_->setShown(false);
+    emit closed(opening_, QString());
+}
+
+bool FireMacroPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && watched->objectName().startsWith(QLatin1String("Img_Base_")))
+        backgroundDoubleClicked();
+    return Page::eventFilter(watched, event);
+}
+
+void FireMacroPage::backgroundDoubleClicked()
+{
+    AccessUnlock& lock = context().state.accessUnlock;
+    if (lock.doubleClicked() == AccessUnlock::Step::AskForCode) {
+        if (const std::optional<QString> code = accessCode::ask(window()))
+            lock.codeEntered(*code, AccessUnlock::Place::FireBackground);
+    }
+    editor_->setShown(lock.unlocked());
+}
+
+} // namespace vkm

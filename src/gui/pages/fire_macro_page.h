@@ -1,0 +1,66 @@
+#pragma once
+
+#include "fire/fire_confirm.h"
+#include "fire/fire_page_model.h"
+#include "gui/image_pair.h"
+#include "gui/pages/page.h"
+
+#include <array>
+
+namespace vkm {
+
+class FireColumns;
+class FireRecordingEditor;
+
+// Where the fire page was opened from: the button whose key menu led here (profile 0..2, button 0..11, or
+// -1 when the page was opened without a button), and the page group to go back to.
+struct FireOpening {
+    int profile = GameModeProfile;
+    int button = -1;
+    int returnGroup = 1;
+};
+
+// Page 6: the fire records through seven gun presets with their parameter columns, the left-button option,
+// Confirm (binds the preset to the button and writes the fire macros) and Cancel; and the hidden recording
+// editor, shown by the access code on the page background.
+class FireMacroPage : public Page {
+    Q_OBJECT
+public:
+    FireMacroPage(PageContext& context, QWidget* parent);
+    ~FireMacroPage() override;
+
+    // Shows preset 1 of the fire records as they are now, for `opening`.
+    void openFor(const FireOpening& opening);
+    const FireOpening& opening() const { return opening_; }
+    void refreshFromImage() override;
+
+signals:
+    // Confirm or Cancel: the host shows the page the fire page was opened from. `caption` is the name the
+    // button's label takes after a confirm with a button, else empty.
+    void closed(const FireOpening& opening, const QString& caption);
+
+protected:
+    void applyOwnLayoutAndLanguage() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void choosePreset(int preset);
+    void showPresetImages(int hovered);
+    void showLeftButtonOption();
+    void confirmClicked();
+    void cancelClicked();
+    void backgroundDoubleClicked();
+
+    FirePageModel model_;
+    FireOpening opening_;
+    std::array<ImagePair, 7> presets_{};    // Btn_Fire<p> over Img_Fire<p>
+    std::array<QLabel*, 5> stageMarkers_{}; // Img_GunMode1..5
+    ImagePair leftOption_;                  // lbl_FireSelLeft over Img_FireSelLeft
+    ImagePair confirm_;                     // Btn_FireConfirm
+    ImagePair cancel_;                      // Btn_FireExit
+    std::array<QLabel*, 7> rowTitles_{};    // what each row of the columns holds, right of the last column
+    FireColumns* columns_ = nullptr;
+    FireRecordingEditor* editor_ = nullptr;
+};
+
+} // namespace vkm

@@ -1,0 +1,289 @@
+#include "gui/pages/fire_recording_editor.h"
+
+#include "fire/fire_area.h"
+#include "fire/fire_record.h"
+#include "fire/fire_script.h"
+#include "gui/pages/fire_insert_panel.h"
+#include "gui/pages/macro_row_delegate.h"
+#include "gui/pages/page_context.h"
+#include "gui/skin.h"
+#include "macros/field_rules.h"
+#include "platform/input_capture.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace vkm {
+
+namespace {
+const char* const DelayOptionNames[3] = {"FireRecDelay", "FireDelayTime", "FireNoDelay"};
+const char* const DelayOptionKeys[3] = {"Str414", "Str415", "Str416"};
+constexpr int RecordRole = Qt::UserRole + 2;
+
+// Where the editor stands on the page: the name list, the rows beside it, then the record button and the
+// delay options (or the insert panel in their place).
+constexpr QRect NamesArea(24, 40, 207, 150);
+constexpr QRect RowsArea(24, 196, 207, 250);
+constexpr QPoint RecordAt(24, 452);
+constexpr QPoint DelayAt(24, 486);
+} // namespace
+
+FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
+    : QObject(page), page_(page), context_(context)
+{
+    names_ = addList(QStringLiteral("LB_FireMacroName"));
+    rows_ = addList(QStringLiteral("LB_FireMacro"));
+    rows_->setItemDelegate(new MacroRowDelegate(rows_));
+    recordButton_ = ImagePair::create(page, QStringLiteral("Img_FireStart"), QStringLiteral("Btn_FireStart"),
+                                      QStringLiteral("MacroS_01"));
+    connect(recordButton_.caption, &CaptionLabel::entered, this, [this] {
+        recordButton_.setPicture(QStringLiteral("MacroS_02"));
+        recorder_.setIgnoreLeftButton(true); // the click that stops recording is not part of it
+    });
+    connect(recordButton_.caption, &CaptionLabel::left, this, [this] {
+        recordButton_.setPicture(QStringLiteral("MacroS_01"));
+        recorder_.setIgnoreLeftButton(false);
+    });
+    connect(recordButton_.caption, &CaptionLabel::clicked, this, &FireRecordingEditor::recordClicked);
+
+    delayGroup_ = new QWidget(page);
+    delayGroup_->setObjectName(QStringLiteral("GB_FireDelay"));
+    delayBackground_ = new QLabel(delayGroup_);
+    delayBackground_->setObjectName(QStringLiteral("Img_FireDelay"));
+    delayBackground_->setPixmap(skinPicture(QStringLiteral("InsertDelayBase")));
+    delayBackground_->adjustSize();
+    delayGroup_->resize(delayBackground_->size());
+    for (int i = 0; i < 3; ++i) {
+        delayOptions_[i] =
+            ImagePair::create(delayGroup_, QStringLiteral("LED_") + QLatin1String(DelayOptionNames[i]),
+                              QStringLiteral("IB_") + QLatin1String(DelayOptionNames[i]), QStringLiteral("RdS_D"));
+        connect(delayOptions_[i].caption, &CaptionLabel::clicked, this,
+                [this, i] { chooseDelayMode(static_cast<macro::DelayMode>(i)); });
+    }
+    delayField_ = new QLineEdit(QStringLiteral("50"), delayGroup_);
+    delayField_->setObjectName(QStringLiteral("Edt_FireDelay"));
+    delayField_->setMaxLength(5);
+    connect(delayField_, &QLineEdit::textEdited, this,
+            [this] { delayField_->setText(macro::normalizedDelayText(delayField_->text())); });
+
+    namePanel_ = addPanel(QStringLiteral("Pnl_DevFireMacro"), {"Btn_NewFireName"});
+    connect(page->findChild<CaptionLabel*>(QStringLiteral("Btn_NewFireName")), &CaptionLabel::clicked, this,
+            &FireRecordingEditor::renameClicked);
+    rowPanel_ = addPanel(QStringLiteral("Pnl_DevFireContent"), {"Btn_FireDel", "Btn_FireInsert"});
+    connect(page->findChild<CaptionLabel*>(QStringLiteral("Btn_FireDel")), &CaptionLabel::clicked, this,
+            &FireRecordingEditor::deleteClicked);
+    connect(page->findChild<CaptionLabel*>(QStringLiteral("Btn_FireInsert")), &CaptionLabel::clicked, this,
+            &FireRecordingEditor::insertClicked);
+
+    insertPanel_ = new FireInsertPanel(page);
+    connect(insertPanel_, &FireInsertPanel::okClicked, this, &FireRecordingEditor::insertOkClicked);
+    connect(insertPanel_, &FireInsertPanel::cancelClicked, this, &FireRecordingEditor::insertCancelClicked);
+
+    recorder_.linePlaced = [this](int row) { showRows(row); };
+    recorder_.stopRequested = [this] {
+        QMetaObject::invokeMethod(this, &FireRecordingEditor::stopRecording, Qt::QueuedConnection);
+    };
+    chooseDelayMode(macro::DelayMode::Recorded);
+    setShown(false);
+}
+
+FireRecordingEditor::~FireRecordingEditor() = default;
+
+QListWidget* FireRecordingEditor::addList(const QString& name)
+{
+    auto* list = new QListWidget(page_);
+    list->setObjectName(name);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->viewport()->installEventFilter(this);
+    return list;
+}
+
+QFrame* FireRecordingEditor::addPanel(const QString& name, const QStringList& buttons)
+{
+    auto* panel = new QFrame(page_);
+    panel->setObjectName(name);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    for (const QString& button : buttons) {
+        auto* caption = new CaptionLabel(button, panel);
+        caption->setMinimumHeight(24);
+        layout->addWidget(caption);
+    }
+    panel->hide();
+    return panel;
+}
+
+void FireRecordingEditor::applyLayoutAndLanguage()
+{
+    const LayoutSection& section = context_.layout.section();
+    const QString fontName = context_.fontName();
+    const QFont font = context_.layout.fontFor(fontName, section.integer(QStringLiteral("Size_J"), 9));
+    const QString text = colourName(section.color(QStringLiteral("Color_J"), {255, 255, 255}));
+    const QString back = colourName(section.color(QStringLiteral("Color_F_LBack"), {31, 31, 31}));
+    const QString border = colourName(section.color(QStringLiteral("Color_J_Border"), {249, 100, 1}));
+    const int itemHeight = section.integer(QStringLiteral("MacroNameHeight"), 20);
+    names_->setGeometry(NamesArea);
+    rows_->setGeometry(RowsArea);
+    for (QListWidget* list : {names_, rows_}) {
+        list->setFont(font);
+        list->setStyleSheet(QStringLiteral("QListWidget { color: %1; background: %2; border: 1px solid %3; } "
+                                           "QListWidget::item { height: %4px; }")
+                                .arg(text, back, border)
+                                .arg(itemHeight));
+    }
+    for (QFrame* panel : {namePanel_, rowPanel_}) {
+        panel->setStyleSheet(
+            QStringLiteral("QFrame { background: %1; border: 1px solid %2; } QLabel { color: %3; border: none; "
+                           "padding-left: 6px; }")
+                .arg(back, border, text));
+        for (CaptionLabel* caption : panel->findChildren<CaptionLabel*>())
+            caption->setFont(font);
+    }
+    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_NewFireName"))
+        ->setText(context_.text(QStringLiteral("Str402")));
+    namePanel_->adjustSize();
+    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_FireDel"))->setText(context_.text(QStringLiteral("Str408")));
+    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_FireInsert"))->setText(context_.text(QStringLiteral("Str409")));
+    rowPanel_->adjustSize();
+
+    recordButton_.place(RecordAt.x(), RecordAt.y());
+    recordButton_.caption->setText(
+        context_.text(recorder_.recording() ? QStringLiteral("Str401") : QStringLiteral("Str400")));
+    context_.layout.styleCaption(recordButton_.caption, 'J', fontName);
+    recordButton_.caption->setAlignment(Qt::AlignCenter);
+    delayGroup_->move(DelayAt);
+    for (int i = 0; i < 3; ++i) {
+        const ImagePair& option = delayOptions_[i];
+        option.place(8, 8 + i * 24);
+        option.caption->setText(QStringLiteral("      ") + context_.text(QLatin1String(DelayOptionKeys[i])));
+        context_.layout.styleCaption(option.caption, 'J', fontName);
+        option.caption->adjustSize();
+    }
+    delayField_->setGeometry(150, 32, 56, 20);
+    delayField_->setFont(font);
+    insertPanel_->move(DelayAt);
+    insertPanel_->applyLayoutAndLanguage(context_.layout, section, fontName,
+                                         [this](const QString& key) { return context_.text(key); });
+}
+
+void FireRecordingEditor::setShown(bool shown)
+{
+    if (!shown && recorder_.recording())
+        stopRecording();
+    for (QWidget* control : std::initializer_list<QWidget*>{names_, rows_, delayGroup_})
+        control->setVisible(shown);
+    recordButton_.setVisible(shown);
+    hidePanels();
+    insertPanel_->hide();
+    if (!shown)
+        lockForInsert(false);
+}
+
+void FireRecordingEditor::refresh()
+{
+    names_->clear();
+    for (const FireNameItem& item : listedFireMacroNames(context_.state.fireMacros)) {
+        auto* entry = new QListWidgetItem(item.name, names_);
+        entry->setData(RecordRole, item.record);
+    }
+    script_.clear();
+    showRows(-1);
+}
+
+void FireRecordingEditor::hidePanels()
+{
+    namePanel_->hide();
+    rowPanel_->hide();
+}
+
+int FireRecordingEditor::selectedRecord() const
+{
+    const QListWidgetItem* item = names_->currentItem();
+    return item && item->isSelected() ? item->data(RecordRole).toInt() : -1;
+}
+
+void FireRecordingEditor::showRecord()
+{
+    hidePanels();
+    script_.clear();
+    const int record = selectedRecord();
+    if (record >= 0) {
+        FireMacros& fire = context_.state.fireMacros;
+        const auto r = std::size_t(record);
+        fire.lengths[r] = fireRecordLength(fire.records[r], fire.lengths[r]);
+        if (fire.lengths[r] > 1)
+            script_ = fireRecordScript(fire.records[r], fire.lengths[r]);
+    }
+    showRows(-1);
+}
+
+void FireRecordingEditor::showRows(int selectRow)
+{
+    rows_->clear();
+    for (qsizetype i = 1; i < script_.size(); ++i) {
+        auto* item = new QListWidgetItem(macro::rowText(script_[i]), rows_);
+        item->setData(MacroRowDelegate::LineRole, script_[i]);
+    }
+    if (selectRow >= 0 && selectRow < rows_->count())
+        rows_->setCurrentRow(selectRow);
+}
+
+// The script into the record; a script that no longer fits leaves the record as it was and is shown
+// again from it.
+void FireRecordingEditor::store(int selectRow)
+{
+    const int record = selectedRecord();
+    if (record < 0)
+        return;
+    FireMacros& fire = context_.state.fireMacros;
+    const auto r = std::size_t(record);
+    const WriteResult result = storeFireScript(script_, fire.records[r], fire.lengths[r]);
+    if (!result.done()) {
+        script_ = fireRecordScript(fire.records[r], fire.lengths[r]);
+        emit resultReady(result);
+    }
+    showRows(selectRow);
+}
+
+bool FireRecordingEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    QListWidget* list = watched == names_->viewport() ? names_ : watched == rows_->viewport() ? rows_ : nullptr;
+    if (!list || (!press && !release))
+        return QObject::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (press) {
+        QListWidgetItem* item = list->itemAt(mouse->position().toPoint());
+        if (!item) {
+            hidePanels();
+            rows_->clearSelection();
+            rows_->setFocus();
+            return true;
+        }
+        list->setCurrentItem(item);
+        return mouse->button() == Qt::RightButton;
+    }
+    hidePanels();
+    if (list == names_)
+        showRecord(); // a right click chooses the record under the pointer as a left click does
+    if (mouse->button() == Qt::RightButton) {
+        const bool rowChosen = rows_->currentItem() && rows_->currentItem()->isSelected();
+        QFrame* panel = list == names_                                                   ? namePanel_
+                        : selectedRecord() >= 0 && rowChosen && insertPanel_->isHidden() ? rowPanel_
+                                                                                         : nullptr;
+        if (panel) {
+            panel->move(page_->mapFromGlobal(mouse->globalPosition().toPoint()));
+            panel->raise();
+            panel->show();
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace vkm

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "gui/image_pair.h"
+#include "image/write_result.h"
+#include "macros/macro_recorder.h"
+
+#include <QObject>
+#include <memory>
+
+class QFrame;
+class QLineEdit;
+class QListWidget;
+
+namespace vkm {
+
+class FireInsertPanel;
+class InputCapture;
+struct PageContext;
+
+// The fire page's hidden recording editor: the fire records by name, the event rows of the chosen one,
+// recording left-button clicks into it, and deleting and inserting rows. Every change is encoded into the
+// record's working copy at once; it reaches the mouse with the page's confirm.
+class FireRecordingEditor : public QObject {
+    Q_OBJECT
+public:
+    FireRecordingEditor(QWidget* page, PageContext& context);
+    ~FireRecordingEditor() override;
+
+    void applyLayoutAndLanguage();
+    // Shows or hides the recording controls (the insert panel and the context panels are hidden too).
+    void setShown(bool shown);
+    // The names again from the fire tables, no record chosen.
+    void refresh();
+
+signals:
+    void resultReady(const WriteResult& result);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QListWidget* addList(const QString& name);
+    QFrame* addPanel(const QString& name, const QStringList& buttons);
+    void hidePanels();
+    int selectedRecord() const;
+    void showRecord();
+    void showRows(int selectRow);
+    void store(int selectRow);
+
+    void recordClicked();
+    void startRecording();
+    void stopRecording();
+    void chooseDelayMode(macro::DelayMode mode);
+    void renameClicked();
+    void deleteClicked();
+    void insertClicked();
+    void insertOkClicked();
+    void insertCancelClicked();
+    void lockForInsert(bool locked);
+
+    QWidget* page_;
+    PageContext& context_;
+    QListWidget* names_ = nullptr;      // LB_FireMacroName
+    QListWidget* rows_ = nullptr;       // LB_FireMacro
+    QFrame* namePanel_ = nullptr;       // Pnl_DevFireMacro
+    QFrame* rowPanel_ = nullptr;        // Pnl_DevFireContent
+    ImagePair recordButton_;            // Btn_FireStart over Img_FireStart
+    QWidget* delayGroup_ = nullptr;     // GB_FireDelay
+    QLabel* delayBackground_ = nullptr; // Img_FireDelay
+    ImagePair delayOptions_[3];
+    QLineEdit* delayField_ = nullptr; // Edt_FireDelay
+    FireInsertPanel* insertPanel_ = nullptr;
+    int insertRow_ = -1;
+    int insertTopRow_ = 0;
+
+    QStringList script_;
+    macro::DelayMode delayMode_ = macro::DelayMode::Recorded;
+    macro::MacroRecorder recorder_;
+    std::unique_ptr<InputCapture> capture_;
+};
+
+} // namespace vkm

@@ -1,0 +1,152 @@
+// The fire recording editor's commands: recording with its delay options, rename, delete and insert.
+#include "gui/pages/fire_recording_editor.h"
+
+#include "fire/fire_area.h"
+#include "fire/fire_script.h"
+#include "gui/macro_value_dialog.h"
+#include "gui/pages/fire_insert_panel.h"
+#include "gui/pages/page_context.h"
+#include "gui/window_input_capture.h"
+#include "platform/x11_input_capture.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace vkm {
+
+void FireRecordingEditor::chooseDelayMode(macro::DelayMode mode)
+{
+    delayMode_ = mode;
+    for (int i = 0; i < 3; ++i)
+        delayOptions_[i].setPicture(i == int(mode) ? QStringLiteral("RdS_E") : QStringLiteral("RdS_D"));
+    const bool fixed = mode == macro::DelayMode::Fixed;
+    delayField_->setReadOnly(!fixed);
+    delayField_->setStyleSheet(fixed ? QString() : QStringLiteral("color: rgb(114,113,113);"));
+}
+
+void FireRecordingEditor::recordClicked()
+{
+    recordButton_.setPicture(QStringLiteral("MacroS_03"));
+    recorder_.recording() ? stopRecording() : startRecording();
+}
+
+void FireRecordingEditor::startRecording()
+{
+    const int record = selectedRecord();
+    if (record < 0)
+        return;
+    if (!capture_) {
+        auto system = std::make_unique<X11InputCapture>();
+        if (system->start()) {
+            capture_ = std::move(system);
+        } else {
+            capture_ = std::make_unique<WindowInputCapture>();
+            capture_->start();
+        }
+        connectRecorder(*capture_, recorder_, this);
+    } else {
+        capture_->start();
+    }
+    hidePanels();
+    script_.clear();
+    showRows(-1);
+    FireMacros& fire = context_.state.fireMacros;
+    fire.records[std::size_t(record)].fill(0);
+    recorder_.start(script_, fireRecordingSetup({delayMode_, delayField_->text().toInt()}));
+    recordButton_.caption->setText(context_.text(QStringLiteral("Str401")));
+    names_->setEnabled(false);
+    rows_->setEnabled(false);
+    delayGroup_->setEnabled(false);
+}
+
+void FireRecordingEditor::stopRecording()
+{
+    if (!recorder_.recording())
+        return;
+    recorder_.stop();
+    capture_->stop();
+    recordButton_.caption->setText(context_.text(QStringLiteral("Str400")));
+    names_->setEnabled(true);
+    rows_->setEnabled(true);
+    delayGroup_->setEnabled(true);
+    if (script_.isEmpty())
+        script_.append(macro::delayModeLine({delayMode_, delayField_->text().toInt()}));
+    const bool full = recorder_.overflowed() || trimFireScript(script_);
+    recorder_.clearOverflow();
+    store(rows_->count() - 1);
+    if (full)
+        emit resultReady(WriteResult::refusedWithKey(macro::LengthMessageKey));
+}
+
+void FireRecordingEditor::renameClicked()
+{
+    hidePanels();
+    const int record = selectedRecord();
+    if (record < 0)
+        return;
+    auto* dialog = new MacroValueDialog(MacroValueDialog::Kind::Name, page_->window(), context_.table(),
+                                        context_.layout.section());
+    connect(dialog, &MacroValueDialog::confirmed, this, [this, record](const QString& name) {
+        const WriteResult result = renameFireMacro(context_.state.fireMacros, record, name);
+        if (!result.done())
+            return emit resultReady(result);
+        const int row = names_->currentRow();
+        refresh();
+        names_->setCurrentRow(row);
+    });
+    dialog->show();
+}
+
+void FireRecordingEditor::deleteClicked()
+{
+    hidePanels();
+    const macro::RowChange change = deleteFireRow(script_, rows_->currentRow());
+    if (!change.result.done()) {
+        emit resultReady(change.result);
+        return;
+    }
+    store(change.selectRow);
+}
+
+void FireRecordingEditor::lockForInsert(bool locked)
+{
+    names_->setEnabled(!locked);
+    recordButton_.caption->setEnabled(!locked);
+    delayGroup_->setVisible(!locked && names_->isVisible());
+}
+
+void FireRecordingEditor::insertClicked()
+{
+    hidePanels();
+    insertRow_ = rows_->currentRow();
+    insertTopRow_ = rows_->indexAt(QPoint(1, 1)).row();
+    lockForInsert(true);
+    insertPanel_->open();
+}
+
+void FireRecordingEditor::insertOkClicked()
+{
+    insertPanel_->hide();
+    lockForInsert(false);
+    const macro::RowChange change = insertFireRow(script_, insertRow_, insertPanel_->kind(), insertPanel_->value());
+    if (!change.result.done()) {
+        if (change.result.outcome != WriteResult::Outcome::Skipped)
+            emit resultReady(change.result);
+        showRows(insertRow_);
+        return;
+    }
+    store(change.selectRow);
+}
+
+void FireRecordingEditor::insertCancelClicked()
+{
+    insertPanel_->hide();
+    lockForInsert(false);
+    showRecord();
+    if (insertTopRow_ >= 0 && insertTopRow_ < rows_->count())
+        rows_->scrollToItem(rows_->item(insertTopRow_), QAbstractItemView::PositionAtTop);
+    if (insertRow_ >= 0 && insertRow_ < rows_->count())
+        rows_->setCurrentRow(insertRow_);
+}
+
+} // namespace vkm
