@@ -3,6 +3,7 @@
 #include "settings/controller_data.h"
 #include "settings/device_options.h"
 #include "settings/engineering_fields.h"
+#include "settings/recoil_offsets.h"
 
 namespace vkm::test {
 namespace {
@@ -161,6 +162,33 @@ TEST_F(EngineeringFieldsTest, ControllerDataIsReadAndWrittenByteByByte)
 
     mouse.refuseFetchesAfter(0);
     EXPECT_EQ(readControllerByte(memory, 0x7242), std::nullopt) << "an unanswered read is no value";
+}
+
+TEST(RecoilOffsetEntry, TypedOffsetsAreCorrected)
+{
+    struct Case {
+        QString typed;
+        QString shown;
+        std::optional<int> value;
+    };
+    const Case cases[] = {{"-", "-", std::nullopt}, {"", "0", 0},     {"-200", "-128", -128},
+                          {"128", "127", 127},      {"-5", "-5", -5}, {"1-", "1-", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const recoil_offsets::Entry entry = recoil_offsets::correctedEntry(c.typed);
+        EXPECT_EQ(entry.shown, c.shown);
+        EXPECT_EQ(entry.value, c.value);
+    }
+}
+
+TEST_F(EngineeringFieldsTest, RecoilOffsetsAreSignedUserBytes)
+{
+    EXPECT_TRUE(setRecoilOffset(target(), recoil_offsets::Axis::X, 3, -128).done());
+    EXPECT_TRUE(setRecoilOffset(target(), recoil_offsets::Axis::Y, 10, 5).done());
+    EXPECT_EQ(mouse.sentReports(), (std::vector{liveWrite(173, 0x80), liveWrite(190, 0x05)}));
+    EXPECT_EQ(recoilOffset(copies, recoil_offsets::Axis::X, 3), -128);
+    EXPECT_EQ(setRecoilOffset(target(), recoil_offsets::Axis::X, 11, 0).outcome, WriteResult::Outcome::Refused);
+    EXPECT_TRUE(storedSectionsValid());
 }
 
 } // namespace
