@@ -1,5 +1,6 @@
 // Saves a picture of the editor window against the emulated mouse, as the README shows it:
-//   window_shot OUTPUT.png [SET] [PAGE]   (PAGE: the stem of a page button, such as "Adv")
+//   window_shot OUTPUT.png [SET] [PAGE]   (PAGE: the stem of a page button, such as "Adv"; "Engineer" opens
+//   the engineering page as its keyboard shortcut does, since the shipped layouts hide its buttons)
 #include "device/emulated_mouse.h"
 #include "gui/image_pair.h"
 #include "gui/main_window.h"
@@ -31,7 +32,9 @@ int main(int argc, char** argv)
     MainWindow window(mouse, timing, set, false);
     window.show();
     window.monitor().tick(); // the mouse arrives and is read
-    if (argc > 3) {
+    if (argc > 3 && QLatin1String(argv[3]) == QLatin1String("Engineer")) {
+        window.openEngineeringPage();
+    } else if (argc > 3) {
         // A click on the page button of the first page's bar, as the user gives it.
         auto* button = window.findChild<QWidget*>(QStringLiteral("Btn_%1_1").arg(QString::fromLocal8Bit(argv[3])));
         if (!button) {

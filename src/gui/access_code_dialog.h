@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace vkm::accessCode {
+
+// Asks for an access code in the "Password" dialog, the text hidden as it is typed; nothing when the user
+// cancels.
+std::optional<QString> ask(QWidget* parent);
+
+// While set, questions go to `answerer` instead of the screen (tests).
+void setAnswerer(std::function<std::optional<QString>()> answerer);
+
+} // namespace vkm::accessCode
