@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStandardPaths>
 #include <functional>
@@ -94,6 +95,32 @@ protected:
         QApplication::sendEvent(widget, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &release);
+    }
+
+    void doubleClick(const QString& name)
+    {
+        QWidget* widget = control(name);
+        if (!widget || !widget->isVisible()) {
+            ADD_FAILURE() << name.toStdString() << (widget ? " is not visible" : " does not exist");
+            return;
+        }
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        QMouseEvent event(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    // Keys typed into the control named `name` as the user types them (Backspace for "\b").
+    void typeKeys(const QString& name, const QString& keys)
+    {
+        QWidget* widget = control(name);
+        ASSERT_TRUE(widget) << name.toStdString();
+        for (const QChar key : keys) {
+            const bool backspace = key == QLatin1Char('\b');
+            QKeyEvent press(QEvent::KeyPress, backspace ? int(Qt::Key_Backspace) : int(key.toUpper().unicode()),
+                            Qt::NoModifier, backspace ? QString() : QString(key));
+            QApplication::sendEvent(widget, &press);
+        }
     }
 
     // A click on button `stem` of the bar on the page shown ("Switch" clicks Btn_Switch_<page>).
