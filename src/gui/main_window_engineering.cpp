@@ -15,7 +15,7 @@ constexpr int EngineeringSelection = 8; // rb_8
 
 Page* MainWindow::createEngineeringPage()
 {
-    auto* page = new EngineeringFieldsPage(*context_, this);
+    auto* page = new EngineeringFieldsPage(*context_, *keyMenu_, this);
     connect(page, &EngineeringFieldsPage::pageButtonClicked, this, &MainWindow::barButtonClicked);
     // The shipped layouts hide the Engineer buttons; the page is reached from the keyboard instead.
     auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")), this);

@@ -198,6 +198,20 @@ TEST_F(WindowEngineering, NumbersAreClampedInTheirFields)
     EXPECT_EQ(mouse.sentReports().back(), liveWrite(173, 0x80));
 }
 
+TEST_F(WindowEngineering, BreathingFieldsAreTheLightingModelsAndTheTypeNeedsTheUnlock)
+{
+    openPage();
+    unlock();
+    showTab(AdvancedTab);
+    typeOver(QStringLiteral("edt_Lower"), QStringLiteral("70000"));
+    EXPECT_EQ(fieldText(QStringLiteral("edt_Lower")), QStringLiteral("65535"));
+    EXPECT_EQ(mouse.storedImage()[48], 0xFF);
+    EXPECT_EQ(mouse.storedImage()[49], 0xFF);
+    EXPECT_TRUE(control(QStringLiteral("cb_LEDMode"))->isEnabled());
+    doubleClick(Logo);
+    EXPECT_FALSE(control(QStringLiteral("cb_LEDMode"))->isEnabled());
+}
+
 TEST_F(WindowEngineering, OptionSelectorWritesItsByte)
 {
     openPage();
@@ -268,6 +282,42 @@ TEST_F(WindowEngineering, DataMemoryIsReadAndWrittenByteByByte)
     click(QStringLiteral("btn_XDataRead"));
     EXPECT_EQ(fieldText(QStringLiteral("edt_XDataValue")), QString());
     EXPECT_FALSE(window->exchange().busy());
+}
+
+TEST_F(WindowEngineering, KeyGridAssignsThroughTheKeyMenuAndTheKeyPageShowsIt)
+{
+    openPage();
+    const auto before = mouse.storedImage();
+    const QByteArray middle(reinterpret_cast<const char*>(before.data()) + 192 + 4 * 6, 4); // office key 7
+    chooseFromKeyMenu(QStringLiteral("btn_Key202"), QStringLiteral("Key_Middle"));
+    const auto after = mouse.storedImage();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(after.data()) + 241 + 4, 4), middle);
+    EXPECT_EQ(control<QPushButton>(QStringLiteral("btn_Key202"))->text(), text(2, "Str212"));
+
+    click(QStringLiteral("Btn_Switch_6"));
+    ASSERT_EQ(window->currentPage(), 1);
+    EXPECT_EQ(keyLabelCaptions().at(1), text(2, "Str212"));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(mouse.storedImage().data()) + 192, 4),
+              QByteArray(reinterpret_cast<const char*>(before.data()) + 192, 4))
+        << "the key page's own target is left alone";
+}
+
+TEST_F(WindowEngineering, OfficeModeKeepsItsLeftButtonAndComboSlotsGoLive)
+{
+    openPage();
+    chooseFromKeyMenu(QStringLiteral("btn_Key101"), QStringLiteral("Key_Right"));
+    EXPECT_EQ(shownMessages, QStringList{text(2, "Str108")});
+    EXPECT_EQ(control<QPushButton>(QStringLiteral("btn_Key101"))->text(), text(2, "Str210"));
+
+    unlock();
+    showTab(GunConfirmTab);
+    mouse.clearFrames();
+    chooseFromKeyMenu(QStringLiteral("btn_ComboKey001"), QStringLiteral("Key_Right"));
+    ASSERT_FALSE(mouse.sentReports().empty());
+    EXPECT_EQ(mouse.sentReports().front()[1], 0x05);
+    EXPECT_EQ(mouse.sentReports().front()[2], 0x01); // a four-byte live write
+    EXPECT_EQ(mouse.sentReports().front()[3], 127);
+    EXPECT_EQ(control<QPushButton>(QStringLiteral("btn_ComboKey001"))->text(), text(2, "Str211"));
 }
 
 } // namespace

@@ -149,7 +149,12 @@ protected:
     // Opens the key menu over button label `key` and chooses `entry`, hovering the groups that lead to it.
     void chooseFromKeyMenu(int key, const QString& entry)
     {
-        click(QStringLiteral("Key%1").arg(key));
+        chooseFromKeyMenu(QStringLiteral("Key%1").arg(key), entry);
+    }
+    // The same from the control named `opener` (a key label, or a grid button of the engineering page).
+    void chooseFromKeyMenu(const QString& opener, const QString& entry)
+    {
+        click(opener);
         QStringList groups;
         for (const MenuEntry* item = findMenuEntry(entry); item && item->panel != MainPanelName;) {
             const MenuEntry* opener = nullptr;

@@ -1,7 +1,9 @@
 // Saves a picture of the editor window against the emulated mouse, as the README shows it:
-//   window_shot OUTPUT.png [SET] [PAGE]   (PAGE: the stem of a page button, such as "Adv"; "Engineer" opens
-//   the engineering page as its keyboard shortcut does, since the shipped layouts hide its buttons)
+//   window_shot OUTPUT.png [SET] [PAGE [TAB]]   (PAGE: the stem of a page button, such as "Adv"; "Engineer"
+//   opens the engineering page as its keyboard shortcut does, since the shipped layouts hide its buttons;
+//   TAB 1 or 2 unlocks it with the access code and shows its Advanced or Gun Confirm tab)
 #include "device/emulated_mouse.h"
+#include "gui/access_code_dialog.h"
 #include "gui/image_pair.h"
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
@@ -9,10 +11,28 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 
 using namespace vkm;
+
+namespace {
+// Five double-clicks on the engineering page's logo, answered with the access code, then tab `tab`.
+void showUnlockedTab(MainWindow& window, int tab)
+{
+    accessCode::setAnswerer([] { return std::optional<QString>(QStringLiteral("TavelinQRWBB")); });
+    QWidget* logo = window.findChild<QWidget*>(QStringLiteral("Img_Logo4"));
+    for (int i = 0; logo && i < 5; ++i) {
+        const QPointF at(logo->width() / 2.0, logo->height() / 2.0);
+        QMouseEvent click(QEvent::MouseButtonDblClick, at, logo->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(logo, &click);
+    }
+    if (auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("pcEngineering")))
+        tabs->setCurrentIndex(tab);
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -34,6 +54,8 @@ int main(int argc, char** argv)
     window.monitor().tick(); // the mouse arrives and is read
     if (argc > 3 && QLatin1String(argv[3]) == QLatin1String("Engineer")) {
         window.openEngineeringPage();
+        if (argc > 4)
+            showUnlockedTab(window, std::atoi(argv[4]));
     } else if (argc > 3) {
         // A click on the page button of the first page's bar, as the user gives it.
         auto* button = window.findChild<QWidget*>(QStringLiteral("Btn_%1_1").arg(QString::fromLocal8Bit(argv[3])));

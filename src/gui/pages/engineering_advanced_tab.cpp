@@ -1,6 +1,7 @@
 #include "gui/pages/engineering_advanced_tab.h"
 
 #include "gui/pages/engineering_controls.h"
+#include "gui/pages/engineering_lighting_group.h"
 #include "settings/controller_data.h"
 #include "settings/device_options.h"
 
@@ -11,15 +12,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace vkm {
 
 namespace ec = engineering_controls;
 
 namespace {
-constexpr std::uint8_t FirstOptionByte = 4;
-constexpr std::uint8_t LastOptionByte = 8;
-constexpr int RegisterColumns = 3;
+constexpr int RegisterColumns = 4;
+constexpr int RegisterFieldWidth = 44;
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& text)
 {
@@ -29,21 +30,34 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text)
 }
 } // namespace
 
-EngineeringAdvancedTab::EngineeringAdvancedTab(QWidget* page, QWidget* tab, PageContext& context)
-    : SettingsPanel(page, context), fields_(new EngineeringFieldEdits(page, context))
+EngineeringAdvancedTab::EngineeringAdvancedTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage)
+    : SettingsPanel(page, context), fields_(new EngineeringFieldEdits(page, context)),
+      lighting_(new EngineeringLightingGroup(page, context, captionLanguage))
 {
-    connect(fields_, &SettingsPanel::resultReady, this, &SettingsPanel::resultReady);
+    for (SettingsPanel* panel : std::initializer_list<SettingsPanel*>{fields_, lighting_})
+        connect(panel, &SettingsPanel::resultReady, this, &SettingsPanel::resultReady);
+    // Top row: the option bytes in three columns, the lighting, the LED initial values and the data memory;
+    // below them the sensor registers across the whole tab.
     auto* grid = new QGridLayout(tab);
-    auto* options = new QWidget(tab);
-    auto* optionColumn = new QGridLayout(options);
-    optionColumn->setContentsMargins(0, 0, 0, 0);
-    for (std::uint8_t byte = FirstOptionByte; byte <= LastOptionByte; ++byte)
-        optionColumn->addWidget(createOptionGroup(options, byte), (byte - FirstOptionByte) / 2,
-                                (byte - FirstOptionByte) % 2);
-    grid->addWidget(options, 0, 0, 3, 1);
-    grid->addWidget(createRegisterGroup(tab), 0, 1, 3, 1);
-    grid->addWidget(createLedInitGroup(tab), 0, 2);
-    grid->addWidget(createDataMemoryGroup(tab), 1, 2);
+    const std::array<std::vector<std::uint8_t>, 3> optionColumns{{{4, 5}, {6, 8}, {7}}};
+    for (std::size_t column = 0; column < optionColumns.size(); ++column) {
+        auto* stack = new QVBoxLayout;
+        for (const std::uint8_t byte : optionColumns[column])
+            stack->addWidget(createOptionGroup(tab, byte));
+        stack->addStretch();
+        grid->addLayout(stack, 0, int(column));
+    }
+    auto* lightingStack = new QVBoxLayout;
+    lightingStack->addWidget(lighting_->createSettingGroup(tab));
+    lightingStack->addWidget(lighting_->createBreathGroup(tab));
+    lightingStack->addStretch();
+    grid->addLayout(lightingStack, 0, 3);
+    auto* memoryStack = new QVBoxLayout;
+    memoryStack->addWidget(createLedInitGroup(tab));
+    memoryStack->addWidget(createDataMemoryGroup(tab));
+    memoryStack->addStretch();
+    grid->addLayout(memoryStack, 0, 4);
+    grid->addWidget(createRegisterGroup(tab), 1, 0, 1, 5);
     grid->setRowStretch(2, 1);
 }
 
@@ -62,8 +76,10 @@ QWidget* EngineeringAdvancedTab::createOptionGroup(QWidget* tab, std::uint8_t by
         form->addRow(ec::label(box, labelName, QString::fromUtf8(option.label)), selector);
         options_.emplace_back(&option, selector);
         connect(selector, &QComboBox::activated, this, [this, &option](int item) {
-            if (!context().state.writeSuppressed)
-                write([this, &option, item] { return chooseOptionItem(target(), option, item); });
+            if (context().state.writeSuppressed)
+                return;
+            write([this, &option, item] { return chooseOptionItem(target(), option, item); });
+            emit optionChosen();
         });
     }
     return box;
@@ -72,20 +88,19 @@ QWidget* EngineeringAdvancedTab::createOptionGroup(QWidget* tab, std::uint8_t by
 QWidget* EngineeringAdvancedTab::createRegisterGroup(QWidget* tab)
 {
     QGroupBox* box = ec::group(tab, QStringLiteral("gbSensor"), QStringLiteral("XData"));
-    auto* columns = new QGridLayout(box);
-    std::array<QFormLayout*, RegisterColumns> forms{};
-    for (int column = 0; column < RegisterColumns; ++column) {
-        forms[std::size_t(column)] = new QFormLayout;
-        columns->addLayout(forms[std::size_t(column)], 0, column);
-    }
-    const auto fields = engineeringFields();
+    auto* grid = new QGridLayout(box);
+    constexpr int perColumn = (engineering_fields::SensorRegisterCount + RegisterColumns - 1) / RegisterColumns;
     int index = 0;
-    for (const EngineeringField& field : fields) {
+    for (const EngineeringField& field : engineeringFields()) {
         if (field.offset < engineering_fields::FirstSensorRegister ||
             field.offset >= engineering_fields::FirstSensorRegister + engineering_fields::SensorRegisterCount)
             continue;
-        const int perColumn = (engineering_fields::SensorRegisterCount + RegisterColumns - 1) / RegisterColumns;
-        fields_->add(forms[std::size_t(index++ / perColumn)], field, QLatin1String(field.name) + QLatin1Char(':'));
+        const auto [label, edit] = fields_->add(box, field, QLatin1String(field.name) + QLatin1Char(':'));
+        edit->setMaximumWidth(RegisterFieldWidth);
+        const int column = 2 * (index / perColumn);
+        grid->addWidget(label, index % perColumn, column);
+        grid->addWidget(edit, index % perColumn, column + 1);
+        ++index;
     }
     return box;
 }
@@ -95,7 +110,7 @@ QWidget* EngineeringAdvancedTab::createLedInitGroup(QWidget* tab)
     QGroupBox* box = ec::group(tab, QStringLiteral("gbLEDInit"), QStringLiteral("LED Init"));
     auto* form = new QFormLayout(box);
     for (const char* name : {"LEDInit0", "LEDInit1"})
-        fields_->add(form, *findEngineeringField(QLatin1String(name)), QLatin1String(name) + QLatin1Char(':'));
+        fields_->addRow(form, box, *findEngineeringField(QLatin1String(name)), QLatin1String(name) + QLatin1Char(':'));
     return box;
 }
 
@@ -125,6 +140,7 @@ QWidget* EngineeringAdvancedTab::createDataMemoryGroup(QWidget* tab)
 void EngineeringAdvancedTab::refresh()
 {
     fields_->refresh();
+    lighting_->refresh();
     for (const auto& [option, selector] : options_)
         selector->setCurrentIndex(chosenOptionItem(*option, context().state.copies));
 }

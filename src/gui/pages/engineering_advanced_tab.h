@@ -10,6 +10,7 @@ class QLineEdit;
 namespace vkm {
 
 class EngineeringFieldEdits;
+class EngineeringLightingGroup;
 struct DeviceOption;
 
 // The engineering page's "Advanced" tab: the option bits of Vendor bytes 4..8 by controller register, the
@@ -17,9 +18,14 @@ struct DeviceOption;
 class EngineeringAdvancedTab : public SettingsPanel {
     Q_OBJECT
 public:
-    EngineeringAdvancedTab(QWidget* page, QWidget* tab, PageContext& context);
+    EngineeringAdvancedTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage);
 
     void refresh();
+    EngineeringLightingGroup& lighting() { return *lighting_; }
+
+signals:
+    // An option selector was changed by the user (the LED package decides which grid keys exist).
+    void optionChosen();
 
 private:
     QWidget* createOptionGroup(QWidget* tab, std::uint8_t byte);
@@ -31,6 +37,7 @@ private:
     void writeChangedDataMemory();
 
     EngineeringFieldEdits* fields_ = nullptr;
+    EngineeringLightingGroup* lighting_ = nullptr;
     std::vector<std::pair<const DeviceOption*, QComboBox*>> options_;
     QLineEdit* address_ = nullptr; // edt_XDataAddr
     QLineEdit* value_ = nullptr;   // edt_XDataValue

@@ -46,19 +46,26 @@ QLineEdit* field(QWidget* parent, const QString& name, EngineeringField::Kind ki
 
 } // namespace engineering_controls
 
-QLineEdit* EngineeringFieldEdits::add(QFormLayout* form, const EngineeringField& field, const QString& caption)
+std::pair<QLabel*, QLineEdit*> EngineeringFieldEdits::add(QWidget* parent, const EngineeringField& field,
+                                                          const QString& caption)
 {
     // A register may be typed one digit longer than its two, so that the clamp to "FF" can show.
     const bool clampedHex = field.kind == EngineeringField::Kind::Hex && !field.needsAllDigits;
     const int length = clampedHex ? field.digits + 1 : field.digits;
-    QLineEdit* edit = engineering_controls::field(page(), field.controlName(), field.kind, length);
-    form->addRow(engineering_controls::label(page(), QStringLiteral("lbl_") + QLatin1String(field.name), caption),
-                 edit);
+    QLineEdit* edit = engineering_controls::field(parent, field.controlName(), field.kind, length);
+    QLabel* label = engineering_controls::label(parent, QStringLiteral("lbl_") + QLatin1String(field.name), caption);
     const std::size_t index = edits_.size();
     edits_.emplace_back(&field, edit);
     // Only the user's typing writes: the program's own setText() does not emit textEdited.
     connect(edit, &QLineEdit::textEdited, this, [this, index] { edited(index); });
-    return edit;
+    return {label, edit};
+}
+
+void EngineeringFieldEdits::addRow(QFormLayout* form, QWidget* parent, const EngineeringField& field,
+                                   const QString& caption)
+{
+    const auto [label, edit] = add(parent, field, caption);
+    form->addRow(label, edit);
 }
 
 void EngineeringFieldEdits::refresh()

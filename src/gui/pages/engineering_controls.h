@@ -32,8 +32,10 @@ class EngineeringFieldEdits : public SettingsPanel {
 public:
     EngineeringFieldEdits(QWidget* page, PageContext& context) : SettingsPanel(page, context) {}
 
-    // The field's edit in `form`, captioned `caption`, named after the field.
-    QLineEdit* add(QFormLayout* form, const EngineeringField& field, const QString& caption);
+    // The field's edit and its caption label (named after the field), for the caller to place.
+    std::pair<QLabel*, QLineEdit*> add(QWidget* parent, const EngineeringField& field, const QString& caption);
+    // The same as a row of `form`.
+    void addRow(QFormLayout* form, QWidget* parent, const EngineeringField& field, const QString& caption);
     void refresh();
 
 private:

@@ -20,6 +20,7 @@ namespace {
 constexpr int OffsetGroupCaption = 137;
 constexpr int ComboTextIndex = 36; // key-code texts 37..45 are the combination keys
 constexpr int ComboColumns = 3;
+constexpr int ComboColumnWidth = 130;
 } // namespace
 
 EngineeringGunTab::EngineeringGunTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage)
@@ -65,6 +66,8 @@ QWidget* EngineeringGunTab::createComboGroup(QWidget* tab)
         grid->addWidget(button, (slot - 1) / ComboColumns, (slot - 1) % ComboColumns);
         comboKeys_[std::size_t(slot - 1)] = button;
     }
+    for (int column = 0; column < ComboColumns; ++column)
+        grid->setColumnMinimumWidth(column, ComboColumnWidth);
     return box;
 }
 

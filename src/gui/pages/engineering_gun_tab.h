@@ -17,6 +17,7 @@ public:
     EngineeringGunTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage);
 
     void refresh();
+    const std::array<QPushButton*, 9>& comboKeyButtons() const { return comboKeys_; }
 
 private:
     QWidget* createOffsetGroup(QWidget* tab);

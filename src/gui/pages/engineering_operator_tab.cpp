@@ -38,6 +38,7 @@ constexpr int FireTimeColumnCaption = 50;
 constexpr int ContinueCaption = 51;
 constexpr int FirstGridCaption = 131; // 131..133: "Office Mode", "Gaming Mode", "Profile 3"
 constexpr int GridColumns = 4;
+constexpr int FirstRgbOnlyKey = 9; // keys 10..12, 0-based
 
 QStringList rateItems()
 {
@@ -91,7 +92,7 @@ QWidget* EngineeringOperatorTab::createIdentityGroup(QWidget* tab)
                                                 {"VendorID", VendorIdCaption},
                                                 {"ProductID", ProductIdCaption}};
     for (const auto& [name, id] : rows)
-        fields_->add(form, *findEngineeringField(QLatin1String(name)), caption(id));
+        fields_->addRow(form, box, *findEngineeringField(QLatin1String(name)), caption(id));
     return box;
 }
 
@@ -151,6 +152,14 @@ QWidget* EngineeringOperatorTab::createKeyGrid(QWidget* tab, int profile)
         keys_[std::size_t(profile)][std::size_t(key - 1)] = button;
     }
     return box;
+}
+
+std::vector<QPushButton*> EngineeringOperatorTab::keyButtons() const
+{
+    std::vector<QPushButton*> buttons;
+    for (const auto& profile : keys_)
+        buttons.insert(buttons.end(), profile.begin(), profile.end());
+    return buttons;
 }
 
 void EngineeringOperatorTab::refresh()
@@ -216,14 +225,18 @@ void EngineeringOperatorTab::showFireKeys()
     }
 }
 
+// Keys 10..12 exist on mice with RGB LEDs only (the LED package bit of Vendor byte 5).
 void EngineeringOperatorTab::showKeyGrids()
 {
     AppState& state = context().state;
     const KeyNameSourceLists sources(state);
+    const bool rgbPackage = chosenOptionItem(*findDeviceOption(QStringLiteral("cb_Package")), state.copies) == 1;
     for (int profile = 0; profile < 3; ++profile)
-        for (int key = 0; key < 12; ++key)
-            keys_[std::size_t(profile)][std::size_t(key)]->setText(
-                keyCodeName(state.keyCodeTexts[std::size_t(profile * 12 + key)], state, sources.view()));
+        for (int key = 0; key < 12; ++key) {
+            QPushButton* button = keys_[std::size_t(profile)][std::size_t(key)];
+            button->setText(keyCodeName(state.keyCodeTexts[std::size_t(profile * 12 + key)], state, sources.view()));
+            button->setVisible(rgbPackage || key < FirstRgbOnlyKey);
+        }
 }
 
 } // namespace vkm

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +27,8 @@ public:
     ~EngineeringOperatorTab() override;
 
     void refresh();
+    // The key grid buttons, profile by profile.
+    std::vector<QPushButton*> keyButtons() const;
 
 signals:
     // A new report rate: the mouse takes it up only after a restart.

@@ -1,5 +1,6 @@
 #include "gui/pages/engineering_page.h"
 
+#include "editor/led_type_change.h"
 #include "editor/patch_code.h"
 #include "editor/whole_image_writes.h"
 #include "fire/fire_area.h"
@@ -8,12 +9,17 @@
 #include "gui/file_dialogs.h"
 #include "gui/pages/engineering_advanced_tab.h"
 #include "gui/pages/engineering_gun_tab.h"
+#include "gui/pages/engineering_key_menu.h"
+#include "gui/pages/engineering_lighting_group.h"
 #include "gui/pages/engineering_operator_tab.h"
 #include "macros/onboard_macro_save.h"
 #include "shell/engineering_captions.h"
 #include "shell/page_navigation.h"
 
 #include <QEvent>
+#include <QLayout>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace vkm {
@@ -46,7 +52,7 @@ const QString PageStyle = QStringLiteral(
     "QPushButton:hover { border-color: rgb(249,100,1); }");
 } // namespace
 
-EngineeringFieldsPage::EngineeringFieldsPage(PageContext& context, QWidget* parent)
+EngineeringFieldsPage::EngineeringFieldsPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent)
     : Page(EngineeringPage, context, parent), captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
 {
     setAttribute(Qt::WA_StyledBackground);
@@ -71,12 +77,24 @@ EngineeringFieldsPage::EngineeringFieldsPage(PageContext& context, QWidget* pare
         tabs_->addTab(pages[i], QLatin1String(tabs[i].second));
     }
     operator_ = new EngineeringOperatorTab(this, pages[OperatorTab], context, captionLanguage_);
-    advanced_ = new EngineeringAdvancedTab(this, pages[AdvancedTab], context);
+    advanced_ = new EngineeringAdvancedTab(this, pages[AdvancedTab], context, captionLanguage_);
     gun_ = new EngineeringGunTab(this, pages[GunConfirmTab], context, captionLanguage_);
     for (SettingsPanel* panel : std::initializer_list<SettingsPanel*>{operator_, advanced_, gun_})
         connect(panel, &SettingsPanel::resultReady, this, &Page::resultReady);
     connect(operator_, &EngineeringOperatorTab::restartNeeded, this, &EngineeringFieldsPage::restartMouse);
+    auto* keys = new EngineeringKeyMenu(this, context, keyMenu, tabs_);
+    for (QPushButton* button : operator_->keyButtons())
+        keys->addButton(button);
+    for (QPushButton* button : gun_->comboKeyButtons())
+        keys->addButton(button);
+    connect(keys, &SettingsPanel::resultReady, this, &Page::resultReady);
+    connect(keys, &EngineeringKeyMenu::menusHideRequested, this, &Page::menusHideRequested);
+    connect(keys, &EngineeringKeyMenu::codesChanged, this, &EngineeringFieldsPage::refreshFromImage);
+    connect(advanced_, &EngineeringAdvancedTab::optionChosen, operator_, &EngineeringOperatorTab::refresh);
+    connect(&advanced_->lighting(), &EngineeringLightingGroup::ledTypeChosen, this,
+            &EngineeringFieldsPage::changeLedTypeClicked);
     showUnlocked(context.state.accessUnlock.unlocked());
+    layOutTabs();
 }
 
 EngineeringFieldsPage::~EngineeringFieldsPage() = default;
@@ -110,6 +128,9 @@ void EngineeringFieldsPage::createUnlockedButtons()
         const ImagePair pair = ImagePair::create(this, QStringLiteral("Img_%1").arg(name),
                                                  QStringLiteral("Btn_%1").arg(name), QStringLiteral("BtnS_01"));
         pair.caption->setText(engineeringCaption(FirstUnlockedCaption + int(i), captionLanguage_));
+        QFont font = pair.caption->font();
+        font.setPointSizeF(font.pointSizeF() - 1); // "Import Base Macro" fits the button picture
+        pair.caption->setFont(font);
         pair.caption->setAlignment(Qt::AlignCenter);
         pair.caption->setStyleSheet(QStringLiteral("color: white;"));
         pair.place(x, UnlockedRowY);
@@ -124,6 +145,27 @@ void EngineeringFieldsPage::refreshFromImage()
     operator_->refresh();
     advanced_->refresh();
     gun_->refresh();
+    if (!isVisible())
+        layOutTabs();
+}
+
+// Qt lays out a hidden page only when it is shown; until then its controls keep their first sizes, too
+// small for their captions. Each tab is laid out at the size it will have.
+void EngineeringFieldsPage::layOutTabs()
+{
+    const QSize tabSize = tabs_->size() - QSize(0, tabs_->tabBar()->sizeHint().height());
+    for (int tab = 0; tab < tabs_->count(); ++tab) {
+        QWidget* page = tabs_->widget(tab);
+        page->resize(tabSize);
+        // Outer layouts first: each sizes the groups whose own layouts then place their controls.
+        QList<QWidget*> laidOut{page};
+        laidOut += page->findChildren<QWidget*>();
+        for (QWidget* widget : laidOut)
+            if (QLayout* layout = widget->layout()) {
+                layout->invalidate();
+                layout->activate();
+            }
+    }
 }
 
 void EngineeringFieldsPage::pageShown()
@@ -164,6 +206,16 @@ void EngineeringFieldsPage::showUnlocked(bool shown)
     tabs_->setTabVisible(GunConfirmTab, shown);
     for (const ImagePair& pair : unlockedButtons_)
         pair.setVisible(shown);
+    advanced_->lighting().setTypeSelectable(shown);
+}
+
+void EngineeringFieldsPage::changeLedTypeClicked(LedType type)
+{
+    AppState& state = context().state;
+    MemoryCommands& memory = context().memory;
+    emit wholeImageOperationRequested([&state, &memory, type](const WriteCallbacks& callbacks) {
+        return changeLedType(state, memory, type, callbacks);
+    });
 }
 
 void EngineeringFieldsPage::restoreDefaultsClicked()

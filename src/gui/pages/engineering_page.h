@@ -2,6 +2,7 @@
 
 #include "gui/image_pair.h"
 #include "gui/pages/page.h"
+#include "settings/lighting.h"
 
 #include <array>
 #include <vector>
@@ -13,6 +14,7 @@ namespace vkm {
 class EngineeringAdvancedTab;
 class EngineeringGunTab;
 class EngineeringOperatorTab;
+class KeyMenuWidget;
 
 // Page 7, the engineering page (1256 x 680): the image field by field in the tabs "Operator", "Advanced"
 // and "Gun Confirm", its own row of page buttons, and the logo whose double-clicks unlock the two hidden tabs
@@ -20,7 +22,7 @@ class EngineeringOperatorTab;
 class EngineeringFieldsPage : public Page {
     Q_OBJECT
 public:
-    EngineeringFieldsPage(PageContext& context, QWidget* parent);
+    EngineeringFieldsPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent);
     ~EngineeringFieldsPage() override;
 
     void refreshFromImage() override;
@@ -38,11 +40,13 @@ private:
     void createUnlockedButtons();
     void logoDoubleClicked();
     void showUnlocked(bool shown);
+    void layOutTabs();
     void restoreDefaultsClicked();
     void importBaseMacroClicked();
     void importGunMacroClicked();
     void programPatchCodeClicked();
     void restartMouse();
+    void changeLedTypeClicked(LedType type);
 
     int captionLanguage_;
     QLabel* logo_ = nullptr; // Img_Logo4
