@@ -1,6 +1,8 @@
 #include "window_fixture.h"
 
 #include "gui/access_code_dialog.h"
+#include "gui/file_dialogs.h"
+#include "support/temp_dir.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -38,7 +40,11 @@ protected:
             return codes.takeFirst();
         });
     }
-    ~WindowEngineering() override { accessCode::setAnswerer({}); }
+    ~WindowEngineering() override
+    {
+        accessCode::setAnswerer({});
+        fileDialogs::setAnswerer({});
+    }
 
     void openPage()
     {
@@ -318,6 +324,30 @@ TEST_F(WindowEngineering, OfficeModeKeepsItsLeftButtonAndComboSlotsGoLive)
     EXPECT_EQ(mouse.sentReports().front()[2], 0x01); // a four-byte live write
     EXPECT_EQ(mouse.sentReports().front()[3], 127);
     EXPECT_EQ(control<QPushButton>(QStringLiteral("btn_ComboKey001"))->text(), text(2, "Str211"));
+}
+
+TEST_F(WindowEngineering, UnlockedButtonsRunTheWholeImageOperations)
+{
+    openPage();
+    unlock();
+    typeOver(QStringLiteral("edt_USBDesc"), QStringLiteral("Mine"));
+    click(QStringLiteral("Btn_Default"));
+    EXPECT_EQ(mouse.restartCount(), 1);
+    const auto restored = mouse.storedImage();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(restored.data()) + 111, 4), QByteArray("HID "))
+        << "the built-in device text is back";
+
+    TempDir dir;
+    dir.write("short.bin", QByteArray(100, '\x01'));
+    fileDialogs::setAnswerer([&dir](fileDialogs::Purpose, const QString&) { return dir.path("short.bin"); });
+    pressShortcut();
+    ASSERT_EQ(window->currentPage(), 7);
+    shownMessages.clear();
+    mouse.clearFrames();
+    click(QStringLiteral("Btn_PatchCode"));
+    EXPECT_EQ(shownMessages.size(), 1) << "a file that is no patch file is refused in words";
+    EXPECT_EQ(mouse.restartCount(), 1);
+    EXPECT_TRUE(mouse.sentReports().empty());
 }
 
 } // namespace
