@@ -218,6 +218,24 @@ TEST_F(WindowEngineering, BreathingFieldsAreTheLightingModelsAndTheTypeNeedsTheU
     EXPECT_FALSE(control(QStringLiteral("cb_LEDMode"))->isEnabled());
 }
 
+TEST_F(WindowEngineering, DpiLevelsAreTheAdvancedPagesModel)
+{
+    openPage();
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(control(QStringLiteral("cb_CPISteps")), &up); // 6 levels -> 5
+    ASSERT_FALSE(mouse.sentReports().empty());
+    EXPECT_EQ(mouse.sentReports().front(), liveWrite(43, 4));
+    EXPECT_FALSE(control(QStringLiteral("cb_CPI6"))->isEnabled());
+    typeOver(QStringLiteral("edt_CPI4R"), QStringLiteral("300"));
+    EXPECT_EQ(fieldText(QStringLiteral("edt_CPI4R")), QStringLiteral("255"));
+    EXPECT_EQ(mouse.storedImage()[96], 255);
+
+    click(QStringLiteral("Btn_Adv_6"));
+    ASSERT_EQ(window->currentPage(), 2);
+    EXPECT_TRUE(control(QStringLiteral("Img_DPI5"))->isEnabled());
+    EXPECT_FALSE(control(QStringLiteral("Img_DPI6"))->isEnabled()) << "the advanced page shows five levels";
+}
+
 TEST_F(WindowEngineering, OptionSelectorWritesItsByte)
 {
     openPage();

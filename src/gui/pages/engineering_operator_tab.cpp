@@ -3,6 +3,7 @@
 #include "editor/key_name_sources.h"
 #include "editor/read_back.h"
 #include "gui/pages/engineering_controls.h"
+#include "gui/pages/engineering_dpi_group.h"
 #include "settings/device_options.h"
 #include "settings/fire_keys.h"
 #include "settings/report_rate.h"
@@ -63,16 +64,20 @@ const DeviceOption& rotationOption()
 } // namespace
 
 EngineeringOperatorTab::EngineeringOperatorTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage)
-    : SettingsPanel(page, context), captionLanguage_(captionLanguage), fields_(new EngineeringFieldEdits(page, context))
+    : SettingsPanel(page, context), captionLanguage_(captionLanguage),
+      fields_(new EngineeringFieldEdits(page, context)), dpi_(new EngineeringDpiGroup(page, context, captionLanguage))
 {
-    connect(fields_, &SettingsPanel::resultReady, this, &SettingsPanel::resultReady);
+    for (SettingsPanel* panel : std::initializer_list<SettingsPanel*>{fields_, dpi_})
+        connect(panel, &SettingsPanel::resultReady, this, &SettingsPanel::resultReady);
     auto* grid = new QGridLayout(tab);
     grid->addWidget(createIdentityGroup(tab), 0, 0);
     grid->addWidget(createReportGroup(tab), 1, 0);
     grid->addWidget(createFireGroup(tab), 2, 0);
+    grid->addWidget(dpi_->createLevelGroup(tab), 0, 1, 2, 1);
+    grid->addWidget(dpi_->createColourGroup(tab), 2, 1);
     for (int profile = 0; profile < 3; ++profile)
-        grid->addWidget(createKeyGrid(tab, profile), profile, 1);
-    grid->setColumnStretch(1, 1);
+        grid->addWidget(createKeyGrid(tab, profile), profile, 2);
+    grid->setColumnStretch(2, 1);
 }
 
 EngineeringOperatorTab::~EngineeringOperatorTab() = default;
@@ -165,6 +170,7 @@ std::vector<QPushButton*> EngineeringOperatorTab::keyButtons() const
 void EngineeringOperatorTab::refresh()
 {
     fields_->refresh();
+    dpi_->refresh();
     rateModel_ = std::make_unique<ReportRate>(target());
     rate_->setCurrentIndex(rateModel_->choice());
     rotation_->setCurrentIndex(chosenOptionItem(rotationOption(), context().state.copies));

@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace vkm {
 
+class EngineeringDpiGroup;
 class EngineeringFieldEdits;
 class ReportRate;
 
@@ -53,6 +54,7 @@ private:
 
     int captionLanguage_;
     EngineeringFieldEdits* fields_ = nullptr;
+    EngineeringDpiGroup* dpi_ = nullptr;
     QComboBox* rate_ = nullptr;
     QComboBox* rotation_ = nullptr;
     std::array<FireRow, 3> fireRows_{};
