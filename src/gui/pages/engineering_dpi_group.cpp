@@ -1,6 +1,8 @@
 #include "gui/pages/engineering_dpi_group.h"
 
+#include "editor/read_back.h"
 #include "gui/pages/engineering_controls.h"
+#include "settings/aim_step.h"
 #include "shell/engineering_captions.h"
 
 #include <QComboBox>
@@ -19,6 +21,7 @@ constexpr int CountCaption = 35;
 constexpr int CurrentCaption = 36;
 constexpr int FirstLevelCaption = 37; // 37..44: the eight levels
 constexpr int ColourGroupCaption = 89;
+constexpr int AimCaption = 108;
 constexpr int ColourLimit = 255;
 constexpr std::array<char, 3> Components{'R', 'G', 'B'};
 constexpr int ColourFieldWidth = 40;
@@ -64,6 +67,11 @@ QWidget* EngineeringDpiGroup::createLevelGroup(QWidget* tab)
                 write([this, level, index] { return levels().setValueIndex(level, index); });
         });
     }
+    aim_ = ec::selector(box, QStringLiteral("cb_AIM"), values);
+    grid->addWidget(ec::label(box, QStringLiteral("lbl_AIM"), engineeringCaption(AimCaption, captionLanguage_)),
+                    dpi::MaxLevels + 2, 0);
+    grid->addWidget(aim_, dpi::MaxLevels + 2, 1);
+    connect(aim_, &QComboBox::activated, this, &EngineeringDpiGroup::aimStepChosen);
     connect(count_, &QComboBox::activated, this, [this](int item) {
         if (!context().state.writeSuppressed)
             write([this, item] { return levels().setLevelCount(item + 1).result; });
@@ -101,6 +109,7 @@ QWidget* EngineeringDpiGroup::createColourGroup(QWidget* tab)
 void EngineeringDpiGroup::refresh()
 {
     const DpiLevels model = levels();
+    aim_->setCurrentIndex(shownAimStep(context().state.copies, currentProfile()) - 1);
     count_->setCurrentIndex(model.levelCount() - 1);
     current_->setCurrentIndex(std::clamp(model.currentLevel(), 1, dpi::MaxLevels) - 1);
     for (int level = 1; level <= dpi::MaxLevels; ++level) {
@@ -113,6 +122,27 @@ void EngineeringDpiGroup::refresh()
         for (std::size_t component = 0; component < parts.size(); ++component)
             colours_[std::size_t(level - 1)][component]->setText(decimalFieldText(parts[component]));
     }
+}
+
+// Every AIM key of the three profiles takes the step; with none the choice is refused (Str105).
+void EngineeringDpiGroup::aimStepChosen(int item)
+{
+    AppState& state = context().state;
+    if (state.writeSuppressed)
+        return;
+    write([&] {
+        const WriteResult result = AimStep(target(), state.keyCodeSettings).choose(item + 1);
+        if (result.done())
+            rebuildKeyCodeTexts(state);
+        return result;
+    });
+    aim_->setCurrentIndex(AimStep(target(), state.keyCodeSettings).shownStep(currentProfile()) - 1);
+}
+
+int EngineeringDpiGroup::currentProfile() const
+{
+    const int profile = context().state.copies.user[0] & 0x0F;
+    return profile <= 2 ? profile : 0;
 }
 
 void EngineeringDpiGroup::colourEdited(int level, int component)

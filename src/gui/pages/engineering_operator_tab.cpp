@@ -14,10 +14,12 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace vkm {
 
@@ -38,6 +40,8 @@ constexpr int FireCountColumnCaption = 49;
 constexpr int FireTimeColumnCaption = 50;
 constexpr int ContinueCaption = 51;
 constexpr int FirstGridCaption = 131; // 131..133: "Office Mode", "Gaming Mode", "Profile 3"
+constexpr int TestGroupCaption = 135;
+constexpr int ProfileTestCaption = 136;
 constexpr int GridColumns = 4;
 constexpr int FirstRgbOnlyKey = 9; // keys 10..12, 0-based
 
@@ -71,7 +75,10 @@ EngineeringOperatorTab::EngineeringOperatorTab(QWidget* page, QWidget* tab, Page
         connect(panel, &SettingsPanel::resultReady, this, &SettingsPanel::resultReady);
     auto* grid = new QGridLayout(tab);
     grid->addWidget(createIdentityGroup(tab), 0, 0);
-    grid->addWidget(createReportGroup(tab), 1, 0);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(createReportGroup(tab));
+    middle->addWidget(createTestGroup(tab));
+    grid->addLayout(middle, 1, 0);
     grid->addWidget(createFireGroup(tab), 2, 0);
     grid->addWidget(dpi_->createLevelGroup(tab), 0, 1, 2, 1);
     grid->addWidget(dpi_->createColourGroup(tab), 2, 1);
@@ -115,6 +122,27 @@ QWidget* EngineeringOperatorTab::createReportGroup(QWidget* tab)
         if (!context().state.writeSuppressed)
             write([this, item] { return chooseOptionItem(target(), rotationOption(), item); });
     });
+    return box;
+}
+
+// Boxes that would flash when a button with their function is pressed; the mouse reports no such presses
+// for them, so they stay disabled and unticked.
+QWidget* EngineeringOperatorTab::createTestGroup(QWidget* tab)
+{
+    QGroupBox* box = ec::group(tab, QStringLiteral("gbTest"), caption(TestGroupCaption));
+    auto* row = new QHBoxLayout(box);
+    const std::array<std::pair<const char*, QString>, 4> boxes{{{"cb_ProfileTest", caption(ProfileTestCaption)},
+                                                                {"cb_CPITest", QStringLiteral("CPI")},
+                                                                {"cb_CPIITest", QStringLiteral("CPI +")},
+                                                                {"cb_CPIDTest", QStringLiteral("CPI -")}}};
+    for (const auto& [name, text] : boxes) {
+        auto* check = new QCheckBox(text, box);
+        check->setObjectName(QLatin1String(name));
+        check->setEnabled(false);
+        check->setVisible(name == std::string_view("cb_ProfileTest") || name == std::string_view("cb_CPITest"));
+        row->addWidget(check);
+    }
+    row->addStretch();
     return box;
 }
 

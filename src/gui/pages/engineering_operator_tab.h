@@ -44,6 +44,7 @@ private:
 
     QWidget* createIdentityGroup(QWidget* tab);
     QWidget* createReportGroup(QWidget* tab);
+    QWidget* createTestGroup(QWidget* tab);
     QWidget* createFireGroup(QWidget* tab);
     QWidget* createKeyGrid(QWidget* tab, int profile);
     QString caption(int id) const;
