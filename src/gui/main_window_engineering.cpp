@@ -9,7 +9,6 @@
 namespace vkm {
 
 namespace {
-const QSize EngineeringWindowSize{1256, 680};
 constexpr int EngineeringSelection = 8; // rb_8
 } // namespace
 
@@ -37,7 +36,7 @@ void MainWindow::openEngineeringPage()
 
 void MainWindow::fitWindowToPage(int group)
 {
-    const QSize wanted = group == EngineeringPage ? EngineeringWindowSize : ordinarySize_;
+    const QSize wanted = group == EngineeringPage ? EngineeringFieldsPage::PageSize : ordinarySize_;
     if (wanted.isEmpty() || size() == wanted)
         return;
     setFixedSize(wanted);

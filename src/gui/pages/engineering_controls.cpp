@@ -35,6 +35,7 @@ QComboBox* selector(QWidget* parent, const QString& name, const QStringList& ite
 
 QLineEdit* field(QWidget* parent, const QString& name, EngineeringField::Kind kind, int length)
 {
+    // In the order of EngineeringField::Kind: hexadecimal, decimal, one-byte text.
     static const QString Patterns[] = {QStringLiteral("[0-9A-Fa-f]*"), QStringLiteral("[0-9]*"),
                                        QStringLiteral("[\\x{20}-\\x{7E}\\x{A0}-\\x{FF}]*")};
     auto* edit = new QLineEdit(parent);

@@ -4,6 +4,7 @@
 #include "settings/engineering_fields.h"
 
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 class QComboBox;

@@ -67,7 +67,7 @@ EngineeringFieldsPage::EngineeringFieldsPage(PageContext& context, KeyMenuWidget
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("pcEngineering"));
-    tabs_->setGeometry(Margin, TabsY, 1256 - 2 * Margin, 680 - TabsY - Margin);
+    tabs_->setGeometry(Margin, TabsY, PageSize.width() - 2 * Margin, PageSize.height() - TabsY - Margin);
     const std::array<std::pair<const char*, const char*>, 3> tabs{
         {{"ts_Operator", "  Operator  "}, {"ts_Advanced", "  Advanced    "}, {"ts_GunConfirm", "  Gun Confirm  "}}};
     std::array<QWidget*, 3> pages{};

@@ -4,6 +4,7 @@
 #include "gui/pages/page.h"
 #include "settings/lighting.h"
 
+#include <QSize>
 #include <array>
 #include <vector>
 
@@ -22,6 +23,8 @@ class KeyMenuWidget;
 class EngineeringFieldsPage : public Page {
     Q_OBJECT
 public:
+    static constexpr QSize PageSize{1256, 680}; // the window takes this size while the page is shown
+
     EngineeringFieldsPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent);
     ~EngineeringFieldsPage() override;
 
