@@ -286,6 +286,13 @@ void MainWindow::activateFromAnotherStart()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window that follows the pointer does so until the release, wherever it lands (the overlay too).
+    if (dragOffset_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
+        move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - *dragOffset_);
+        if (event->type() == QEvent::MouseButtonRelease)
+            dragOffset_.reset();
+        return true;
+    }
     if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
         watched->objectName().startsWith(QLatin1String("Disable_All_")))
         return overlayMouseEvent(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
@@ -294,12 +301,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         hideMenus();
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             startWindowMove(static_cast<QMouseEvent*>(event));
-        return true;
-    }
-    if (dragOffset_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
-        move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - *dragOffset_);
-        if (event->type() == QEvent::MouseButtonRelease)
-            dragOffset_.reset();
         return true;
     }
     // A click on a page picture closes the menus.

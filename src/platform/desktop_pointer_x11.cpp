@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vkm {
@@ -16,46 +17,49 @@ struct DisplayCloser {
     void operator()(Display* display) const { XCloseDisplay(display); }
 };
 
+struct PropertyShape {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+};
+
+// The type, format and length of one device property; nothing when the device does not have it.
+std::optional<PropertyShape> propertyShape(Display* display, int device, Atom property, long length)
+{
+    PropertyShape shape;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XIGetProperty(display, device, property, 0, length, False, AnyPropertyType, &shape.type,
+                                     &shape.format, &shape.count, &after, &data) == Success &&
+                       shape.type != None;
+    if (data)
+        XFree(data);
+    return found ? std::optional(shape) : std::nullopt;
+}
+
 // Sets an existing float property (libinput Accel Speed) of one device; false when the device has none.
 bool setFloatProperty(Display* display, int device, Atom property, float value)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XIGetProperty(display, device, property, 0, 1, False, AnyPropertyType, &type, &format, &count, &after, &data) !=
-            Success ||
-        type == None) {
+    const std::optional<PropertyShape> shape = propertyShape(display, device, property, 1);
+    if (!shape)
         return false;
-    }
-    XFree(data);
     long bits = 0;
     static_assert(sizeof(float) <= sizeof(long));
     std::memcpy(&bits, &value, sizeof(float));
-    XIChangeProperty(display, device, property, type, 32, XIPropModeReplace, reinterpret_cast<unsigned char*>(&bits),
-                     1);
+    XIChangeProperty(display, device, property, shape->type, 32, XIPropModeReplace,
+                     reinterpret_cast<unsigned char*>(&bits), 1);
     return true;
 }
 
 // libinput Accel Profile Enabled: adaptive, flat (and custom on newer drivers), one byte each.
 bool setProfile(Display* display, int device, Atom property, bool adaptive)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XIGetProperty(display, device, property, 0, 4, False, XA_INTEGER, &type, &format, &count, &after, &data) !=
-            Success ||
-        type == None || format != 8 || count < 2) {
-        if (data)
-            XFree(data);
+    const std::optional<PropertyShape> shape = propertyShape(display, device, property, 4);
+    if (!shape || shape->type != XA_INTEGER || shape->format != 8 || shape->count < 2)
         return false;
-    }
-    std::vector<unsigned char> profile(data, data + count);
-    XFree(data);
-    std::fill(profile.begin(), profile.end(), 0);
+    std::vector<unsigned char> profile(shape->count, 0);
     profile[adaptive ? 0 : 1] = 1;
-    XIChangeProperty(display, device, property, XA_INTEGER, 8, XIPropModeReplace, profile.data(), int(count));
+    XIChangeProperty(display, device, property, XA_INTEGER, 8, XIPropModeReplace, profile.data(), int(shape->count));
     return true;
 }
 

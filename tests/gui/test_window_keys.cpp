@@ -226,5 +226,27 @@ TEST_F(WindowKeys, PatchCodeIsProgrammedWithARebuiltHeader)
     EXPECT_EQ(mouse.restartCount(), 1);
 }
 
+TEST_F(WindowKeys, UpdateWithoutAChosenFileSaysSoAndWritesNothing)
+{
+    start(3);
+    arrive();
+    const QString file = dir.write("patch.bin", QByteArray(16 + 512, char(0x11)));
+    fileDialogs::setAnswerer([file](fileDialogs::Purpose, const QString&) { return file; });
+    const QStringList chooseFirst{text(3, "Str856")};
+    clickBar("Update");
+    mouse.clearFrames();
+    click(QStringLiteral("Btn_Program"));
+    EXPECT_EQ(shownMessages, chooseFirst) << "no file was chosen";
+    // A file chosen and then forgotten by leaving the page counts as none.
+    click(QStringLiteral("Btn_LoadBIN"));
+    clickBar("Macro");
+    clickBar("Update");
+    shownMessages.clear();
+    click(QStringLiteral("Btn_Program"));
+    EXPECT_EQ(shownMessages, chooseFirst) << "the chosen file was forgotten with the page";
+    EXPECT_TRUE(mouse.frames().empty());
+    EXPECT_EQ(mouse.restartCount(), 0);
+}
+
 } // namespace
 } // namespace vkm::test

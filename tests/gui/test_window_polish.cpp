@@ -3,6 +3,7 @@
 #include "gui/assembly_key_dialog.h"
 #include "gui/file_dialogs.h"
 #include "macros/onboard_macro_table.h"
+#include "shell/layout_ini.h"
 #include "support/temp_dir.h"
 
 #include <QCheckBox>
@@ -117,6 +118,56 @@ TEST_F(WindowPolish, BaseMacroSaysTheMouseHasNoMacros)
     const QString before = keyLabelCaptions().at(3);
     emit chooser->itemClicked(chooser->item(0));
     EXPECT_EQ(keyLabelCaptions().at(3), before) << "the line assigns nothing";
+}
+
+TEST_F(WindowPolish, TheUpdatePictureStandsWhereTheLayoutPutsItClearOfThePageButtons)
+{
+    start(3); // the set whose layout shows the update page's button
+    arrive();
+    clickBar("Update");
+    const auto inWindow = [this](const QWidget* widget) {
+        return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+    };
+    const QWidget* picture = control(QStringLiteral("Img_P5"));
+    ASSERT_TRUE(picture && picture->isVisible());
+    EXPECT_EQ(inWindow(picture).topLeft(), LayoutSection::load(3).position(QStringLiteral("P5")));
+    int buttons = 0;
+    for (const char* stem : {"Main", "Switch", "Adv", "Breath", "Macro", "Update", "Load", "Lang1", "Lang3"}) {
+        const QWidget* button = control(QStringLiteral("Img_%1_5").arg(QLatin1String(stem)));
+        ASSERT_TRUE(button) << stem;
+        if (!button->isVisible())
+            continue;
+        ++buttons;
+        EXPECT_FALSE(inWindow(picture).intersects(inWindow(button))) << stem;
+    }
+    EXPECT_GE(buttons, 7) << "the page buttons of set 3 are shown";
+}
+
+// A drag that began on the background of the waiting page ends with its release: a later click elsewhere
+// neither moves the window nor is swallowed.
+TEST_F(WindowPolish, ADragOnTheWaitingPageEndsWithItsRelease)
+{
+    start();
+    ASSERT_TRUE(overlaysShown()) << "the pages wait for the mouse";
+    QWidget* overlay = control(QStringLiteral("Disable_All_1"));
+    const QPoint grip(500, 40); // the title strip, free of controls
+    const QPoint way(30, 20);
+    // The pointer on the screen: where it was pressed, then `way` further.
+    const QPoint pressed = overlay->mapToGlobal(grip);
+    const auto send = [overlay](QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+        QMouseEvent event(type, overlay->mapFromGlobal(global), global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(overlay, &event);
+    };
+    const QPoint before = window->pos();
+    send(QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+    send(QEvent::MouseMove, pressed + way, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, pressed + way, Qt::NoButton);
+    ASSERT_EQ(window->pos(), before + way) << "the window followed the drag";
+    arrive();
+    ASSERT_FALSE(overlaysShown());
+    clickBar("Adv");
+    EXPECT_EQ(window->pos(), before + way);
+    EXPECT_TRUE(control(QStringLiteral("Img_P2"))->isVisible()) << "the click reached its button";
 }
 
 } // namespace

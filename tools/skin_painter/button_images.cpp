@@ -8,6 +8,8 @@ namespace vkm::skin {
 namespace {
 
 const ButtonState AllStates[] = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed};
+// How far the pressed plate goes from the control colour towards the accent.
+constexpr qreal PressedGlow = 0.4;
 
 QString numbered(const char* stem, int number)
 {
@@ -281,10 +283,11 @@ void drawPlate(QPainter& painter, const QRectF& rect, qreal radius, ButtonState 
         painter.setPen(QPen(palette.accent, 1));
         break;
     case ButtonState::Pressed:
-        fill.setColorAt(0, palette.accent);
-        fill.setColorAt(1, palette.accentDeep);
+        // An ember rather than a flame: dark enough that white and cyan captions stay readable on it.
+        fill.setColorAt(0, mix(palette.control, palette.accent, PressedGlow));
+        fill.setColorAt(1, mix(palette.control, palette.accentDeep, PressedGlow));
         painter.fillPath(plate, fill);
-        painter.setPen(QPen(mix(palette.accent, Qt::white, 0.35), 1));
+        painter.setPen(QPen(palette.accent, 1));
         break;
     }
     painter.setBrush(Qt::NoBrush);

@@ -1,5 +1,5 @@
-// Paints the skin pictures: `skin_painter <skin folder> [preview folder]`. The pictures of sets 1 and 2 are
-// drawn around the positions of the layout sections org1 and org2; set 3 gets 23 x 4 placeholders.
+// Paints the skin pictures: `skin_painter <skin folder> [preview folder]`. The pictures of each set are drawn
+// around the positions of its layout section (org1..org3) in the set's accent colour.
 // `skin_painter --app-icon <folder>` paints the application icon instead.
 #include "app_icon.h"
 #include "button_images.h"
@@ -16,6 +16,8 @@ using namespace vkm;
 using namespace vkm::skin;
 
 namespace {
+
+constexpr int SetCount = 3;
 
 KeyLabelPlaces keyLabelPlaces(const LayoutSection& layout)
 {
@@ -42,18 +44,25 @@ void paintSet(const QString& folder, int set, const LayoutSection& layout)
     savePng(firePagePicture(palette, layout), folder, prefix + QStringLiteral("Back5"));
 }
 
-void paintPlaceholderSet(const QString& folder, int set)
+// The update picture in the colours of the set whose layout shows the update page's button (Btn_B12), the
+// only set in which it is seen, with its web link where that layout puts the link.
+QImage updatePagePicture(LayoutWarnings& warnings)
 {
-    const QImage placeholder = filledImage(QSize(23, 4), QColor(64, 196, 221));
-    for (const char* name : {"BackGround", "Back1", "Back2", "Back3", "Back4", "Back5"})
-        savePng(placeholder, folder, QStringLiteral("L%1_%2").arg(set).arg(QLatin1String(name)));
+    for (int set = 1; set <= SetCount; ++set) {
+        const LayoutSection layout = LayoutSection::load(set, &warnings);
+        if (layout.enabled(QStringLiteral("Btn_B12"))) {
+            const QPoint link = layout.position(QStringLiteral("Btn_WebLink")) - layout.position(QStringLiteral("P5"));
+            return updatePicture(paletteOfSet(set), QRect(link, WebLinkSize));
+        }
+    }
+    return updatePicture(paletteOfSet(1), QRect(QPoint(360, 36), WebLinkSize));
 }
 
-void paintSharedPictures(const QString& folder)
+void paintSharedPictures(const QString& folder, LayoutWarnings& warnings)
 {
     const Palette palette = paletteOfSet(1);
     paintButtonImages(folder, palette);
-    savePng(updatePicture(palette), folder, QStringLiteral("Update"));
+    savePng(updatePagePicture(warnings), folder, QStringLiteral("Update"));
     savePng(insertPanelPicture(palette, 0), folder, QStringLiteral("InsertDelayBase"));
     savePng(insertPanelPicture(palette, 1), folder, QStringLiteral("InsertKeyBase"));
     savePng(insertPanelPicture(palette, 2), folder, QStringLiteral("InsertXYBase"));
@@ -84,13 +93,12 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
 
     LayoutWarnings warnings;
-    paintSharedPictures(folder);
-    for (int set = 1; set <= 2; ++set)
+    paintSharedPictures(folder, warnings);
+    for (int set = 1; set <= SetCount; ++set)
         paintSet(folder, set, LayoutSection::load(set, &warnings));
-    paintPlaceholderSet(folder, 3);
 
     if (args.size() >= 3) {
-        for (int set = 1; set <= 2; ++set) {
+        for (int set = 1; set <= SetCount; ++set) {
             const LayoutSection layout = LayoutSection::load(set, &warnings);
             const QString base = QDir(args[2]).filePath(QStringLiteral("skin_preview_set%1").arg(set));
             composePreview(folder, set, layout, 1).save(base + QStringLiteral(".png"));

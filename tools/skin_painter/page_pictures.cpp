@@ -115,12 +115,13 @@ QImage firePagePicture(const Palette& palette, const LayoutSection& layout)
     return image;
 }
 
-QImage updatePicture(const Palette& palette)
+QImage updatePicture(const Palette& palette, const QRect& webLink)
 {
-    QImage image = filledImage(QSize(540, 102), palette.window);
+    const QRectF picture(0, 0, 540, 102);
+    QImage image = filledImage(picture.size().toSize(), palette.window);
     QPainter painter;
     beginSmooth(painter, image);
-    drawPanel(painter, QRectF(0, 0, 540, 102), palette);
+    drawPanel(painter, picture, palette);
     // A chip with pins and an arrow rising out of it.
     const QRectF chip(30, 28, 46, 46);
     painter.setPen(QPen(palette.controlEdge, 2));
@@ -135,16 +136,22 @@ QImage updatePicture(const Palette& palette)
     painter.setPen(QPen(palette.accent, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(QPointF(53, 64), QPointF(53, 40));
     painter.drawPolyline(QList<QPointF>{{44, 49}, {53, 40}, {62, 49}});
-    // A track from the chip to the globe of the web link.
+    // The web link label lies over a globe and an arrow; a trace runs from the chip up to the globe.
+    const QRectF link = QRectF(webLink).intersected(picture.adjusted(8, 8, -8, -8));
+    const qreal radius = qMin<qreal>(13, link.height() / 2 - 1);
+    const QPointF globe(link.left() + radius + 4, link.center().y());
     painter.setPen(QPen(mix(palette.accent, palette.panel, 0.55), 2, Qt::DashLine));
-    painter.drawLine(QPointF(96, 51), QPointF(356, 51));
-    const QPointF globe(392, 51);
-    painter.setPen(QPen(palette.accent, 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(globe, 22, 22);
-    painter.drawEllipse(globe, 9, 22);
-    painter.drawLine(globe - QPointF(22, 0), globe + QPointF(22, 0));
-    painter.fillRect(QRectF(424, 70, 92, 2), palette.accent);
+    painter.drawPolyline(
+        QList<QPointF>{{96, chip.center().y()}, {globe.x(), chip.center().y()}, {globe.x(), globe.y() + radius + 4}});
+    painter.setPen(QPen(palette.accent, 2));
+    painter.drawEllipse(globe, radius, radius);
+    painter.drawEllipse(globe, radius * 0.4, radius);
+    painter.drawLine(globe - QPointF(radius, 0), globe + QPointF(radius, 0));
+    const qreal arrowEnd = link.right() - 6;
+    painter.drawLine(QPointF(globe.x() + radius + 10, globe.y()), QPointF(arrowEnd, globe.y()));
+    painter.drawPolyline(
+        QList<QPointF>{{arrowEnd - 7, globe.y() - 6}, {arrowEnd, globe.y()}, {arrowEnd - 7, globe.y() + 6}});
     painter.end();
     return image;
 }

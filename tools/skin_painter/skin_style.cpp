@@ -9,9 +9,20 @@ namespace vkm::skin {
 
 Palette paletteOfSet(int set)
 {
+    // Only the accents differ between the sets: every set lays the shared buttons, painted on set 1's
+    // surfaces, onto its own background without a seam.
+    const struct {
+        QColor accent;
+        QColor deep;
+    } accents[] = {
+        {QColor(249, 100, 1), QColor(176, 58, 0)},    // orange
+        {QColor(226, 44, 34), QColor(140, 18, 12)},   // scarlet, a warm red beside the orange of the buttons
+        {QColor(64, 196, 221), QColor(22, 104, 132)}, // cyan, the caption colour of its layout
+    };
+    const auto& chosen = accents[qBound(1, set, 3) - 1];
     Palette p;
-    p.accent = set == 2 ? QColor(232, 36, 64) : QColor(249, 100, 1);
-    p.accentDeep = set == 2 ? QColor(150, 14, 36) : QColor(176, 58, 0);
+    p.accent = chosen.accent;
+    p.accentDeep = chosen.deep;
     p.window = QColor(19, 19, 22);
     p.titleBar = QColor(13, 13, 15);
     p.sidebar = QColor(24, 24, 28);

@@ -28,7 +28,7 @@ struct Palette {
     QColor listBack;    // list background
 };
 
-// Set 1 orange, set 2 crimson; the set-independent buttons use set 1.
+// Set 1 orange, set 2 scarlet, set 3 cyan; the set-independent buttons use set 1.
 Palette paletteOfSet(int set);
 
 // The see-through colour of window and dialog pictures.

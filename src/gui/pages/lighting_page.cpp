@@ -108,8 +108,7 @@ void LightingPage::writeAndShow(const std::function<WriteResult(Lighting&)>& wri
         setBlocked(false);
     }
     refreshFromImage();
-    if (result.outcome != WriteResult::Outcome::Skipped)
-        emit resultReady(result);
+    emit resultReady(result);
 }
 
 void LightingPage::modeClicked(int mode)

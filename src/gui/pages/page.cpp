@@ -8,8 +8,7 @@
 namespace vkm {
 
 namespace {
-constexpr int OrdinaryPages = 5;      // the pages with the button bar and an overlay
-constexpr int PositionedPictures = 4; // Img_P1..Img_P4 sit where the layout says
+constexpr int OrdinaryPages = 5; // the pages with the button bar and an overlay
 
 QString setPicture(const char* stem, int setNumber)
 {
@@ -41,8 +40,8 @@ void Page::applyLayoutAndLanguage()
     }
     if (picture_) {
         showPicture();
-        if (group_ <= PositionedPictures)
-            picture_->move(context_.layout.section().position(QStringLiteral("P%1").arg(group_), picture_->pos()));
+        // Img_P1..Img_P6 sit where the layout says (P1_X..P6_Y); the engineering page has no picture.
+        picture_->move(context_.layout.section().position(QStringLiteral("P%1").arg(group_), picture_->pos()));
     }
     if (overlay_)
         overlay_->resize(size());

@@ -14,6 +14,8 @@ const QString PatchFilter = QStringLiteral("LoadFile (*.bin)");
 const QPoint Hidden{9000, 9000};
 const QSize WebLinkSize{200, 30};
 constexpr int PathRightMargin = 40;
+// "Choose an update file with Load File first."
+const QString NoFileChosenMessageKey = QStringLiteral("Str856");
 } // namespace
 
 UpdatePage::UpdatePage(PageContext& context, QWidget* parent) : Page(UpdateGroup, context, parent)
@@ -77,7 +79,11 @@ void UpdatePage::loadPatchFileClicked()
 
 void UpdatePage::programClicked()
 {
-    if (!context().state.patchFile.loaded || !haveDeviceHandles(context().memory))
+    if (!context().state.patchFile.loaded) {
+        emit resultReady(WriteResult::refusedWithKey(NoFileChosenMessageKey));
+        return;
+    }
+    if (!haveDeviceHandles(context().memory))
         return;
     emit wholeImageOperationRequested([this](const WriteCallbacks& callbacks) {
         return programLoadedPatch(context().state, context().memory, callbacks);

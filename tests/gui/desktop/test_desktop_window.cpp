@@ -1,8 +1,10 @@
 // The window on a real window system (run by run_on_desktop.sh under Xvfb with a window manager, or on
-// Wayland): the loading window is mapped for the whole of a whole-image operation, and the main window
-// can be minimised and restored.
+// Wayland): the loading window is mapped for the whole of a whole-image operation, the main window can be
+// minimised and restored, and it can be dragged by its background.
 #include "../window_fixture.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 
@@ -76,6 +78,44 @@ TEST_F(DesktopWindow, TheMainWindowCanBeMinimisedAndRestored)
     window->showNormal();
     window->activateWindow();
     EXPECT_TRUE(runUntil([this] { return exposed(window.get()) && !window->isMinimized(); })) << "restored";
+}
+
+// The borderless window has no title bar of the window manager: a press on its background and a drag with
+// the real pointer of the X server (driven by xdotool) move it by the pointer's way, both while the pages
+// wait for the mouse (under their overlay) and once the mouse was read.
+TEST_F(DesktopWindow, TheMainWindowFollowsADragOnItsBackground)
+{
+    if (onWayland())
+        GTEST_SKIP() << "on Wayland the compositor moves the window itself and tells no client where a window is";
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    ASSERT_FALSE(xdotool.isEmpty()) << "xdotool moves the pointer (scripts/setup.sh installs it)";
+    const QPoint grip(500, 40); // the title strip between the mark and the language buttons
+    const auto dragBy = [&](QPoint way) {
+        const QPoint before = window->geometry().topLeft();
+        const QPoint from = window->mapToGlobal(grip);
+        // Onto the grip, press, four steps along the way, release; with pauses the window system honours.
+        QString script = QStringLiteral("mousemove %1 %2 sleep 0.3 mousedown 1 sleep 0.3").arg(from.x()).arg(from.y());
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint to = from + way * step / 4;
+            script += QStringLiteral(" mousemove %1 %2 sleep 0.1").arg(to.x()).arg(to.y());
+        }
+        script += QStringLiteral(" sleep 0.3 mouseup 1");
+        QProcess pointer;
+        pointer.start(xdotool, script.split(u' '));
+        ASSERT_TRUE(runUntil([&] { return pointer.state() == QProcess::NotRunning; })) << "xdotool finished";
+        ASSERT_EQ(pointer.exitCode(), 0) << pointer.readAllStandardError().toStdString();
+        EXPECT_TRUE(runUntil([&] { return window->geometry().topLeft() == before + way; }))
+            << "moved from (" << before.x() << ", " << before.y() << ") to (" << window->geometry().x() << ", "
+            << window->geometry().y() << ")";
+    };
+    startShown();
+    ASSERT_TRUE(overlaysShown()) << "the pages wait for the mouse";
+    dragBy(QPoint(120, 80));
+    arrive();
+    ASSERT_TRUE(runUntil([this] { return !overlaysShown(); })) << "the mouse was read";
+    const QWidget* under = window->childAt(grip);
+    ASSERT_TRUE(under && under->objectName().startsWith(QLatin1String("Img_Base_"))) << "a background point";
+    dragBy(QPoint(-60, 50));
 }
 
 } // namespace
