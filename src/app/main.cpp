@@ -24,8 +24,9 @@ namespace {
 struct Options {
     bool emulate = false;
     QString stateFile;
-    QString faults;    // hidden --fault=LIST for the emulated mouse, to reproduce a report
-    int setNumber = 1; // --set, else the set chosen last
+    QString faults;           // hidden --fault=LIST for the emulated mouse, to reproduce a report
+    int setNumber = 1;        // --set, else the set chosen last
+    bool engineering = false; // --engineering: the engineering page once the mouse is read
 };
 
 bool parseOptions(const QApplication& app, Options& options)
@@ -44,8 +45,12 @@ bool parseOptions(const QApplication& app, Options& options)
     QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Faults of the emulated mouse."),
                              QStringLiteral("LIST"));
     fault.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption engineering(QStringLiteral("engineering"),
+                                   QStringLiteral("Open the engineering page (also Ctrl+Shift+E) once the mouse is "
+                                                  "read."));
     parser.addOption(emulate);
     parser.addOption(set);
+    parser.addOption(engineering);
     parser.addOption(fault);
     parser.addOption(version);
     // "--emulate" alone is allowed: take it out before the parser, which wants a value for it.
@@ -57,6 +62,7 @@ bool parseOptions(const QApplication& app, Options& options)
         options.stateFile = parser.value(emulate);
     }
     options.faults = parser.value(fault);
+    options.engineering = parser.isSet(engineering);
     if (!parser.isSet(set)) {
         options.setNumber = startingSetNumber(QLocale::system());
         return true;
@@ -124,6 +130,9 @@ int main(int argc, char** argv)
                          &ConnectionMonitor::devicesChanged);
     markFirstPaint(window);
     QObject::connect(&window, &MainWindow::mouseShown, [] { printBenchMarker("buttons"); });
+    if (options.engineering)
+        QObject::connect(&window, &MainWindow::mouseShown, &window, &MainWindow::openEngineeringPage,
+                         Qt::SingleShotConnection);
     window.show();
     return app.exec();
 }

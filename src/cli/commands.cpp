@@ -54,6 +54,13 @@ std::span<const CliCommand> cliCommands()
          "delete NAME | add-to-mouse NAME | mouse-delete N|NAME | bind PROFILE KEY N|NAME  the macro "
          "library, and the macros on the mouse",
          runMacro},
+        {{"field"},
+         "field [NAME [VALUE]]  an engineering field (USB ids and text, identity codes, sensor registers, option "
+         "bits); alone: every name with its offset and range",
+         runField},
+        {{"xdata"},
+         "xdata read ADDR | write ADDR VALUE | changed  the controller's data memory (hex address and byte)",
+         runXData},
         {{"doctor"},
          "doctor               why the mouse is or is not ready, with the command that fixes each problem",
          runDoctor},

@@ -37,5 +37,7 @@ int runLight(CliContext& context, const QStringList& args);
 int runCombo(CliContext& context, const QStringList& args);
 int runExport(CliContext& context, const QStringList& args);
 int runImport(CliContext& context, const QStringList& args);
+int runField(CliContext& context, const QStringList& args);
+int runXData(CliContext& context, const QStringList& args);
 
 } // namespace vkm

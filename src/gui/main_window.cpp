@@ -9,6 +9,7 @@
 #include "gui/message_dialog.h"
 #include "gui/pages/advanced_page.h"
 #include "gui/pages/button_page.h"
+#include "gui/pages/engineering_page.h"
 #include "gui/pages/fire_macro_page.h"
 #include "gui/pages/lighting_page.h"
 #include "gui/pages/macro_page.h"
@@ -123,7 +124,7 @@ void MainWindow::createPages()
               new MacroPage(*context_, this),
               new UpdatePage(*context_, this),
               new FireMacroPage(*context_, this),
-              new Page(EngineeringPage, *context_, this)};
+              createEngineeringPage()};
     connect(buttonPage_, &ButtonPage::keyMenuAboutToOpen, this, [this] {
         applyRoll(roller_.stopTimer());
         applyRoll(roller_.restoreSavedCaption());
@@ -185,6 +186,7 @@ void MainWindow::shapeWindow()
 {
     const QPixmap background = skinPicture(QStringLiteral("L1_BackGround"));
     const QSize size = background.isNull() ? FallbackSize : background.size();
+    ordinarySize_ = size;
     setFixedSize(size);
     for (Page* page : pages_)
         page->resize(page->group() == EngineeringPage ? EngineeringPageSize : size);

@@ -63,6 +63,8 @@ public:
 
 public slots:
     void activateFromAnotherStart();
+    // The engineering page (Ctrl+Shift+E, `--engineering`); with no mouse read, Str022 and nothing more.
+    void openEngineeringPage();
 
 signals:
     // The mouse's own DPI button moved it to `level` (0-based).
@@ -120,6 +122,11 @@ private:
     void openFirePage(const FireOpening& opening);
     void closeFirePage(const FireOpening& opening, const QString& caption);
 
+    // --- Engineering page (main_window_engineering.cpp) ---
+    Page* createEngineeringPage();
+    // The window takes the engineering page's size (unmasked) for it, the skin's size for the others.
+    void fitWindowToPage(int group);
+
     // --- Device life (main_window_device.cpp) ---
     void readMouseIntoWindow();
     void refreshPagesFromImage();
@@ -170,6 +177,7 @@ private:
     QHash<QString, std::function<void()>> barActions_;
     std::array<QRadioButton*, 8> pageSelection_{};
     QLabel* hintLabel_ = nullptr;
+    QSize ordinarySize_; // the skin's window size, which every page but the engineering page has
     QString deviceStatus_;
     std::optional<QPoint> dragOffset_; // pointer to window corner while the window follows the pointer
     QString languageCaptionMemory_[3];

@@ -129,6 +129,7 @@ void MainWindow::otherPageClicked(int radio)
 
 void MainWindow::showPage(int group)
 {
+    fitWindowToPage(group);
     for (Page* page : pages_)
         page->setVisible(page->group() == group);
     pages_[group - 1]->raise();

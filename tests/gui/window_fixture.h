@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStandardPaths>
 #include <functional>
@@ -96,6 +97,32 @@ protected:
         QApplication::sendEvent(widget, &release);
     }
 
+    void doubleClick(const QString& name)
+    {
+        QWidget* widget = control(name);
+        if (!widget || !widget->isVisible()) {
+            ADD_FAILURE() << name.toStdString() << (widget ? " is not visible" : " does not exist");
+            return;
+        }
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        QMouseEvent event(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    // Keys typed into the control named `name` as the user types them (Backspace for "\b").
+    void typeKeys(const QString& name, const QString& keys)
+    {
+        QWidget* widget = control(name);
+        ASSERT_TRUE(widget) << name.toStdString();
+        for (const QChar key : keys) {
+            const bool backspace = key == QLatin1Char('\b');
+            QKeyEvent press(QEvent::KeyPress, backspace ? int(Qt::Key_Backspace) : int(key.toUpper().unicode()),
+                            Qt::NoModifier, backspace ? QString() : QString(key));
+            QApplication::sendEvent(widget, &press);
+        }
+    }
+
     // A click on button `stem` of the bar on the page shown ("Switch" clicks Btn_Switch_<page>).
     void clickBar(const char* stem)
     {
@@ -122,7 +149,12 @@ protected:
     // Opens the key menu over button label `key` and chooses `entry`, hovering the groups that lead to it.
     void chooseFromKeyMenu(int key, const QString& entry)
     {
-        click(QStringLiteral("Key%1").arg(key));
+        chooseFromKeyMenu(QStringLiteral("Key%1").arg(key), entry);
+    }
+    // The same from the control named `opener` (a key label, or a grid button of the engineering page).
+    void chooseFromKeyMenu(const QString& opener, const QString& entry)
+    {
+        click(opener);
         QStringList groups;
         for (const MenuEntry* item = findMenuEntry(entry); item && item->panel != MainPanelName;) {
             const MenuEntry* opener = nullptr;

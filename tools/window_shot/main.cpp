@@ -1,8 +1,11 @@
 // Saves a picture of the editor window against the emulated mouse, as the README shows it:
 //   window_shot OUTPUT.png [SET] [PAGE...]
 // Each PAGE is clicked in turn: the stem of a page button ("Adv") or the name of a control on the page
-// shown ("Btn_OpenFirePage").
+// shown ("Btn_OpenFirePage"). "Engineer" opens the engineering page as its keyboard shortcut does, since the
+// shipped layouts hide its buttons; a number after it (1 or 2) unlocks the page with the access code and
+// shows its Advanced or Gun Confirm tab.
 #include "device/emulated_mouse.h"
+#include "gui/access_code_dialog.h"
 #include "gui/image_pair.h"
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
@@ -10,10 +13,28 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 
 using namespace vkm;
+
+namespace {
+// Five double-clicks on the engineering page's logo, answered with the access code, then tab `tab`.
+void showUnlockedTab(MainWindow& window, int tab)
+{
+    accessCode::setAnswerer([] { return std::optional<QString>(QStringLiteral("TavelinQRWBB")); });
+    QWidget* logo = window.findChild<QWidget*>(QStringLiteral("Img_Logo4"));
+    for (int i = 0; logo && i < 5; ++i) {
+        const QPointF at(logo->width() / 2.0, logo->height() / 2.0);
+        QMouseEvent click(QEvent::MouseButtonDblClick, at, logo->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(logo, &click);
+    }
+    if (auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("pcEngineering")))
+        tabs->setCurrentIndex(tab);
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -21,7 +42,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: window_shot OUTPUT.png [SET] [PAGE]\n");
+        std::fprintf(stderr, "usage: window_shot OUTPUT.png [SET] [PAGE...]\n");
         return 2;
     }
     const int set = argc > 2 ? std::atoi(argv[2]) : 1;
@@ -34,8 +55,14 @@ int main(int argc, char** argv)
     window.show();
     window.monitor().tick(); // the mouse arrives and is read
     for (int arg = 3; arg < argc; ++arg) {
-        // A click on the page button of the first page's bar, or on the named control, as the user gives it.
         const QString name = QString::fromLocal8Bit(argv[arg]);
+        if (name == QLatin1String("Engineer")) {
+            window.openEngineeringPage();
+            if (arg + 1 < argc)
+                showUnlockedTab(window, std::atoi(argv[++arg]));
+            continue;
+        }
+        // A click on the page button of the first page's bar, or on the named control, as the user gives it.
         auto* button = window.findChild<QWidget*>(QStringLiteral("Btn_%1_1").arg(name));
         if (!button)
             button = window.findChild<QWidget*>(name);

@@ -40,8 +40,9 @@ void AdvancedPage::refreshFromImage()
 
 void AdvancedPage::pageShown()
 {
-    // The AIM step and the fire keys follow the profile the mouse is on, which may have changed meanwhile.
-    dpi_->refreshAimStep(currentProfile());
+    // The AIM step and the fire keys follow the profile the mouse is on, which may have changed meanwhile;
+    // the engineering page changes the levels through the same model.
+    dpi_->refresh(currentProfile());
     fireKeys_->refresh(currentProfile());
 }
 

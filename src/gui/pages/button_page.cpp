@@ -162,6 +162,8 @@ void ButtonPage::openKeyMenu(CaptionLabel* label)
 void ButtonPage::menuEntryChosen(const MenuEntry& entry)
 {
     emit menusHideRequested();
+    if (!isVisible()) // the engineering page's key grid opened the menu
+        return;
     const MenuChoice choice = chooseMenuEntry(entry, context().state, context().table());
     switch (choice.action) {
     case MenuAction::AssignCode:
@@ -200,6 +202,8 @@ void ButtonPage::assignToTarget(const QString& code)
 void ButtonPage::macroChosen(int record)
 {
     emit menusHideRequested();
+    if (!isVisible()) // the engineering page's key grid opened the menu
+        return;
     if (context().exchange.busy() || !targetIsButton())
         return;
     WindowExchange::Scope exchange(context().exchange);

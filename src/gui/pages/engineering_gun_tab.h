@@ -1,0 +1,33 @@
+#pragma once
+
+#include "gui/pages/settings_panel.h"
+#include "settings/recoil_offsets.h"
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+namespace vkm {
+
+// The engineering page's "Gun Confirm" tab: the ten recoil X/Y offsets and the nine combination-key slots.
+class EngineeringGunTab : public SettingsPanel {
+    Q_OBJECT
+public:
+    EngineeringGunTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage);
+
+    void refresh();
+    const std::array<QPushButton*, 9>& comboKeyButtons() const { return comboKeys_; }
+
+private:
+    QWidget* createOffsetGroup(QWidget* tab);
+    QWidget* createComboGroup(QWidget* tab);
+    void offsetEdited(recoil_offsets::Axis axis, int k);
+    QLineEdit* offsetField(recoil_offsets::Axis axis, int k) const;
+
+    int captionLanguage_;
+    std::array<QLineEdit*, 2 * recoil_offsets::Count> offsets_{}; // X 1..10, then Y 1..10
+    std::array<QPushButton*, 9> comboKeys_{};
+};
+
+} // namespace vkm

@@ -1,0 +1,89 @@
+#include "gui/pages/engineering_key_menu.h"
+
+#include "editor/button_assignment.h"
+#include "editor/read_back.h"
+#include "gui/key_menu_widget.h"
+#include "image/profile_commit.h"
+#include "macros/macro_references.h"
+#include "macros/onboard_macro_table.h"
+#include "shell/key_menu.h"
+
+#include <QPushButton>
+
+namespace vkm {
+
+EngineeringKeyMenu::EngineeringKeyMenu(QWidget* page, PageContext& context, KeyMenuWidget& keyMenu, QWidget* gridArea)
+    : SettingsPanel(page, context), keyMenu_(keyMenu), gridArea_(gridArea)
+{
+    connect(&keyMenu_, &KeyMenuWidget::entryChosen, this, &EngineeringKeyMenu::entryChosen);
+    connect(&keyMenu_, &KeyMenuWidget::macroChosen, this, &EngineeringKeyMenu::macroChosen);
+}
+
+void EngineeringKeyMenu::addButton(QPushButton* button)
+{
+    connect(button, &QPushButton::clicked, this, [this, button] { open(button); });
+}
+
+// The menu is shared with the key page: a choice belongs here only while this page is shown and opened it.
+bool EngineeringKeyMenu::menuIsOurs() const
+{
+    return page()->isVisible() && target_.number > 0;
+}
+
+void EngineeringKeyMenu::open(QPushButton* button)
+{
+    target_ = gridViewTarget(button->objectName());
+    AppState& state = context().state;
+    state.keyCodeSettings.editingComboSlot = target_.comboSlot;
+    const int profile = target_.comboSlot ? 0 : target_.number / 100 - 1;
+    keyMenu_.setForm(keyMenuForm(MenuView::Grid, static_cast<ProfileMode>(profile), context().layout.org().gunDisplay));
+    keyMenu_.setMacroNames(macroNames(state.onboardMacros));
+    QWidget* group = button->parentWidget();
+    QWidget* window = page()->window();
+    const QRect buttonRect = button->geometry();
+    const QRect groupRect(group->mapTo(gridArea_, QPoint(0, 0)), group->size());
+    const QRect areaRect(gridArea_->mapTo(window, QPoint(0, 0)), gridArea_->size());
+    keyMenu_.openAt(gridViewMenuPosition(target_.number, buttonRect, groupRect, areaRect, keyMenu_.mainPanelSize()));
+}
+
+void EngineeringKeyMenu::entryChosen(const MenuEntry& entry)
+{
+    if (!menuIsOurs())
+        return;
+    const MenuChoice choice = chooseMenuEntry(entry, context().state, context().table());
+    emit menusHideRequested();
+    // The user-defined combination and the fire page are offered by the key page's labels only.
+    if (choice.action == MenuAction::AssignCode)
+        assign(choice.code);
+}
+
+void EngineeringKeyMenu::macroChosen(int record)
+{
+    if (!menuIsOurs() || target_.comboSlot)
+        return;
+    emit menusHideRequested();
+    AppState& state = context().state;
+    const int profile = target_.number / 100 - 1;
+    const int button = target_.number % 100 - 1;
+    write([&] {
+        if (!bindMacroToButton(state, state.onboardMacros, profile, button, record))
+            return WriteResult::skipped();
+        return sentResult(commitProfiles(state, context().memory));
+    });
+    emit codesChanged();
+}
+
+void EngineeringKeyMenu::assign(const QString& code)
+{
+    AppState& state = context().state;
+    MemoryCommands& memory = context().memory;
+    const MenuTarget target = target_;
+    write([&] {
+        if (target.comboSlot)
+            return assignComboSlot(state, memory, target.number - 1, code);
+        return assignGridButton(state, memory, target.number / 100 - 1, target.number % 100 - 1, code);
+    });
+    emit codesChanged();
+}
+
+} // namespace vkm

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "gui/pages/settings_panel.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace vkm {
+
+class EngineeringDpiGroup;
+class EngineeringFieldEdits;
+class ReportRate;
+
+// The engineering page's "Operator" tab: the USB identifiers and device text, the identity codes, the report
+// rate and sensor rotation, the three fire keys and the key grids of the three profiles. The selectors
+// change the same bytes through the same models as the main pages.
+class EngineeringOperatorTab : public SettingsPanel {
+    Q_OBJECT
+public:
+    EngineeringOperatorTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage);
+    ~EngineeringOperatorTab() override;
+
+    void refresh();
+    // The key grid buttons, profile by profile.
+    std::vector<QPushButton*> keyButtons() const;
+
+signals:
+    // A new report rate: the mouse takes it up only after a restart.
+    void restartNeeded();
+
+private:
+    struct FireRow {
+        QComboBox* count = nullptr;     // cb_Fire<n>Count: repeat 1..15
+        QLineEdit* time = nullptr;      // edt_Fire<n>Time: delay 0..4094 ms
+        QCheckBox* continues = nullptr; // cb_Fire<n>Continue
+    };
+
+    QWidget* createIdentityGroup(QWidget* tab);
+    QWidget* createReportGroup(QWidget* tab);
+    QWidget* createTestGroup(QWidget* tab);
+    QWidget* createFireGroup(QWidget* tab);
+    QWidget* createKeyGrid(QWidget* tab, int profile);
+    QString caption(int id) const;
+    void rateChosen(int choice);
+    void fireKeyEdited(int n);
+    void showFireKeys();
+    void showKeyGrids();
+
+    int captionLanguage_;
+    EngineeringFieldEdits* fields_ = nullptr;
+    EngineeringDpiGroup* dpi_ = nullptr;
+    QComboBox* rate_ = nullptr;
+    QComboBox* rotation_ = nullptr;
+    std::array<FireRow, 3> fireRows_{};
+    std::array<std::array<QPushButton*, 12>, 3> keys_{};
+    std::unique_ptr<ReportRate> rateModel_;
+};
+
+} // namespace vkm

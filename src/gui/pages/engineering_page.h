@@ -1,0 +1,63 @@
+#pragma once
+
+#include "gui/image_pair.h"
+#include "gui/pages/page.h"
+#include "settings/lighting.h"
+
+#include <QSize>
+#include <array>
+#include <vector>
+
+class QTabWidget;
+
+namespace vkm {
+
+class EngineeringAdvancedTab;
+class EngineeringGunTab;
+class EngineeringOperatorTab;
+class KeyMenuWidget;
+
+// Page 7, the engineering page (1256 x 680): the image field by field in the tabs "Operator", "Advanced"
+// and "Gun Confirm", its own row of page buttons, and the logo whose double-clicks unlock the two hidden tabs
+// and the buttons that restore the defaults, import macros and program patch code.
+class EngineeringFieldsPage : public Page {
+    Q_OBJECT
+public:
+    static constexpr QSize PageSize{1256, 680}; // the window takes this size while the page is shown
+
+    EngineeringFieldsPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent);
+    ~EngineeringFieldsPage() override;
+
+    void refreshFromImage() override;
+    void pageShown() override;
+
+signals:
+    // A button of the page's own row: the stem of the bar button it copies ("Main", "Adv", "Load", ...).
+    void pageButtonClicked(const QString& stem);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createButtonRow();
+    void createUnlockedButtons();
+    void logoDoubleClicked();
+    void showUnlocked(bool shown);
+    void layOutTabs();
+    void restoreDefaultsClicked();
+    void importBaseMacroClicked();
+    void importGunMacroClicked();
+    void programPatchCodeClicked();
+    void restartMouse();
+    void changeLedTypeClicked(LedType type);
+
+    int captionLanguage_;
+    QLabel* logo_ = nullptr; // Img_Logo4
+    QTabWidget* tabs_ = nullptr;
+    EngineeringOperatorTab* operator_ = nullptr;
+    EngineeringAdvancedTab* advanced_ = nullptr;
+    EngineeringGunTab* gun_ = nullptr;
+    std::vector<ImagePair> unlockedButtons_; // Btn_Default, Btn_ImportBaseMacro, Btn_ImportGunMacro, Btn_PatchCode
+};
+
+} // namespace vkm

@@ -1,0 +1,372 @@
+#include "window_fixture.h"
+
+#include "gui/access_code_dialog.h"
+#include "gui/file_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+
+// Qt's own entry to its shortcut map, as a key press from the window system reaches it (the Qt Test library
+// goes the same way).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* receiver, ulong timestamp, int key,
+                                               Qt::KeyboardModifiers modifiers, const QString& text, bool autoRepeat,
+                                               ushort count);
+
+namespace vkm::test {
+namespace {
+
+const QString Logo = QStringLiteral("Img_Logo4");
+const QString EngineeringCode = QStringLiteral("TavelinQRWBB");
+enum Tab { OperatorTab, AdvancedTab, GunConfirmTab };
+
+// The engineering page over the default image, opened with its keyboard shortcut once the mouse is read.
+// Access codes are answered from `codes` (an empty entry cancels the dialog).
+class WindowEngineering : public WindowTest {
+protected:
+    WindowEngineering()
+    {
+        accessCode::setAnswerer([this]() -> std::optional<QString> {
+            ++codeQuestions;
+            if (codes.isEmpty() || codes.front().isEmpty()) {
+                if (!codes.isEmpty())
+                    codes.pop_front();
+                return std::nullopt;
+            }
+            return codes.takeFirst();
+        });
+    }
+    ~WindowEngineering() override
+    {
+        accessCode::setAnswerer({});
+        fileDialogs::setAnswerer({});
+    }
+
+    void openPage()
+    {
+        start(2);
+        arrive();
+        pressShortcut();
+        ASSERT_EQ(window->currentPage(), 7);
+        QCoreApplication::processEvents();
+        shownMessages.clear();
+        mouse.clearFrames();
+    }
+
+    void pressShortcut()
+    {
+        QApplication::setActiveWindow(window.get());
+        qt_sendShortcutOverrideEvent(window.get(), 0, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier,
+                                     QStringLiteral("E"), false, 1);
+    }
+
+    void unlock()
+    {
+        codes << EngineeringCode;
+        for (int i = 0; i < 5; ++i)
+            doubleClick(Logo);
+    }
+
+    QTabWidget* tabs() { return control<QTabWidget>(QStringLiteral("pcEngineering")); }
+    bool tabShown(Tab tab) { return tabs()->isTabVisible(tab); }
+    void showTab(Tab tab)
+    {
+        QTabBar* bar = tabs()->tabBar();
+        const QPoint at = bar->tabRect(tab).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(bar, &press);
+        QApplication::sendEvent(bar, &release);
+        ASSERT_EQ(tabs()->currentIndex(), tab);
+    }
+
+    void typeOver(const QString& name, const QString& keys)
+    {
+        control<QLineEdit>(name)->selectAll();
+        typeKeys(name, keys.isEmpty() ? QStringLiteral("\b") : keys);
+    }
+    QString fieldText(const QString& name) { return control<QLineEdit>(name)->text(); }
+
+    static FeatureReport liveWrite(std::uint8_t offset, std::uint8_t d0, std::uint8_t d1 = 0, std::uint8_t d2 = 0,
+                                   std::uint8_t count = 1)
+    {
+        return {0x40, 0x05, 0x00, offset, d0, d1, d2, count};
+    }
+
+    QStringList codes;
+    int codeQuestions = 0;
+};
+
+TEST_F(WindowEngineering, ShortcutWithoutAMouseSaysSoAndStays)
+{
+    start(2);
+    pressShortcut();
+    EXPECT_NE(window->currentPage(), 7);
+    EXPECT_EQ(shownMessages, QStringList{text(2, "Str022")});
+}
+
+TEST_F(WindowEngineering, FifthDoubleClickAsksAndTheRightCodeShowsTheHiddenTabs)
+{
+    openPage();
+    EXPECT_EQ(window->size(), QSize(1256, 680));
+    EXPECT_FALSE(tabShown(AdvancedTab));
+    EXPECT_FALSE(tabShown(GunConfirmTab));
+    EXPECT_FALSE(control(QStringLiteral("Btn_Default"))->isVisible());
+
+    codes << EngineeringCode;
+    for (int i = 0; i < 4; ++i)
+        doubleClick(Logo);
+    EXPECT_EQ(codeQuestions, 0);
+    EXPECT_FALSE(tabShown(AdvancedTab));
+    doubleClick(Logo);
+    EXPECT_EQ(codeQuestions, 1);
+    EXPECT_TRUE(tabShown(AdvancedTab));
+    EXPECT_TRUE(tabShown(GunConfirmTab));
+    for (const char* button : {"Btn_Default", "Btn_ImportBaseMacro", "Btn_ImportGunMacro", "Btn_PatchCode"})
+        EXPECT_TRUE(control(QLatin1String(button))->isVisible()) << button;
+
+    doubleClick(Logo);
+    EXPECT_EQ(codeQuestions, 1);
+    EXPECT_FALSE(tabShown(AdvancedTab));
+    EXPECT_FALSE(tabShown(GunConfirmTab));
+    EXPECT_FALSE(control(QStringLiteral("Btn_PatchCode"))->isVisible());
+    EXPECT_TRUE(mouse.sentReports().empty());
+}
+
+TEST_F(WindowEngineering, WrongOrCancelledCodesChangeNothingAndTheCountGoesOn)
+{
+    openPage();
+    codes << QStringLiteral("TavelinQR") << QString() << EngineeringCode;
+    for (int i = 0; i < 5; ++i)
+        doubleClick(Logo); // the fire page's code sets the flag but shows nothing here
+    EXPECT_FALSE(tabShown(AdvancedTab));
+    doubleClick(Logo); // locks again
+    for (int i = 0; i < 5; ++i)
+        doubleClick(Logo); // cancelled
+    EXPECT_FALSE(tabShown(AdvancedTab));
+    for (int i = 0; i < 5; ++i)
+        doubleClick(Logo);
+    EXPECT_EQ(codeQuestions, 3);
+    EXPECT_TRUE(tabShown(AdvancedTab));
+}
+
+TEST_F(WindowEngineering, UsbIdIsWrittenOnlyWhenFourDigitsAreTyped)
+{
+    openPage();
+    EXPECT_EQ(fieldText(QStringLiteral("edt_VID")), QStringLiteral("1BCF"));
+    typeOver(QStringLiteral("edt_VID"), QStringLiteral("1BC"));
+    typeKeys(QStringLiteral("edt_VID"), QStringLiteral("x"));
+    EXPECT_EQ(fieldText(QStringLiteral("edt_VID")), QStringLiteral("1BC"));
+    EXPECT_TRUE(mouse.sentReports().empty());
+    typeKeys(QStringLiteral("edt_VID"), QStringLiteral("F"));
+    EXPECT_EQ(mouse.sentReports(), (std::vector<FeatureReport>{liveWrite(0, 0x1B, 0xCF, 0, 2)}));
+    EXPECT_EQ(mouse.storedImage()[0], 0x1B);
+    EXPECT_EQ(mouse.storedImage()[1], 0xCF);
+}
+
+TEST_F(WindowEngineering, DeviceTextOfFiveCharactersClearsTheRest)
+{
+    openPage();
+    typeOver(QStringLiteral("edt_USBDesc"), QStringLiteral("Mouse"));
+    const std::vector<FeatureReport> sent = mouse.sentReports();
+    ASSERT_EQ(sent.size(), 5u * 6u); // every keystroke sends the whole text
+    const std::vector<FeatureReport> last(sent.end() - 6, sent.end());
+    EXPECT_EQ(last, (std::vector<FeatureReport>{liveWrite(111, 'M', 'o', 'u', 3), liveWrite(114, 's', 'e', 0, 3),
+                                                liveWrite(117, 0, 0, 0, 3), liveWrite(120, 0, 0, 0, 3),
+                                                liveWrite(123, 0, 0, 0, 3), liveWrite(126, 0, 0, 0, 1)}));
+    const auto stored = mouse.storedImage();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(stored.data()) + 111, 16),
+              QByteArray("Mouse") + QByteArray(11, '\0'));
+}
+
+TEST_F(WindowEngineering, NumbersAreClampedInTheirFields)
+{
+    openPage();
+    typeOver(QStringLiteral("edt_VendorID"), QStringLiteral("300"));
+    EXPECT_EQ(fieldText(QStringLiteral("edt_VendorID")), QStringLiteral("255"));
+    EXPECT_EQ(mouse.storedImage()[484], 255);
+    unlock();
+    showTab(AdvancedTab);
+    mouse.clearFrames();
+    typeOver(QStringLiteral("edt_MaxShut"), QStringLiteral("1FF"));
+    EXPECT_EQ(fieldText(QStringLiteral("edt_MaxShut")), QStringLiteral("FF"));
+    EXPECT_EQ(mouse.sentReports().back(), liveWrite(31, 0xFF));
+    showTab(GunConfirmTab);
+    mouse.clearFrames();
+    typeOver(QStringLiteral("edt_XOffset3"), QStringLiteral("-200"));
+    EXPECT_EQ(fieldText(QStringLiteral("edt_XOffset3")), QStringLiteral("-128"));
+    EXPECT_EQ(mouse.sentReports().back(), liveWrite(173, 0x80));
+}
+
+TEST_F(WindowEngineering, BreathingFieldsAreTheLightingModelsAndTheTypeNeedsTheUnlock)
+{
+    openPage();
+    unlock();
+    showTab(AdvancedTab);
+    typeOver(QStringLiteral("edt_Lower"), QStringLiteral("70000"));
+    EXPECT_EQ(fieldText(QStringLiteral("edt_Lower")), QStringLiteral("65535"));
+    EXPECT_EQ(mouse.storedImage()[48], 0xFF);
+    EXPECT_EQ(mouse.storedImage()[49], 0xFF);
+    EXPECT_TRUE(control(QStringLiteral("cb_LEDMode"))->isEnabled());
+    doubleClick(Logo);
+    EXPECT_FALSE(control(QStringLiteral("cb_LEDMode"))->isEnabled());
+}
+
+TEST_F(WindowEngineering, DpiLevelsAreTheAdvancedPagesModel)
+{
+    openPage();
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(control(QStringLiteral("cb_CPISteps")), &up); // 6 levels -> 5
+    ASSERT_FALSE(mouse.sentReports().empty());
+    EXPECT_EQ(mouse.sentReports().front(), liveWrite(43, 4));
+    EXPECT_FALSE(control(QStringLiteral("cb_CPI6"))->isEnabled());
+    typeOver(QStringLiteral("edt_CPI4R"), QStringLiteral("300"));
+    EXPECT_EQ(fieldText(QStringLiteral("edt_CPI4R")), QStringLiteral("255"));
+    EXPECT_EQ(mouse.storedImage()[96], 255);
+
+    click(QStringLiteral("Btn_Adv_6"));
+    ASSERT_EQ(window->currentPage(), 2);
+    EXPECT_TRUE(control(QStringLiteral("Img_DPI5"))->isEnabled());
+    EXPECT_FALSE(control(QStringLiteral("Img_DPI6"))->isEnabled()) << "the advanced page shows five levels";
+}
+
+TEST_F(WindowEngineering, OptionSelectorWritesItsByte)
+{
+    openPage();
+    unlock();
+    showTab(AdvancedTab);
+    auto* selector = control<QComboBox>(QStringLiteral("cb_CPISet"));
+    EXPECT_EQ(selector->currentIndex(), 0); // shipped byte 5 = FF: "800,1200,1600,2400"
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(selector, &end);
+    EXPECT_EQ(selector->currentText(), QStringLiteral("400,800,1600,2400"));
+    EXPECT_EQ(mouse.sentReports(), (std::vector<FeatureReport>{liveWrite(5, 0xF3)}));
+}
+
+TEST_F(WindowEngineering, FireKeyChangedHereShowsOnTheAdvancedPageAndBack)
+{
+    openPage();
+    typeOver(QStringLiteral("edt_Fire1Time"), QStringLiteral("100"));
+    EXPECT_EQ(mouse.storedImage()[487], 0x00);
+    EXPECT_EQ(mouse.storedImage()[488], 100);
+    click(QStringLiteral("Btn_Adv_6"));
+    ASSERT_EQ(window->currentPage(), 2);
+    EXPECT_NE(window->size(), QSize(1256, 680));
+    EXPECT_EQ(fieldText(QStringLiteral("Edt_DelayTime1")), QStringLiteral("100"));
+
+    control<QLineEdit>(QStringLiteral("Edt_DelayTime1"))->selectAll();
+    typeKeys(QStringLiteral("Edt_DelayTime1"), QStringLiteral("250"));
+    pressShortcut();
+    ASSERT_EQ(window->currentPage(), 7);
+    EXPECT_EQ(fieldText(QStringLiteral("edt_Fire1Time")), QStringLiteral("250"));
+}
+
+TEST_F(WindowEngineering, ReportRateChosenHereRestartsTheMouseAndShowsOnTheAdvancedPage)
+{
+    openPage();
+    auto* rate = control<QComboBox>(QStringLiteral("cb_RepRate"));
+    EXPECT_EQ(rate->currentText(), QStringLiteral("1000Hz"));
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(rate, &up);
+    ASSERT_FALSE(mouse.sentReports().empty());
+    EXPECT_EQ(mouse.sentReports().front(), liveWrite(4, 0xAF));
+    EXPECT_EQ(mouse.restartCount(), 1);
+    clickBar("Adv");
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_Rep3"))->isChecked());
+}
+
+TEST_F(WindowEngineering, DataMemoryIsReadAndWrittenByteByByte)
+{
+    openPage();
+    unlock();
+    showTab(AdvancedTab);
+    EXPECT_EQ(fieldText(QStringLiteral("edt_XDataAddr")), QStringLiteral("7241"));
+    typeOver(QStringLiteral("edt_XDataValue"), QStringLiteral("5a"));
+    click(QStringLiteral("btn_XDataWrite"));
+    typeOver(QStringLiteral("edt_XDataValue"), QString());
+    click(QStringLiteral("btn_XDataRead"));
+    EXPECT_EQ(fieldText(QStringLiteral("edt_XDataValue")), QStringLiteral("5A"));
+    EXPECT_EQ(mouse.sentReports(), (std::vector<FeatureReport>{{0x40, 0x01, 0x72, 0x41, 0x5A, 0, 0, 0},
+                                                               {0x40, 0x02, 0x72, 0x41, 0x00, 0x01, 0, 0}}));
+    mouse.clearFrames();
+    click(QStringLiteral("btn_ChangeXData"));
+    EXPECT_EQ(mouse.sentReports(), (std::vector<FeatureReport>{{0x40, 0x01, 0x72, 0x41, 0x01, 0, 0, 0},
+                                                               {0x40, 0x01, 0x72, 0x42, 0x06, 0, 0, 0},
+                                                               {0x40, 0x01, 0x72, 0x43, 0x01, 0, 0, 0}}));
+
+    // A read the mouse does not answer shows nothing, and the window goes on.
+    typeOver(QStringLiteral("edt_XDataValue"), QString());
+    mouse.refuseFetchesAfter(0);
+    click(QStringLiteral("btn_XDataRead"));
+    EXPECT_EQ(fieldText(QStringLiteral("edt_XDataValue")), QString());
+    EXPECT_FALSE(window->exchange().busy());
+}
+
+TEST_F(WindowEngineering, KeyGridAssignsThroughTheKeyMenuAndTheKeyPageShowsIt)
+{
+    openPage();
+    const auto before = mouse.storedImage();
+    const QByteArray middle(reinterpret_cast<const char*>(before.data()) + 192 + 4 * 6, 4); // office key 7
+    chooseFromKeyMenu(QStringLiteral("btn_Key202"), QStringLiteral("Key_Middle"));
+    const auto after = mouse.storedImage();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(after.data()) + 241 + 4, 4), middle);
+    EXPECT_EQ(control<QPushButton>(QStringLiteral("btn_Key202"))->text(), text(2, "Str212"));
+
+    click(QStringLiteral("Btn_Switch_6"));
+    ASSERT_EQ(window->currentPage(), 1);
+    EXPECT_EQ(keyLabelCaptions().at(1), text(2, "Str212"));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(mouse.storedImage().data()) + 192, 4),
+              QByteArray(reinterpret_cast<const char*>(before.data()) + 192, 4))
+        << "the key page's own target is left alone";
+}
+
+TEST_F(WindowEngineering, OfficeModeKeepsItsLeftButtonAndComboSlotsGoLive)
+{
+    openPage();
+    chooseFromKeyMenu(QStringLiteral("btn_Key101"), QStringLiteral("Key_Right"));
+    EXPECT_EQ(shownMessages, QStringList{text(2, "Str108")});
+    EXPECT_EQ(control<QPushButton>(QStringLiteral("btn_Key101"))->text(), text(2, "Str210"));
+
+    unlock();
+    showTab(GunConfirmTab);
+    mouse.clearFrames();
+    chooseFromKeyMenu(QStringLiteral("btn_ComboKey001"), QStringLiteral("Key_Right"));
+    ASSERT_FALSE(mouse.sentReports().empty());
+    EXPECT_EQ(mouse.sentReports().front()[1], 0x05);
+    EXPECT_EQ(mouse.sentReports().front()[2], 0x01); // a four-byte live write
+    EXPECT_EQ(mouse.sentReports().front()[3], 127);
+    EXPECT_EQ(control<QPushButton>(QStringLiteral("btn_ComboKey001"))->text(), text(2, "Str211"));
+}
+
+TEST_F(WindowEngineering, UnlockedButtonsRunTheWholeImageOperations)
+{
+    openPage();
+    unlock();
+    typeOver(QStringLiteral("edt_USBDesc"), QStringLiteral("Mine"));
+    click(QStringLiteral("Btn_Default"));
+    EXPECT_EQ(mouse.restartCount(), 1);
+    const auto restored = mouse.storedImage();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(restored.data()) + 111, 4), QByteArray("HID "))
+        << "the built-in device text is back";
+
+    TempDir dir;
+    dir.write("short.bin", QByteArray(100, '\x01'));
+    fileDialogs::setAnswerer([&dir](fileDialogs::Purpose, const QString&) { return dir.path("short.bin"); });
+    pressShortcut();
+    ASSERT_EQ(window->currentPage(), 7);
+    shownMessages.clear();
+    mouse.clearFrames();
+    click(QStringLiteral("Btn_PatchCode"));
+    EXPECT_EQ(shownMessages.size(), 1) << "a file that is no patch file is refused in words";
+    EXPECT_EQ(mouse.restartCount(), 1);
+    EXPECT_TRUE(mouse.sentReports().empty());
+}
+
+} // namespace
+} // namespace vkm::test
