@@ -5,6 +5,7 @@
 #include "image/image_key_codes.h"
 #include "image/section_repair.h"
 #include "macros/onboard_macro_table.h"
+#include "settings/combo_functions.h"
 
 namespace vkm {
 
@@ -17,6 +18,7 @@ std::array<SectionCheck, 5> fillEditorFromImage(AppState& state)
     reparseMacroArea(state.onboardMacros, state.copies.macroArea);
     splitFireArea(state.fireMacros, state.copies.fireArea);
     fillFireKeySettings(state.keyCodeSettings, state.copies);
+    takeComboMasksFromCodes(state.keyCodeSettings, state.copies);
     return checks;
 }
 

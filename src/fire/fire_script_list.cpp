@@ -18,16 +18,13 @@ int fireScriptItemCount(const FireScripts& scripts)
     return int(std::count_if(scripts.codes.begin(), scripts.codes.end(), used));
 }
 
-namespace {
-// The entry (0..9) of listed item `item`, or -1.
-int entryOfItem(const FireScripts& scripts, int item)
+int fireScriptEntryOfItem(const FireScripts& scripts, int item)
 {
     for (std::size_t k = 0; k < FireScriptCount; ++k)
         if (used(scripts.codes[k]) && item-- == 0)
             return int(k);
     return -1;
 }
-} // namespace
 
 bool addFireScript(FireScripts& scripts, const QString& code)
 {
@@ -41,7 +38,7 @@ bool addFireScript(FireScripts& scripts, const QString& code)
 
 int deleteFireScript(FireScripts& scripts, int item)
 {
-    const int entry = entryOfItem(scripts, item);
+    const int entry = fireScriptEntryOfItem(scripts, item);
     if (entry < 0)
         return -1;
     for (std::size_t k = std::size_t(entry); k + 1 < FireScriptCount; ++k)

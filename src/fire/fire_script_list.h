@@ -9,6 +9,9 @@ namespace vkm {
 
 int fireScriptItemCount(const FireScripts& scripts);
 
+// The entry (0..9) that listed item `item` (0-based) shows, or -1 when `item` is not listed.
+int fireScriptEntryOfItem(const FireScripts& scripts, int item);
+
 // Stores `code` in the first unused entry; false, nothing changed, when ten items are listed.
 bool addFireScript(FireScripts& scripts, const QString& code);
 

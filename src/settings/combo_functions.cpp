@@ -4,6 +4,8 @@
 #include "image/profile_commit.h"
 #include "image/section_checksum.h"
 
+#include <optional>
+
 namespace vkm {
 
 namespace {
@@ -163,19 +165,94 @@ WriteResult ComboFunctions::toggle(int toggle, int shownProfile)
                       .arg(shownProfile + 1)
                       .arg(toggle));
 
+    const ComboState now = state();
+    if (toggle == 1)
+        return setLedModeStep(!now.ledModeStep);
+    if (toggle == combo::ToggleCount)
+        return setFireMacroKeysSwitch(!now.fireMacroKeysSwitch);
+    return setProfileSwitch(now.profileSwitch == toggle - 1 ? 0 : toggle - 1);
+}
+
+WriteResult ComboFunctions::setLedModeStep(bool on)
+{
     ComboState wanted = state();
-    if (toggle == 1) {
-        wanted.ledModeStep = !wanted.ledModeStep;
-        if (wanted.ledModeStep && wanted.profileSwitch >= 5)
-            wanted.profileSwitch = 0; // both use slot 2
-    } else if (toggle == combo::ToggleCount) {
-        wanted.fireMacroKeysSwitch = !wanted.fireMacroKeysSwitch;
-    } else {
-        wanted.profileSwitch = wanted.profileSwitch == toggle - 1 ? 0 : toggle - 1;
-        if (wanted.profileSwitch >= 5)
-            wanted.ledModeStep = false;
-    }
+    wanted.ledModeStep = on;
+    if (on && wanted.profileSwitch >= 5)
+        wanted.profileSwitch = 0; // both use slot 2
     return apply(wanted);
+}
+
+WriteResult ComboFunctions::setProfileSwitch(int place)
+{
+    if (place < 0 || place > 6)
+        return WriteResult::refused(QStringLiteral("There is no switch place %1; they are 0 to 6.").arg(place));
+    ComboState wanted = state();
+    wanted.profileSwitch = place;
+    if (place >= 5)
+        wanted.ledModeStep = false;
+    return apply(wanted);
+}
+
+WriteResult ComboFunctions::setFireMacroKeysSwitch(bool on)
+{
+    ComboState wanted = state();
+    wanted.fireMacroKeysSwitch = on;
+    return apply(wanted);
+}
+
+namespace {
+// The combo-enable mask a role takes, or none for the other roles.
+std::optional<ComboMaskButton> maskButtonOf(Role role)
+{
+    switch (role) {
+    case Role::Middle:
+        return ComboMaskButton::Middle;
+    case Role::Backward:
+        return ComboMaskButton::Backward;
+    case Role::Forward:
+        return ComboMaskButton::Forward;
+    case Role::DpiLoop:
+        return ComboMaskButton::DpiLoop;
+    case Role::DpiUp:
+        return ComboMaskButton::DpiUp;
+    case Role::DpiDown:
+        return ComboMaskButton::DpiDown;
+    case Role::FireMacro:
+    case Role::Other:
+        break;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+void takeComboMasksFromCodes(KeyCodeSettings& settings, const ImageCopies& copies)
+{
+    for (const ProfileSection& section : copies.profiles)
+        for (int button = 0; button < int(image::ButtonsPerProfile); ++button) {
+            const KeyCodeBytes code = buttonCodeBytes(section, button);
+            const Role role = roleOf(code);
+            const std::uint8_t shown = role == Role::Backward || role == Role::Forward ? RightButtonMask : HoldMask;
+            if (const std::optional<ComboMaskButton> mask = maskButtonOf(role); mask && code[3] == shown)
+                settings.comboMask(*mask) = shown;
+        }
+}
+
+WriteResult applyComboMasks(const SettingTarget& target, const KeyCodeSettings& settings, std::uint8_t fireMacroMask)
+{
+    rewriteButtonCodes(target.copies, [&settings, fireMacroMask](int, KeyCodeBytes& code) {
+        const Role role = roleOf(code);
+        if (role == Role::FireMacro) {
+            code[3] = fireMacroMask;
+            return true;
+        }
+        const std::optional<ComboMaskButton> mask = maskButtonOf(role);
+        if (!mask)
+            return false;
+        code[2] = 0x00; // the buttons' own codes: 01 04 00 mask and so on
+        code[3] = settings.comboMask(*mask);
+        return true;
+    });
+    return sentResult(commitProfiles(target.copies, target.mouseMemoryType, target.memory));
 }
 
 WriteResult ComboFunctions::apply(const ComboState& wanted)

@@ -105,5 +105,40 @@ TEST_F(ComboTest, TheFireMacroKeysFollowTheSwitchOnlyWhileTheirToggleIsOn)
     EXPECT_EQ(combo().state(), (ComboState{false, 1, true}));
 }
 
+TEST_F(ComboTest, TheEngineeringSelectorsSetAFunctionWithoutAButtonInTheShownProfile)
+{
+    ASSERT_TRUE(combo().setProfileSwitch(4).done()) << "profile 1 has no DPI down key";
+    EXPECT_EQ(slot(4), hexBytes("07D1F020"));
+    EXPECT_EQ(combo().state(), (ComboState{false, 4, true}));
+    EXPECT_EQ(mouse.sentReports(), toggleReports());
+
+    ASSERT_TRUE(combo().setProfileSwitch(6).done());
+    ASSERT_TRUE(combo().setLedModeStep(true).done()) << "the LED-mode step takes slot 2 from the switch";
+    EXPECT_EQ(slot(2), hexBytes("0E000000"));
+    EXPECT_EQ(combo().state(), (ComboState{true, 0, false}));
+    ASSERT_TRUE(combo().setFireMacroKeysSwitch(false).done());
+    EXPECT_EQ(key(1, 2), hexBytes("0B120100"));
+    EXPECT_EQ(combo().setProfileSwitch(7).outcome, WriteResult::Outcome::Refused);
+}
+
+TEST_F(ComboTest, ComboEnableMasksAreShownFromTheCodesAndWrittenIntoEveryKey)
+{
+    KeyCodeSettings settings;
+    settings.comboMask(ComboMaskButton::Forward) = 0x40;
+    takeComboMasksFromCodes(settings, copies);
+    EXPECT_EQ(settings.comboMask(ComboMaskButton::DpiLoop), 0x08) << "the DPI loop keys hold the switch";
+    EXPECT_EQ(settings.comboMask(ComboMaskButton::Middle), 0x00);
+    EXPECT_EQ(settings.comboMask(ComboMaskButton::Forward), 0x40) << "no forward key with 0x02: kept";
+
+    settings.comboMask(ComboMaskButton::Backward) = 0x10;
+    settings.comboMask(ComboMaskButton::DpiLoop) = 0x00;
+    ASSERT_TRUE(applyComboMasks(target(), settings, 0x04).done());
+    EXPECT_EQ(key(0, 2), hexBytes("01080010"));
+    EXPECT_EQ(key(0, 8), hexBytes("09000000"));
+    EXPECT_EQ(key(1, 2), hexBytes("0B120104"));
+    EXPECT_EQ(key(0, 1), hexBytes("01010000")) << "the left button is no combo key";
+    EXPECT_EQ(mouse.sentReports(), commitReports(copies, false, 0x00)) << "the profile commit only";
+}
+
 } // namespace
 } // namespace vkm::test
