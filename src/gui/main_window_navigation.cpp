@@ -94,8 +94,7 @@ void MainWindow::profileModeClicked(ProfileMode mode)
     ProfileModeInputs inputs;
     inputs.gunDriveEnabled = layout_->org().gunDisplay;
     inputs.comboEightEnabled = layout_->section().enabled(QStringLiteral("ComboKey8"));
-    const int buttonEffect = state_.copies.user[3];
-    inputs.buttonEffectItem = buttonEffect >= 2 ? buttonEffect - 4 : buttonEffect;
+    inputs.buttonEffectItem = buttonEffectItemOf(state_.copies.user[3]);
     const int colour = state_.copies.user[0] >> 4;
     inputs.profileColourItem = colour == 0x0F ? AssignedColourItem : colour;
     const ProfileModeSwitch change = profileModeSwitch(mode, inputs);

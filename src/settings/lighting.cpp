@@ -175,6 +175,26 @@ WriteResult Lighting::chooseMode(int mode)
     return writeModeByte(static_cast<std::uint8_t>((target_.copies.user[ModeByteInUser] & 0xF0) + mode));
 }
 
+WriteResult Lighting::setModeOffered(int mode, bool offered)
+{
+    if (!lighting::typeOffers(ledType(), mode))
+        return WriteResult::refused(QStringLiteral("Lighting mode %1 is not offered by these LEDs.").arg(mode));
+    int bits = 0;
+    for (const int m : lighting::modesOf(ledType()))
+        if (m == mode ? offered : isOffered(m))
+            bits |= 1 << m;
+    const auto byte = static_cast<std::uint8_t>(bits);
+    target_.copies.vendor[ModesOfferedOffset] = byte;
+    bool sent = target_.memory.writeLiveBytes(ModesOfferedOffset, byte, 0, 0, 1);
+    if (!isOffered(activeMode()))
+        for (const int m : lighting::modesOf(ledType()))
+            if (isOffered(m)) {
+                sent = chooseMode(m).done() && sent;
+                break;
+            }
+    return sentResult(sent);
+}
+
 WriteResult Lighting::setLedCount(int count)
 {
     if (ledType() != LedType::SmartControl)

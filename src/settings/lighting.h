@@ -65,6 +65,9 @@ public:
     // A mode label of the main page: byte 165 keeps its type and count bits and takes mode `mode`; refused for
     // a mode that is not offered.
     WriteResult chooseMode(int mode);
+    // A mode box of the engineering page: byte 42 keeps the ticked modes the type offers. When the active mode
+    // is no longer offered, the first offered mode becomes active (byte 165 after byte 42).
+    WriteResult setModeOffered(int mode, bool offered);
     // Smart-control LEDs only: byte 165 with the new count (1..8).
     WriteResult setLedCount(int count);
     // Segment 1..10 of the speed bar: step delay 5 x segment into byte 56.

@@ -17,7 +17,7 @@ constexpr int WideMainPanel = 194;
 constexpr int WideSpecialPanel = 314;
 
 constexpr std::uint8_t GunDriveEffectStep = 4; // button effect item + 4 marks game mode with fire macros
-constexpr std::array<std::uint8_t, 3> GameExtras{0x0F, 0x00, 0x20};
+constexpr std::array<std::uint8_t, 2> GameExtras{0x0F, 0x00};
 constexpr std::uint8_t AssignedColourNibble = 0xF0;
 // Byte 0 of the User working copy after a switch, by mode (game mode keeps the assigned-colour mark).
 constexpr std::array<std::uint8_t, 3> UserByte0{0x00, 0xF1, 0x02};
@@ -28,6 +28,11 @@ constexpr std::uint8_t byteOf(int value)
 }
 
 } // namespace
+
+int buttonEffectItemOf(std::uint8_t byte)
+{
+    return byte >= GunDriveEffectStep ? byte - GunDriveEffectStep : byte;
+}
 
 ModeMenuLook modeMenuLook(ProfileMode mode, bool gunDriveEnabled, bool comboEightEnabled)
 {
@@ -71,7 +76,7 @@ ProfileModeSwitch profileModeSwitch(ProfileMode mode, const ProfileModeInputs& i
         {ButtonEffectOffset, effect},
         {GameExtrasOffset, game ? GameExtras[0] : std::uint8_t{0}},
         {GameExtrasOffset + 1, game ? GameExtras[1] : std::uint8_t{0}},
-        {GameExtrasOffset + 2, game ? GameExtras[2] : std::uint8_t{0}},
+        {GameExtrasOffset + 2, game ? byteOf(inputs.switchOffset) : std::uint8_t{0}},
         {ProfileStatusOffset, status},
     }};
     result.userByte0 = UserByte0[static_cast<std::size_t>(mode)];

@@ -41,7 +41,11 @@ struct ProfileModeInputs {
     bool comboEightEnabled = false; // the layout enables combo 8
     int buttonEffectItem = 0;       // item of cb_BtnEFT
     int profileColourItem = 0;      // item of cb_ProfileColor; AssignedColourItem (10) is the profile's colour
+    int switchOffset = 0x20;        // the "Profile Setting" offset, game mode's last byte
 };
+
+// The cb_BtnEFT item that User byte 3 (image 167) shows: game mode with fire macros adds 4 to it.
+int buttonEffectItemOf(std::uint8_t byte);
 
 struct LiveByteWrite {
     int offset = 0;

@@ -28,6 +28,8 @@ TEST(ProfileModeSwitch, WritesTheFiveLiveBytesInOrder)
         {"office, colour 9", ProfileMode::Office, {false, false, 0, 9}, {0, 0, 0, 0, 0x90}, 0x00},
         {"third, colour 0", ProfileMode::Third, {true, false, 0, 0}, {0, 0, 0, 0, 0x02}, 0x02},
         {"third, assigned colour", ProfileMode::Third, {false, false, 1, 10}, {1, 0, 0, 0, 0xF2}, 0x02},
+        {"game with its own offset", ProfileMode::Game, {false, false, 0, 2, 0x3A}, {0, 0x0F, 0, 0x3A, 0x21}, 0xF1},
+        {"office ignores the offset", ProfileMode::Office, {false, false, 0, 2, 0x3A}, {0, 0, 0, 0, 0x20}, 0x00},
     };
     const std::array<int, 5> offsets{167, 168, 169, 170, 164};
     for (const SwitchCase& c : cases) {
@@ -38,6 +40,13 @@ TEST(ProfileModeSwitch, WritesTheFiveLiveBytesInOrder)
         }
         EXPECT_EQ(result.userByte0, c.userByte0) << c.name;
     }
+}
+
+TEST(ProfileModeSwitch, ButtonEffectItemDropsTheGunDriveStep)
+{
+    const std::pair<std::uint8_t, int> cases[] = {{0, 0}, {1, 1}, {4, 0}, {5, 1}};
+    for (const auto& [byte, item] : cases)
+        EXPECT_EQ(buttonEffectItemOf(byte), item) << int(byte);
 }
 
 TEST(ProfileModeSwitch, MenuLookFollowsModeAndGunDrive)
