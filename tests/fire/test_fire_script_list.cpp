@@ -39,7 +39,7 @@ TEST(FireScriptList, DeleteMovesLaterEntriesDownAndSelectsTheItemBefore)
     const Case cases[] = {
         {"0123456789", 0, "123456789-", 0}, // the first item: the new first is selected
         {"0123456789", 9, "012345678-", 8},
-        {"01-3------", 2, "01--------", 1}, // item 2 is entry 3: entries after it move down
+        {"01-3------", 2, "01--------", 1},  // item 2 is entry 3: entries after it move down
         {"0---------", 0, "----------", -1}, // the last code leaves ten unused entries
         {"01--------", 5, "01--------", -1}, // no such item: nothing changes
     };

@@ -1,7 +1,10 @@
 #include "gui/pages/engineering_gun_tab.h"
 
 #include "editor/key_name_sources.h"
+#include "gui/pages/engineering_combo_group.h"
 #include "gui/pages/engineering_controls.h"
+#include "gui/pages/engineering_profile_group.h"
+#include "gui/pages/engineering_script_group.h"
 #include "shell/engineering_captions.h"
 
 #include <QGridLayout>
@@ -10,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 namespace vkm {
 
@@ -23,14 +27,24 @@ constexpr int ComboColumns = 3;
 constexpr int ComboColumnWidth = 130;
 } // namespace
 
-EngineeringGunTab::EngineeringGunTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage)
-    : SettingsPanel(page, context), captionLanguage_(captionLanguage)
+EngineeringGunTab::EngineeringGunTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage,
+                                     EngineeringComboGroup& combo, EngineeringProfileGroup& profiles)
+    : SettingsPanel(page, context), captionLanguage_(captionLanguage),
+      scripts_(new EngineeringScriptGroup(page, context, captionLanguage))
 {
+    connect(scripts_, &SettingsPanel::resultReady, this, &SettingsPanel::resultReady);
     auto* grid = new QGridLayout(tab);
-    grid->addWidget(createOffsetGroup(tab), 0, 0);
-    grid->addWidget(createComboGroup(tab), 0, 1);
+    // Each group at its own height, from the top.
+    grid->addWidget(scripts_->createGroup(tab), 0, 0, Qt::AlignTop);
+    grid->addWidget(combo.createEnableGroup(tab), 0, 1, Qt::AlignTop);
+    auto* keys = new QVBoxLayout;
+    keys->addWidget(createComboGroup(tab));
+    keys->addWidget(profiles.createSettingGroup(tab));
+    keys->addStretch();
+    grid->addLayout(keys, 0, 2);
+    grid->addWidget(createOffsetGroup(tab), 0, 3, Qt::AlignTop);
     grid->setRowStretch(1, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(4, 1);
 }
 
 QWidget* EngineeringGunTab::createOffsetGroup(QWidget* tab)
@@ -79,6 +93,7 @@ QLineEdit* EngineeringGunTab::offsetField(Axis axis, int k) const
 void EngineeringGunTab::refresh()
 {
     AppState& state = context().state;
+    scripts_->refresh();
     for (int k = 1; k <= recoil_offsets::Count; ++k)
         for (const Axis axis : {Axis::X, Axis::Y})
             offsetField(axis, k)->setText(QString::number(recoilOffset(state.copies, axis, k)));

@@ -2,8 +2,11 @@
 
 #include "editor/key_name_sources.h"
 #include "editor/read_back.h"
+#include "gui/pages/engineering_combo_group.h"
 #include "gui/pages/engineering_controls.h"
 #include "gui/pages/engineering_dpi_group.h"
+#include "gui/pages/engineering_led_groups.h"
+#include "gui/pages/engineering_profile_group.h"
 #include "settings/device_options.h"
 #include "settings/fire_keys.h"
 #include "settings/report_rate.h"
@@ -43,7 +46,8 @@ constexpr int FirstGridCaption = 131; // 131..133: "Office Mode", "Gaming Mode",
 constexpr int TestGroupCaption = 135;
 constexpr int ProfileTestCaption = 136;
 constexpr int GridColumns = 4;
-constexpr int FirstRgbOnlyKey = 9; // keys 10..12, 0-based
+constexpr int FirstRgbOnlyKey = 9;  // keys 10..12, 0-based
+constexpr int DpiColumnWidth = 170; // a DPI value of four digits stays readable
 
 QStringList rateItems()
 {
@@ -69,10 +73,15 @@ const DeviceOption& rotationOption()
 
 EngineeringOperatorTab::EngineeringOperatorTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage)
     : SettingsPanel(page, context), captionLanguage_(captionLanguage),
-      fields_(new EngineeringFieldEdits(page, context)), dpi_(new EngineeringDpiGroup(page, context, captionLanguage))
+      fields_(new EngineeringFieldEdits(page, context)), dpi_(new EngineeringDpiGroup(page, context, captionLanguage)),
+      led_(new EngineeringLedGroups(page, context, captionLanguage)),
+      combo_(new EngineeringComboGroup(page, context, captionLanguage)),
+      profiles_(new EngineeringProfileGroup(page, context, captionLanguage))
 {
-    for (SettingsPanel* panel : std::initializer_list<SettingsPanel*>{fields_, dpi_})
+    for (SettingsPanel* panel : std::initializer_list<SettingsPanel*>{fields_, dpi_, led_, combo_, profiles_})
         connect(panel, &SettingsPanel::resultReady, this, &SettingsPanel::resultReady);
+    connect(combo_, &EngineeringComboGroup::codesChanged, this, &EngineeringOperatorTab::codesChanged);
+    connect(profiles_, &EngineeringProfileGroup::codesChanged, this, &EngineeringOperatorTab::codesChanged);
     auto* grid = new QGridLayout(tab);
     grid->addWidget(createIdentityGroup(tab), 0, 0);
     auto* middle = new QVBoxLayout;
@@ -82,9 +91,20 @@ EngineeringOperatorTab::EngineeringOperatorTab(QWidget* page, QWidget* tab, Page
     grid->addWidget(createFireGroup(tab), 2, 0);
     grid->addWidget(dpi_->createLevelGroup(tab), 0, 1, 2, 1);
     grid->addWidget(dpi_->createColourGroup(tab), 2, 1);
+    auto* lighting = new QVBoxLayout;
+    lighting->addWidget(led_->createModeGroup(tab));
+    lighting->addWidget(led_->createModeSelectGroup(tab));
+    lighting->addWidget(led_->createColourGroup(tab));
+    lighting->addWidget(combo_->createFunctionGroup(tab));
+    lighting->addStretch();
+    grid->addLayout(lighting, 0, 2, 3, 1);
+    auto* profiles = new QVBoxLayout;
+    profiles->addWidget(profiles_->createColourGroup(tab));
     for (int profile = 0; profile < 3; ++profile)
-        grid->addWidget(createKeyGrid(tab, profile), profile, 2);
-    grid->setColumnStretch(2, 1);
+        profiles->addWidget(createKeyGrid(tab, profile));
+    grid->addLayout(profiles, 0, 3, 3, 1);
+    grid->setColumnMinimumWidth(1, DpiColumnWidth);
+    grid->setColumnStretch(3, 1);
 }
 
 EngineeringOperatorTab::~EngineeringOperatorTab() = default;
@@ -170,6 +190,7 @@ QWidget* EngineeringOperatorTab::createFireGroup(QWidget* tab)
         connect(row.time, &QLineEdit::textEdited, this, [this, n] { fireKeyEdited(n); });
         connect(row.continues, &QCheckBox::clicked, this, [this, n] { fireKeyEdited(n); });
     }
+    grid->setRowStretch(fire_key::Count + 1, 1); // the rows stay under their column titles
     return box;
 }
 
@@ -199,6 +220,9 @@ void EngineeringOperatorTab::refresh()
 {
     fields_->refresh();
     dpi_->refresh();
+    led_->refresh();
+    combo_->refresh();
+    profiles_->refresh();
     rateModel_ = std::make_unique<ReportRate>(target());
     rate_->setCurrentIndex(rateModel_->choice());
     rotation_->setCurrentIndex(chosenOptionItem(rotationOption(), context().state.copies));

@@ -14,13 +14,18 @@ class QPushButton;
 
 namespace vkm {
 
+class EngineeringComboGroup;
 class EngineeringDpiGroup;
 class EngineeringFieldEdits;
+class EngineeringLedGroups;
+class EngineeringProfileGroup;
 class ReportRate;
 
 // The engineering page's "Operator" tab: the USB identifiers and device text, the identity codes, the report
-// rate and sensor rotation, the three fire keys and the key grids of the three profiles. The selectors
-// change the same bytes through the same models as the main pages.
+// rate and sensor rotation, the three fire keys, the DPI levels, the lighting modes and colours, the
+// profiles and combo functions, and the key grids of the three profiles. The selectors change the same
+// bytes through the same models as the main pages. The combo and profile panels also lay out groups of the
+// "Gun Confirm" tab.
 class EngineeringOperatorTab : public SettingsPanel {
     Q_OBJECT
 public:
@@ -30,10 +35,14 @@ public:
     void refresh();
     // The key grid buttons, profile by profile.
     std::vector<QPushButton*> keyButtons() const;
+    EngineeringComboGroup& combo() { return *combo_; }
+    EngineeringProfileGroup& profiles() { return *profiles_; }
 
 signals:
     // A new report rate: the mouse takes it up only after a restart.
     void restartNeeded();
+    // Button codes changed here: the page shows their new names.
+    void codesChanged();
 
 private:
     struct FireRow {
@@ -56,6 +65,9 @@ private:
     int captionLanguage_;
     EngineeringFieldEdits* fields_ = nullptr;
     EngineeringDpiGroup* dpi_ = nullptr;
+    EngineeringLedGroups* led_ = nullptr;
+    EngineeringComboGroup* combo_ = nullptr;
+    EngineeringProfileGroup* profiles_ = nullptr;
     QComboBox* rate_ = nullptr;
     QComboBox* rotation_ = nullptr;
     std::array<FireRow, 3> fireRows_{};

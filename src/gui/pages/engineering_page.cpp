@@ -47,7 +47,7 @@ const QString PageStyle = QStringLiteral(
     "QGroupBox { color: rgb(249,100,1); border: 1px solid rgb(70,70,76); margin-top: 14px; padding-top: 4px; }"
     "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"
     "QLabel, QCheckBox { color: rgb(230,230,230); }"
-    "QLineEdit, QComboBox { color: white; background: rgb(18,18,20); border: 1px solid rgb(90,90,96); }"
+    "QLineEdit, QComboBox, QListWidget { color: white; background: rgb(18,18,20); border: 1px solid rgb(90,90,96); }"
     "QPushButton { color: white; background: rgb(48,48,54); border: 1px solid rgb(90,90,96); padding: 3px; }"
     "QPushButton:hover { border-color: rgb(249,100,1); }");
 } // namespace
@@ -78,10 +78,12 @@ EngineeringFieldsPage::EngineeringFieldsPage(PageContext& context, KeyMenuWidget
     }
     operator_ = new EngineeringOperatorTab(this, pages[OperatorTab], context, captionLanguage_);
     advanced_ = new EngineeringAdvancedTab(this, pages[AdvancedTab], context, captionLanguage_);
-    gun_ = new EngineeringGunTab(this, pages[GunConfirmTab], context, captionLanguage_);
+    gun_ = new EngineeringGunTab(this, pages[GunConfirmTab], context, captionLanguage_, operator_->combo(),
+                                 operator_->profiles());
     for (SettingsPanel* panel : std::initializer_list<SettingsPanel*>{operator_, advanced_, gun_})
         connect(panel, &SettingsPanel::resultReady, this, &Page::resultReady);
     connect(operator_, &EngineeringOperatorTab::restartNeeded, this, &EngineeringFieldsPage::restartMouse);
+    connect(operator_, &EngineeringOperatorTab::codesChanged, this, &EngineeringFieldsPage::refreshFromImage);
     auto* keys = new EngineeringKeyMenu(this, context, keyMenu, tabs_);
     for (QPushButton* button : operator_->keyButtons())
         keys->addButton(button);

@@ -58,9 +58,10 @@ QWidget* EngineeringScriptGroup::createGroup(QWidget* tab)
     keepLeft_ = ec::selector(box, QStringLiteral("cb_SOSLB"), {QStringLiteral("Disable"), QStringLiteral("Enable")});
     startIndex_ = ec::selector(box, QStringLiteral("cb_SOSStartIndex"), recordNumbers());
     number_ = ec::selector(box, QStringLiteral("cb_SOSNumber"), recordNumbers());
-    const std::array<std::tuple<const char*, int, QComboBox*>, 3> rows{{{"lbl_SOSLB", KeepLeftCaption, keepLeft_},
-                                                                        {"lbl_SOSStartIndex", StartCaption, startIndex_},
-                                                                        {"lbl_SOSNumber", NumberCaption, number_}}};
+    const std::array<std::tuple<const char*, int, QComboBox*>, 3> rows{
+        {{"lbl_SOSLB", KeepLeftCaption, keepLeft_},
+         {"lbl_SOSStartIndex", StartCaption, startIndex_},
+         {"lbl_SOSNumber", NumberCaption, number_}}};
     int row = 0;
     for (const auto& [name, id, selector] : rows) {
         grid->addWidget(ec::label(box, QLatin1String(name), caption(id)), row, 1);

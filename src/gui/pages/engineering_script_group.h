@@ -27,10 +27,10 @@ private:
     void showList(int selected);
 
     int captionLanguage_;
-    QListWidget* list_ = nullptr;       // LB_ScriptName
-    QComboBox* keepLeft_ = nullptr;     // cb_SOSLB
-    QComboBox* startIndex_ = nullptr;   // cb_SOSStartIndex
-    QComboBox* number_ = nullptr;       // cb_SOSNumber
+    QListWidget* list_ = nullptr;     // LB_ScriptName
+    QComboBox* keepLeft_ = nullptr;   // cb_SOSLB
+    QComboBox* startIndex_ = nullptr; // cb_SOSStartIndex
+    QComboBox* number_ = nullptr;     // cb_SOSNumber
 };
 
 } // namespace vkm
