@@ -84,7 +84,7 @@ QWidget* EngineeringLedGroups::createColourGroup(QWidget* tab)
                     [this, colour, component] { colourEdited(colour, component); });
         }
         auto* swatch = new QLabel(box);
-        swatch->setObjectName(QStringLiteral("cs_Col%1").arg(colour));
+        swatch->setObjectName(QStringLiteral("cs_EngineeringCol%1").arg(colour));
         swatch->setFixedSize(SwatchSize, SwatchSize);
         grid->addWidget(swatch, row, 6);
         swatches_[std::size_t(row)] = swatch;

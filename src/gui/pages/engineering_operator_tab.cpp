@@ -117,14 +117,21 @@ QString EngineeringOperatorTab::caption(int id) const
 QWidget* EngineeringOperatorTab::createIdentityGroup(QWidget* tab)
 {
     QGroupBox* box = ec::group(tab, QStringLiteral("gbUSBDesc"), caption(UsbGroupCaption));
-    auto* form = new QFormLayout(box);
+    auto* grid = new QGridLayout(box);
     const std::pair<const char*, int> rows[] = {{"VID", VidCaption},
                                                 {"PID", PidCaption},
                                                 {"USBDesc", UsbTextCaption},
                                                 {"VendorID", VendorIdCaption},
                                                 {"ProductID", ProductIdCaption}};
-    for (const auto& [name, id] : rows)
-        fields_->addRow(form, box, *findEngineeringField(QLatin1String(name)), caption(id));
+    int row = 0;
+    for (const auto& [name, id] : rows) {
+        const auto [label, edit] = fields_->add(box, *findEngineeringField(QLatin1String(name)), caption(id));
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row++, 1);
+    }
+    // The two USB ids are typed in hexadecimal.
+    grid->addWidget(ec::label(box, QStringLiteral("lbl_Hex1"), caption(VidCaption + 1)), 0, 2);
+    grid->addWidget(ec::label(box, QStringLiteral("lbl_Hex2"), caption(PidCaption + 1)), 1, 2);
     return box;
 }
 

@@ -79,6 +79,7 @@ QWidget* EngineeringProfileGroup::createSettingGroup(QWidget* tab)
     for (std::size_t i = 0; i < switchFlags_.size(); ++i) {
         switchFlags_[i] = new QCheckBox(QLatin1String(SwitchFlagTexts[i]), box);
         switchFlags_[i]->setObjectName(QLatin1String(SwitchFlagNames[i]));
+        switchFlags_[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // only the box and its text
         form->addRow(switchFlags_[i]);
         connect(switchFlags_[i], &QCheckBox::clicked, this, &EngineeringProfileGroup::switchSettingEdited);
     }
