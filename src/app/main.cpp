@@ -131,8 +131,7 @@ int main(int argc, char** argv)
     markFirstPaint(window);
     QObject::connect(&window, &MainWindow::mouseShown, [] { printBenchMarker("buttons"); });
     if (options.engineering)
-        QObject::connect(&window, &MainWindow::mouseShown, &window, &MainWindow::openEngineeringPage,
-                         Qt::SingleShotConnection);
+        window.openEngineeringPageOnceMouseShown();
     window.show();
     return app.exec();
 }

@@ -237,7 +237,7 @@ void MainWindow::applyLayoutAndLanguage()
         bar->applyLayoutAndLanguage(*layout_, languageTable(state_.setNumber));
     keyMenu_->applyLook(languageTable(state_.setNumber), readKeyMenuLook(layout_->section()));
     trayMenu_->applyLanguage(languageTable(state_.setNumber), state_.setNumber);
-    hintLabel_->setGeometry(30, height() - 30, 600, 20);
+    placeHintLine(currentPage());
     hintLabel_->setFont(layout_->fontFor(text(QStringLiteral("FontName")), 9));
     layout_->flushWarnings();
 }

@@ -65,6 +65,8 @@ public slots:
     void activateFromAnotherStart();
     // The engineering page (Ctrl+Shift+E, `--engineering`); with no mouse read, Str022 and nothing more.
     void openEngineeringPage();
+    // `--engineering`: the engineering page opens once, as soon as the mouse's buttons are first shown.
+    void openEngineeringPageOnceMouseShown();
 
 signals:
     // The mouse's own DPI button moved it to `level` (0-based).
@@ -126,6 +128,8 @@ private:
     Page* createEngineeringPage();
     // The window takes the engineering page's size (unmasked) for it, the skin's size for the others.
     void fitWindowToPage(int group);
+    // The hint line: under the page, or beside the engineering page's buttons where its tabs leave no room.
+    void placeHintLine(int group);
 
     // --- Device life (main_window_device.cpp) ---
     void readMouseIntoWindow();

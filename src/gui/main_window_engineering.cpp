@@ -10,6 +10,11 @@ namespace vkm {
 
 namespace {
 constexpr int EngineeringSelection = 8; // rb_8
+// The hint line of the ordinary pages: near the window's bottom edge.
+constexpr int OrdinaryHintX = 30;
+constexpr int OrdinaryHintRise = 30;
+constexpr int OrdinaryHintWidth = 600;
+constexpr int OrdinaryHintHeight = 20;
 } // namespace
 
 Page* MainWindow::createEngineeringPage()
@@ -34,8 +39,25 @@ void MainWindow::openEngineeringPage()
     pages_[EngineeringPage - 1]->pageShown();
 }
 
+void MainWindow::openEngineeringPageOnceMouseShown()
+{
+    // Queued: the read-back that shows the mouse still holds its exchange when it says so.
+    connect(this, &MainWindow::mouseShown, this, &MainWindow::openEngineeringPage,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void MainWindow::placeHintLine(int group)
+{
+    if (group == EngineeringPage)
+        hintLabel_->setGeometry(EngineeringFieldsPage::HintLine);
+    else
+        hintLabel_->setGeometry(OrdinaryHintX, ordinarySize_.height() - OrdinaryHintRise, OrdinaryHintWidth,
+                                OrdinaryHintHeight);
+}
+
 void MainWindow::fitWindowToPage(int group)
 {
+    placeHintLine(group);
     const QSize wanted = group == EngineeringPage ? EngineeringFieldsPage::PageSize : ordinarySize_;
     if (wanted.isEmpty() || size() == wanted)
         return;

@@ -16,6 +16,38 @@ TEST_F(WindowEngineering, ShortcutWithoutAMouseSaysSoAndStays)
     EXPECT_EQ(shownMessages, QStringList{text(2, "Str022")});
 }
 
+TEST_F(WindowEngineering, StartOptionOpensThePageOnceWhenTheMouseIsFirstRead)
+{
+    start(2);
+    window->openEngineeringPageOnceMouseShown();
+    EXPECT_NE(window->currentPage(), 7) << "no mouse read yet";
+    arrive();
+    ASSERT_TRUE(runUntil([this] { return window->currentPage() == 7; }));
+    EXPECT_EQ(window->size(), QSize(1256, 680));
+
+    click(QStringLiteral("Btn_Main_6"));
+    ASSERT_EQ(window->currentPage(), 1);
+    mouse.unplug();
+    window->monitor().tick();
+    shownMessages.clear();
+    arrive();
+    runFor(50);
+    EXPECT_EQ(window->currentPage(), 1) << "a later read-back leaves the page the user chose";
+}
+
+TEST_F(WindowEngineering, HintLineStaysClearOfTheTabs)
+{
+    openPage();
+    auto* hint = control<QLabel>(QStringLiteral("lbl_Content"));
+    const QRect tabsInWindow(tabs()->mapTo(window.get(), QPoint(0, 0)), tabs()->size());
+    EXPECT_FALSE(hint->geometry().intersects(tabsInWindow));
+    EXPECT_TRUE(window->rect().contains(hint->geometry()));
+
+    click(QStringLiteral("Btn_Main_6"));
+    ASSERT_EQ(window->currentPage(), 1);
+    EXPECT_EQ(hint->geometry().bottom(), window->height() - 11) << "back under the ordinary page";
+}
+
 TEST_F(WindowEngineering, FifthDoubleClickAsksAndTheRightCodeShowsTheHiddenTabs)
 {
     openPage();

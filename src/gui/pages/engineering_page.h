@@ -4,6 +4,7 @@
 #include "gui/pages/page.h"
 #include "settings/lighting.h"
 
+#include <QRect>
 #include <QSize>
 #include <array>
 #include <vector>
@@ -23,7 +24,8 @@ class KeyMenuWidget;
 class EngineeringFieldsPage : public Page {
     Q_OBJECT
 public:
-    static constexpr QSize PageSize{1256, 680}; // the window takes this size while the page is shown
+    static constexpr QSize PageSize{1256, 680};        // the window takes this size while the page is shown
+    static constexpr QRect HintLine{560, 54, 680, 20}; // beside the unlocked buttons, clear of the tabs
 
     EngineeringFieldsPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent);
     ~EngineeringFieldsPage() override;
