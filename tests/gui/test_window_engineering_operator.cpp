@@ -100,6 +100,31 @@ TEST_F(WindowEngineeringOperator, ProfileColoursCurrentProfileAndButtonEffect)
                                           liveWrite(170, 0x20), liveWrite(164, 0x11)}));
 }
 
+TEST_F(WindowEngineeringOperator, GridsOpenTheKeyMenuInItsFullForm)
+{
+    start(2);
+    arrive();
+    // The office page's menu hides the switch to the office profile.
+    click(QStringLiteral("Key2"));
+    hover(QStringLiteral("Key_Special"));
+    hover(QStringLiteral("Key_ProfileKey"));
+    ASSERT_TRUE(control(QStringLiteral("Pnl_Profile"))->isVisible());
+    EXPECT_FALSE(control(QStringLiteral("Key_Profile1"))->isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &escape);
+
+    pressShortcut();
+    ASSERT_EQ(window->currentPage(), 7);
+    click(QStringLiteral("btn_Key102"));
+    EXPECT_EQ(control(QStringLiteral("Pnl_Main"))->height(), 194);
+    hover(QStringLiteral("Key_Special"));
+    EXPECT_EQ(control(QStringLiteral("Pnl_Special"))->height(), 314);
+    hover(QStringLiteral("Key_ProfileKey"));
+    EXPECT_EQ(control(QStringLiteral("Pnl_Profile"))->height(), 98);
+    EXPECT_TRUE(control(QStringLiteral("Key_Profile1"))->isVisible());
+    EXPECT_TRUE(control(QStringLiteral("Key_Profile2"))->isVisible());
+}
+
 TEST_F(WindowEngineeringOperator, UsbIdsSayTheyAreHexadecimal)
 {
     openPage();
