@@ -129,8 +129,7 @@ void EngineeringComboGroup::changeFunctions(const std::function<WriteResult(Comb
             rebuildKeyCodeTexts(state);
         return result;
     });
-    refresh(); // a function that took slot 2 from another shows that one off
-    emit codesChanged();
+    emit codesChanged(); // the page refreshes: a function that took slot 2 from another shows that one off
 }
 
 // The six buttons' masks are the ones new codes of those buttons take; every key then gets its mask.
