@@ -1,8 +1,8 @@
 #include "gui/skin.h"
 
 #include "base/resources.h"
+#include "gui/window_mask.h"
 
-#include <QBitmap>
 #include <QHash>
 #include <QLabel>
 #include <QWidget>
@@ -16,28 +16,35 @@ QPixmap skinPicture(const QString& name)
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    QPixmap picture;
-    const QString path = findResource(name);
-    if (!path.isEmpty())
-        picture.load(path);
+    const QPixmap picture = loadSkinPicture(name);
     cache.insert(key, picture);
     return picture;
 }
 
-void maskMaroonPixels(QWidget* window, const QPixmap& background)
+QPixmap loadSkinPicture(const QString& name)
+{
+    QPixmap picture;
+    const QString path = findResource(name);
+    if (!path.isEmpty())
+        picture.load(path);
+    return picture;
+}
+
+void maskMaroonPixels(QWidget* window, const QString& name, const QPixmap& background)
 {
     if (!background.isNull())
-        window->setMask(background.createMaskFromColor(QColor(128, 0, 0), Qt::MaskInColor));
+        window->setMask(maroonMask(name, background));
 }
 
 void showMessageSkin(QWidget* window)
 {
-    const QPixmap background = skinPicture(QStringLiteral("Msg"));
+    const QString name = QStringLiteral("Msg");
+    const QPixmap background = loadSkinPicture(name);
     auto* base = new QLabel(window);
     base->setPixmap(background);
     window->resize(background.isNull() ? QSize(420, 220) : background.size());
     base->resize(window->size());
-    maskMaroonPixels(window, background);
+    maskMaroonPixels(window, name, background);
 }
 
 QString colourName(const RgbColor& colour)

@@ -40,7 +40,8 @@ void Page::applyLayoutAndLanguage()
         background_->resize(size());
     }
     if (picture_) {
-        showPicture();
+        if (!isHidden())
+            showPicture();
         if (group_ <= PositionedPictures)
             picture_->move(context_.layout.section().position(QStringLiteral("P%1").arg(group_), picture_->pos()));
     }
@@ -53,8 +54,23 @@ void Page::showPicture()
 {
     if (!picture_)
         return;
-    picture_->setPixmap(skinPicture(pagePicture(group_, context_.state.setNumber)));
+    const QString name = pagePicture(group_, context_.state.setNumber);
+    if (name == pictureName_)
+        return;
+    picture_->setPixmap(loadSkinPicture(name));
     picture_->adjustSize();
+    pictureName_ = name;
+}
+
+void Page::setShown(bool shown)
+{
+    if (shown) {
+        showPicture();
+    } else if (picture_ && !pictureName_.isEmpty()) {
+        picture_->clear();
+        pictureName_.clear();
+    }
+    setVisible(shown);
 }
 
 void Page::setBlocked(bool blocked)
