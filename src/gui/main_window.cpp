@@ -65,7 +65,9 @@ void MainWindow::createWindow()
     createPages();
     createSelections();
     setPagesBlocked(true);
-    setWindowIcon(applicationIcon());
+    // The application's icon when the program set one; every window takes that without being told.
+    if (QApplication::windowIcon().isNull())
+        setWindowIcon(applicationIcon());
     createTrayIcon();
     shapeWindow();
     layout_->loadOrg();
