@@ -60,6 +60,10 @@ MainWindow::~MainWindow()
 
 void MainWindow::createWindow()
 {
+    // The pictures behind the first page are decoded on other threads while the window is put together.
+    const QString background = QStringLiteral("L%1_BackGround");
+    decodeSkinPicturesAhead(
+        {background.arg(1), background.arg(state_.setNumber), pagePicture(KeyPage, state_.setNumber)});
     setWindowTitle(DesignCaption);
     createKeyMenu();
     createPages();
@@ -69,9 +73,9 @@ void MainWindow::createWindow()
     if (QApplication::windowIcon().isNull())
         setWindowIcon(applicationIcon());
     createTrayIcon();
-    shapeWindow();
     layout_->loadOrg();
     const QStringList startProblems = loadConfiguration();
+    shapeWindow();
     engineeringCaptionLanguage_ = engineeringCaptionLanguage(QLocale::system());
     useLanguageSet(state_.setNumber);
     showNoDevicePage();

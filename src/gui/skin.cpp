@@ -4,25 +4,65 @@
 #include "gui/window_mask.h"
 
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <future>
+#include <map>
 
 namespace vkm {
 
+namespace {
+// Pictures decoded once and kept, by lower-case name.
+QHash<QString, QPixmap>& keptPictures()
+{
+    static QHash<QString, QPixmap> kept;
+    return kept;
+}
+
+// Pictures being decoded on other threads, by lower-case name, until they are asked for.
+std::map<QString, std::future<QImage>>& picturesAhead()
+{
+    static std::map<QString, std::future<QImage>> ahead;
+    return ahead;
+}
+
+QImage decodedPicture(const QString& path)
+{
+    QImage picture;
+    if (!path.isEmpty())
+        picture.load(path);
+    return picture;
+}
+} // namespace
+
+void decodeSkinPicturesAhead(const QStringList& names)
+{
+    for (const QString& name : names) {
+        const QString key = name.toLower();
+        if (!keptPictures().contains(key) && !picturesAhead().count(key))
+            picturesAhead().emplace(key, std::async(std::launch::async, decodedPicture, findResource(name)));
+    }
+}
+
 QPixmap skinPicture(const QString& name)
 {
-    static QHash<QString, QPixmap> cache;
     const QString key = name.toLower();
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
+    auto it = keptPictures().constFind(key);
+    if (it != keptPictures().constEnd())
         return *it;
     const QPixmap picture = loadSkinPicture(name);
-    cache.insert(key, picture);
+    keptPictures().insert(key, picture);
     return picture;
 }
 
 QPixmap loadSkinPicture(const QString& name)
 {
+    if (const auto ahead = picturesAhead().find(name.toLower()); ahead != picturesAhead().end()) {
+        QImage decoded = ahead->second.get();
+        picturesAhead().erase(ahead);
+        return QPixmap::fromImage(std::move(decoded));
+    }
     QPixmap picture;
     const QString path = findResource(name);
     if (!path.isEmpty())

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -14,6 +15,9 @@ namespace vkm {
 QPixmap skinPicture(const QString& name);
 // The same, decoded on every call and not kept: for the large pictures only one page or dialog shows at a time.
 QPixmap loadSkinPicture(const QString& name);
+// Starts decoding `names` on other threads; the next skinPicture or loadSkinPicture of each takes the result.
+// Only for pictures that are sure to be asked for: one never asked for stays decoded.
+void decodeSkinPicturesAhead(const QStringList& names);
 
 // Makes the maroon (128, 0, 0) pixels of skin picture `name` (decoded as `background`) see-through in `window`.
 void maskMaroonPixels(QWidget* window, const QString& name, const QPixmap& background);
