@@ -13,13 +13,17 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <string_view>
 
 using namespace vkm;
 
 namespace {
+
+constexpr int StartSettleMs = 1000;
 
 struct Options {
     bool emulate = false;
@@ -125,5 +129,7 @@ int main(int argc, char** argv)
     markFirstPaint(window);
     QObject::connect(&window, &MainWindow::mouseShown, [] { printBenchMarker("buttons"); });
     window.show();
+    // What the start decoded and parsed and has let go of goes back to the system once the window is up.
+    QTimer::singleShot(StartSettleMs, [] { malloc_trim(0); });
     return app.exec();
 }
