@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPixmapCache>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +25,7 @@ using namespace vkm;
 namespace {
 
 constexpr int StartSettleMs = 1000;
+constexpr int DrawnPictureCacheKb = 1024;
 
 struct Options {
     bool emulate = false;
@@ -128,6 +130,9 @@ int main(int argc, char** argv)
                          &ConnectionMonitor::devicesChanged);
     markFirstPaint(window);
     QObject::connect(&window, &MainWindow::mouseShown, [] { printBenchMarker("buttons"); });
+    // Qt's cache of drawn pictures would keep up to 10 MB of the standard controls of every page visited; they
+    // are few and draw quickly again.
+    QPixmapCache::setCacheLimit(DrawnPictureCacheKb);
     window.show();
     // What the start decoded and parsed and has let go of goes back to the system once the window is up.
     QTimer::singleShot(StartSettleMs, [] { malloc_trim(0); });
