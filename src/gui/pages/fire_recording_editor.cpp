@@ -5,6 +5,7 @@
 #include "fire/fire_script.h"
 #include "gui/delay_choice.h"
 #include "gui/pages/fire_insert_panel.h"
+#include "gui/pages/list_panels.h"
 #include "gui/pages/macro_row_delegate.h"
 #include "gui/pages/page_context.h"
 #include "gui/skin.h"
@@ -33,8 +34,8 @@ constexpr QPoint DelayAt(24, 486);
 FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
     : QObject(page), page_(page), context_(context)
 {
-    names_ = addList(QStringLiteral("LB_FireMacroName"));
-    rows_ = addList(QStringLiteral("LB_FireMacro"));
+    names_ = createPanelList(page_, QStringLiteral("LB_FireMacroName"), this);
+    rows_ = createPanelList(page_, QStringLiteral("LB_FireMacro"), this);
     rows_->setItemDelegate(new MacroRowDelegate(rows_));
     recordButton_ = ImagePair::create(page, QStringLiteral("Img_FireStart"), QStringLiteral("Btn_FireStart"),
                                       QStringLiteral("MacroS_01"));
@@ -58,10 +59,10 @@ FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
     delays_ = new DelayChoice(delayGroup_, QStringLiteral("LED_"), {"FireRecDelay", "FireDelayTime", "FireNoDelay"},
                               QStringLiteral("Edt_FireDelay"));
 
-    namePanel_ = addPanel(QStringLiteral("Pnl_DevFireMacro"), {"Btn_NewFireName"});
+    namePanel_ = createContextPanel(page_, QStringLiteral("Pnl_DevFireMacro"), {"Btn_NewFireName"});
     connect(page->findChild<CaptionLabel*>(QStringLiteral("Btn_NewFireName")), &CaptionLabel::clicked, this,
             &FireRecordingEditor::renameClicked);
-    rowPanel_ = addPanel(QStringLiteral("Pnl_DevFireContent"), {"Btn_FireDel", "Btn_FireInsert"});
+    rowPanel_ = createContextPanel(page_, QStringLiteral("Pnl_DevFireContent"), {"Btn_FireDel", "Btn_FireInsert"});
     connect(page->findChild<CaptionLabel*>(QStringLiteral("Btn_FireDel")), &CaptionLabel::clicked, this,
             &FireRecordingEditor::deleteClicked);
     connect(page->findChild<CaptionLabel*>(QStringLiteral("Btn_FireInsert")), &CaptionLabel::clicked, this,
@@ -79,31 +80,6 @@ FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
 }
 
 FireRecordingEditor::~FireRecordingEditor() = default;
-
-QListWidget* FireRecordingEditor::addList(const QString& name)
-{
-    auto* list = new QListWidget(page_);
-    list->setObjectName(name);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->viewport()->installEventFilter(this);
-    return list;
-}
-
-QFrame* FireRecordingEditor::addPanel(const QString& name, const QStringList& buttons)
-{
-    auto* panel = new QFrame(page_);
-    panel->setObjectName(name);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(0);
-    for (const QString& button : buttons) {
-        auto* caption = new CaptionLabel(button, panel);
-        caption->setMinimumHeight(24);
-        layout->addWidget(caption);
-    }
-    panel->hide();
-    return panel;
-}
 
 void FireRecordingEditor::applyLayoutAndLanguage()
 {

@@ -2,6 +2,7 @@
 
 #include "gui/delay_choice.h"
 #include "gui/file_dialogs.h"
+#include "gui/pages/list_panels.h"
 #include "gui/pages/macro_insert_panel.h"
 #include "gui/pages/macro_row_delegate.h"
 #include "gui/skin.h"
@@ -32,9 +33,9 @@ const QString LoadFilter = QStringLiteral("LoadFile (*.bin)");
 
 MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, context, parent)
 {
-    libraryList_ = addList(QStringLiteral("LB_PCMacroName"));
-    mouseList_ = addList(QStringLiteral("LB_MacroName"));
-    rows_ = addList(QStringLiteral("LB_macro"));
+    libraryList_ = createPanelList(this, QStringLiteral("LB_PCMacroName"), this);
+    mouseList_ = createPanelList(this, QStringLiteral("LB_MacroName"), this);
+    rows_ = createPanelList(this, QStringLiteral("LB_macro"), this);
     rows_->setItemDelegate(new MacroRowDelegate(rows_));
     newButton_ =
         ImagePair::create(this, QStringLiteral("Img_New"), QStringLiteral("Btn_New"), QStringLiteral("MacroS_01"));
@@ -70,11 +71,11 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, c
     hint_ = new QLabel(this);
     hint_->setObjectName(QStringLiteral("lbl_RecordHint"));
 
-    libraryPanel_ =
-        addPanel(QStringLiteral("Pnl_PCMacro"), {"Btn_NewMacro", "Btn_ImportOne", "Btn_Export", "Btn_Import",
-                                                 "Btn_ExportOne", "Btn_NewName", "Btn_DelPCMacro", "Btn_AddMacro"});
-    mousePanel_ = addPanel(QStringLiteral("Pnl_DevMacro"), {"Btn_DelMacro"});
-    rowPanel_ = addPanel(QStringLiteral("Pnl_DevContent"), {"Btn_Edit", "Btn_Insert", "Btn_Del"});
+    libraryPanel_ = createContextPanel(this, QStringLiteral("Pnl_PCMacro"),
+                                       {"Btn_NewMacro", "Btn_ImportOne", "Btn_Export", "Btn_Import", "Btn_ExportOne",
+                                        "Btn_NewName", "Btn_DelPCMacro", "Btn_AddMacro"});
+    mousePanel_ = createContextPanel(this, QStringLiteral("Pnl_DevMacro"), {"Btn_DelMacro"});
+    rowPanel_ = createContextPanel(this, QStringLiteral("Pnl_DevContent"), {"Btn_Edit", "Btn_Insert", "Btn_Del"});
     const struct {
         const char* name;
         std::function<void()> run;
@@ -116,31 +117,6 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, c
 }
 
 MacroPage::~MacroPage() = default;
-
-QListWidget* MacroPage::addList(const QString& name)
-{
-    auto* list = new QListWidget(this);
-    list->setObjectName(name);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->viewport()->installEventFilter(this);
-    return list;
-}
-
-QFrame* MacroPage::addPanel(const QString& name, const QStringList& buttons)
-{
-    auto* panel = new QFrame(this);
-    panel->setObjectName(name);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(0);
-    for (const QString& button : buttons) {
-        auto* caption = new CaptionLabel(button, panel);
-        caption->setMinimumHeight(24);
-        layout->addWidget(caption);
-    }
-    panel->hide();
-    return panel;
-}
 
 void MacroPage::applyOwnLayoutAndLanguage()
 {

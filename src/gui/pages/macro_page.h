@@ -36,8 +36,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QListWidget* addList(const QString& name);
-    QFrame* addPanel(const QString& name, const QStringList& buttons);
     void hidePanels();
     void showPanel(QFrame* panel, const QPoint& globalPosition);
 
