@@ -13,13 +13,19 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPixmapCache>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <string_view>
 
 using namespace vkm;
 
 namespace {
+
+constexpr int StartSettleMs = 1000;
+constexpr int DrawnPictureCacheKb = 1024;
 
 struct Options {
     bool emulate = false;
@@ -132,6 +138,11 @@ int main(int argc, char** argv)
     QObject::connect(&window, &MainWindow::mouseShown, [] { printBenchMarker("buttons"); });
     if (options.engineering)
         window.openEngineeringPageOnceMouseShown();
+    // Qt's cache of drawn pictures would keep up to 10 MB of the standard controls of every page visited; they
+    // are few and draw quickly again.
+    QPixmapCache::setCacheLimit(DrawnPictureCacheKb);
     window.show();
+    // What the start decoded and parsed and has let go of goes back to the system once the window is up.
+    QTimer::singleShot(StartSettleMs, [] { malloc_trim(0); });
     return app.exec();
 }

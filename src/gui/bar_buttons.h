@@ -37,6 +37,15 @@ inline constexpr std::array<BarButton, 19> BarButtons{{
     {"Web", "", "WebS_01", "", 0},
 }};
 
+// The language key of `stem`'s caption; empty for a stem without one.
+inline QString barCaptionKey(const QString& stem)
+{
+    for (const BarButton& button : BarButtons)
+        if (stem == QLatin1String(button.stem))
+            return QLatin1String(button.captionKey);
+    return {};
+}
+
 inline QString barCaptionName(const char* stem, int copy)
 {
     return QStringLiteral("Btn_%1_%2").arg(QLatin1String(stem)).arg(copy);

@@ -50,8 +50,16 @@ private:
 
 KeyMenuWidget::KeyMenuWidget(QWidget* window) : QObject(window), window_(window)
 {
+    // Esc reaches the window from whichever control has the focus.
+    window->installEventFilter(this);
+}
+
+void KeyMenuWidget::build()
+{
+    if (macroList_)
+        return;
     for (const QString& name : keyMenuPanels()) {
-        auto* panel = new QFrame(window);
+        auto* panel = new QFrame(window_);
         panel->setObjectName(name);
         panel->hide();
         panels_.insert(name, panel);
@@ -80,7 +88,7 @@ KeyMenuWidget::KeyMenuWidget(QWidget* window) : QObject(window), window_(window)
                 emit entryChosen(*item);
         });
     }
-    macroList_ = new QListWidget(window);
+    macroList_ = new QListWidget(window_);
     macroList_->setObjectName(MacroChooserName);
     macroList_->setMouseTracking(true);
     macroList_->viewport()->installEventFilter(this);
@@ -90,8 +98,7 @@ KeyMenuWidget::KeyMenuWidget(QWidget* window) : QObject(window), window_(window)
         if (item->flags().testFlag(Qt::ItemIsEnabled))
             emit macroChosen(macroList_->row(item));
     });
-    // Esc reaches the window from whichever control has the focus.
-    window->installEventFilter(this);
+    showLook();
 }
 
 void KeyMenuWidget::setListRoller(const CaptionRoller* roller,
@@ -105,7 +112,8 @@ void KeyMenuWidget::setListRoller(const CaptionRoller* roller,
 
 void KeyMenuWidget::repaintList()
 {
-    macroList_->viewport()->update();
+    if (macroList_)
+        macroList_->viewport()->update();
 }
 
 bool KeyMenuWidget::eventFilter(QObject* watched, QEvent* event)
@@ -115,7 +123,7 @@ bool KeyMenuWidget::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // LB_NameMouseMove: the item under the pointer rolls; leaving the list ends the roll.
-    if (watched == macroList_->viewport() && listPointerMoved_ && applyRoll_ &&
+    if (macroList_ && watched == macroList_->viewport() && listPointerMoved_ && applyRoll_ &&
         (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave)) {
         int item = 0;
         if (event->type() == QEvent::MouseMove) {
@@ -132,8 +140,19 @@ bool KeyMenuWidget::eventFilter(QObject* watched, QEvent* event)
 
 void KeyMenuWidget::applyLook(const LanguageTable& table, const KeyMenuLook& look)
 {
+    table_ = &table;
     look_ = look;
     noMacrosText_ = table.text(NoMacrosTextKey);
+    if (macroList_)
+        showLook();
+}
+
+void KeyMenuWidget::showLook()
+{
+    if (!table_)
+        return;
+    const LanguageTable& table = *table_;
+    const KeyMenuLook& look = look_;
     fillMacroList();
     for (const MenuEntry& entry : keyMenuEntries()) {
         CaptionLabel* label = entries_.value(entry.name);
@@ -171,13 +190,15 @@ void KeyMenuWidget::styleEntry(CaptionLabel* label, bool highlighted) const
 void KeyMenuWidget::setForm(const MenuForm& form)
 {
     form_ = form;
-    layoutPanels();
+    if (macroList_)
+        layoutPanels();
 }
 
 void KeyMenuWidget::setMacroNames(const QStringList& names)
 {
     macroNames_ = names;
-    fillMacroList();
+    if (macroList_)
+        fillMacroList();
 }
 
 void KeyMenuWidget::fillMacroList()
@@ -212,6 +233,7 @@ void KeyMenuWidget::layoutPanels()
 
 void KeyMenuWidget::openAt(QPoint position)
 {
+    build();
     hideAll();
     QFrame* main = panels_.value(MainPanelName);
     main->move(position);
@@ -221,11 +243,13 @@ void KeyMenuWidget::openAt(QPoint position)
 
 QSize KeyMenuWidget::mainPanelSize() const
 {
-    return panels_.value(MainPanelName)->size();
+    return panelSize(MainPanelName, form_, look_);
 }
 
 void KeyMenuWidget::hideAll()
 {
+    if (!macroList_)
+        return;
     for (QFrame* panel : panels_)
         panel->hide();
     macroList_->hide();
@@ -235,7 +259,7 @@ void KeyMenuWidget::hideAll()
 
 bool KeyMenuWidget::isOpen() const
 {
-    return panels_.value(MainPanelName)->isVisible();
+    return macroList_ && panels_.value(MainPanelName)->isVisible();
 }
 
 QWidget* KeyMenuWidget::popup(const QString& name) const

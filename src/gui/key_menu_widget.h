@@ -22,7 +22,8 @@ struct RollEffects;
 // The cascading key menu as widgets: one frame per panel of the menu table, an entry label per entry, the
 // ">>" markers of group entries, and the onboard macro chooser LB_Name. Hovering a group opens what it
 // opens; clicking an item or the chooser reports the choice. Which entries exist and where they go comes
-// from the menu table; this class only shows it.
+// from the menu table; this class only shows it. The widgets are built when the menu first opens; until
+// then the look, form and macro names are only kept.
 class KeyMenuWidget : public QObject {
     Q_OBJECT
 public:
@@ -56,6 +57,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build();
+    // Captions, fonts and style sheets of the look kept, on the built widgets.
+    void showLook();
     void layoutPanels();
     void fillMacroList();
     void hover(const MenuEntry& entry, bool entered);
@@ -67,9 +71,10 @@ private:
     QHash<QString, QFrame*> panels_;
     QHash<QString, CaptionLabel*> entries_;
     QHash<QString, QLabel*> markers_;
-    QListWidget* macroList_ = nullptr;
+    QListWidget* macroList_ = nullptr; // null until the menu is built
     QStringList macroNames_;
     QString noMacrosText_;
+    const LanguageTable* table_ = nullptr;
     KeyMenuLook look_;
     MenuForm form_;
     const CaptionRoller* roller_ = nullptr;

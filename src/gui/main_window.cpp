@@ -4,6 +4,7 @@
 #include "base/language_table.h"
 #include "fire/fire_script_file.h"
 #include "gui/app_icon.h"
+#include "gui/bar_buttons.h"
 #include "gui/button_bar.h"
 #include "gui/key_menu_widget.h"
 #include "gui/message_dialog.h"
@@ -61,22 +62,27 @@ MainWindow::~MainWindow()
 
 void MainWindow::createWindow()
 {
+    // The pictures behind the first page are decoded on other threads while the window is put together.
+    const QString background = QStringLiteral("L%1_BackGround");
+    decodeSkinPicturesAhead(
+        {background.arg(1), background.arg(state_.setNumber), pagePicture(KeyPage, state_.setNumber)});
     setWindowTitle(DesignCaption);
     createKeyMenu();
     createPages();
-    connectFirePage();
+    createEngineeringShortcut();
     createSelections();
     setPagesBlocked(true);
-    setWindowIcon(applicationIcon());
+    // The application's icon when the program set one; every window takes that without being told.
+    if (QApplication::windowIcon().isNull())
+        setWindowIcon(applicationIcon());
     createTrayIcon();
-    shapeWindow();
     layout_->loadOrg();
     const QStringList startProblems = loadConfiguration();
+    shapeWindow();
     engineeringCaptionLanguage_ = engineeringCaptionLanguage(QLocale::system());
+    useLanguageSet(state_.setNumber);
     showNoDevicePage();
     showDeviceStatus(text(QStringLiteral("Str852")));
-    QApplication::setApplicationDisplayName(text(QStringLiteral("Title")));
-    switchLanguage(state_.setNumber);
     monitor_.start();
     // A mouse already plugged in is read as soon as the window is up.
     QTimer::singleShot(0, &monitor_, &ConnectionMonitor::checkAtStart);
@@ -114,30 +120,16 @@ void MainWindow::createKeyMenu()
 
 void MainWindow::createPages()
 {
-    // The pages in group order; a page not built yet shows its background and picture only.
-    buttonPage_ = new ButtonPage(*context_, *keyMenu_, this);
-    auto* advancedPage = new AdvancedPage(*context_, this);
-    connect(this, &MainWindow::dpiLevelReported, advancedPage, &AdvancedPage::showReportedDpiLevel);
-    pages_ = {buttonPage_,
-              advancedPage,
-              new LightingPage(*context_, this),
-              new MacroPage(*context_, this),
-              new UpdatePage(*context_, this),
-              new FireMacroPage(*context_, this),
-              createEngineeringPage()};
-    connect(buttonPage_, &ButtonPage::keyMenuAboutToOpen, this, [this] {
-        applyRoll(roller_.stopTimer());
-        applyRoll(roller_.restoreSavedCaption());
-    });
-    for (Page* page : pages_) {
-        connect(page, &Page::resultReady, this, &MainWindow::showResult);
-        connect(page, &Page::wholeImageOperationRequested, this, &MainWindow::runWholeImageOperation);
-        connect(page, &Page::menusHideRequested, this, &MainWindow::hideMenus);
-    }
-    for (int copy = 1; copy <= PageCopies; ++copy) {
-        bars_[copy - 1] = new ButtonBar(pages_[copy - 1], copy);
-        connect(bars_[copy - 1], &ButtonBar::clicked, this, &MainWindow::barButtonClicked);
-    }
+    // One line per page group, in group order. A page is built, with its pictures, when it is first needed.
+    pageFactories_ = {
+        [this] { return new ButtonPage(*context_, *keyMenu_, this); },
+        [this] { return new AdvancedPage(*context_, this); },
+        [this] { return new LightingPage(*context_, this); },
+        [this] { return new MacroPage(*context_, this); },
+        [this] { return new UpdatePage(*context_, this); },
+        [this] { return new FireMacroPage(*context_, this); },
+        [this] { return createEngineeringPage(); },
+    };
     barActions_ = {
         {QStringLiteral("Main"), [this] { profileModeClicked(ProfileMode::Office); }},
         {QStringLiteral("Switch"), [this] { profileModeClicked(ProfileMode::Game); }},
@@ -159,15 +151,73 @@ void MainWindow::createPages()
         {QStringLiteral("Exit2"), [this] { close(); }},
         {QStringLiteral("Mini"), [this] { showMinimized(); }},
     };
-    // Backgrounds move the window, pictures close the menus, captions react to the pointer, and every
-    // control's hint reaches the hint line: all through this window's event filter.
-    for (Page* page : pages_)
-        for (QWidget* control : page->findChildren<QWidget*>())
-            control->installEventFilter(this);
-
     hintLabel_ = new QLabel(this);
     hintLabel_->setObjectName(QStringLiteral("lbl_Content"));
     hintLabel_->setStyleSheet(QStringLiteral("color: rgb(200,200,200);"));
+}
+
+Page* MainWindow::page(int group)
+{
+    Page*& page = pages_[static_cast<std::size_t>(group - 1)];
+    if (!page)
+        page = buildPage(group);
+    return page;
+}
+
+Page* MainWindow::buildPage(int group)
+{
+    Page* page = pageFactories_[static_cast<std::size_t>(group - 1)]();
+    page->resize(group == EngineeringPage ? EngineeringPageSize : size());
+    page->hide(); // until it is chosen
+    connect(page, &Page::resultReady, this, &MainWindow::showResult);
+    connect(page, &Page::wholeImageOperationRequested, this, &MainWindow::runWholeImageOperation);
+    connect(page, &Page::menusHideRequested, this, &MainWindow::hideMenus);
+    if (auto* keys = qobject_cast<ButtonPage*>(page)) {
+        connect(keys, &ButtonPage::keyMenuAboutToOpen, this, [this] {
+            applyRoll(roller_.stopTimer());
+            applyRoll(roller_.restoreSavedCaption());
+        });
+    }
+    if (auto* advanced = qobject_cast<AdvancedPage*>(page))
+        connect(this, &MainWindow::dpiLevelReported, advanced, &AdvancedPage::showReportedDpiLevel);
+    connectFirePageWays(page);
+    if (group <= PageCopies) {
+        auto* bar = new ButtonBar(page, group);
+        bars_[static_cast<std::size_t>(group - 1)] = bar;
+        connect(bar, &ButtonBar::clicked, this, &MainWindow::barButtonClicked);
+        for (auto it = barPictures_.cbegin(); it != barPictures_.cend(); ++it)
+            bar->setPicture(it.key(), it.value());
+        bar->applyLayoutAndLanguage(*layout_, languageTable(state_.setNumber));
+    }
+    page->applyLayoutAndLanguage();
+    page->refreshFromImage();
+    page->setBlocked(pagesBlocked_);
+    // Backgrounds move the window, pictures close the menus, captions react to the pointer, and every
+    // control's hint reaches the hint line: all through this window's event filter.
+    for (QWidget* control : page->findChildren<QWidget*>())
+        control->installEventFilter(this);
+    layout_->flushWarnings();
+    return page;
+}
+
+void MainWindow::buildAllPages()
+{
+    for (int group = 1; group <= int(pages_.size()); ++group)
+        page(group);
+}
+
+ButtonPage* MainWindow::buttonPage()
+{
+    return static_cast<ButtonPage*>(page(KeyPage));
+}
+
+std::vector<Page*> MainWindow::builtPages() const
+{
+    std::vector<Page*> built;
+    for (Page* page : pages_)
+        if (page)
+            built.push_back(page);
+    return built;
 }
 
 void MainWindow::createSelections()
@@ -184,13 +234,11 @@ void MainWindow::createSelections()
 
 void MainWindow::shapeWindow()
 {
-    const QPixmap background = skinPicture(QStringLiteral("L1_BackGround"));
-    const QSize size = background.isNull() ? FallbackSize : background.size();
-    ordinarySize_ = size;
-    setFixedSize(size);
-    for (Page* page : pages_)
-        page->resize(page->group() == EngineeringPage ? EngineeringPageSize : size);
-    maskMaroonPixels(this, background);
+    const QString name = QStringLiteral("L1_BackGround");
+    const QPixmap background = skinPicture(name);
+    ordinarySize_ = background.isNull() ? FallbackSize : background.size();
+    setFixedSize(ordinarySize_);
+    maskMaroonPixels(this, name, background);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move((area.width() - width()) / 2, (area.height() - height()) / 2);
@@ -231,10 +279,11 @@ void MainWindow::showStartProblems(const QStringList& problems)
 void MainWindow::applyLayoutAndLanguage()
 {
     layout_->loadSet(state_.setNumber);
-    for (Page* page : pages_)
+    for (Page* page : builtPages())
         page->applyLayoutAndLanguage();
     for (ButtonBar* bar : bars_)
-        bar->applyLayoutAndLanguage(*layout_, languageTable(state_.setNumber));
+        if (bar)
+            bar->applyLayoutAndLanguage(*layout_, languageTable(state_.setNumber));
     keyMenu_->applyLook(languageTable(state_.setNumber), readKeyMenuLook(layout_->section()));
     trayMenu_->applyLanguage(languageTable(state_.setNumber), state_.setNumber);
     placeHintLine(currentPage());
@@ -247,12 +296,19 @@ void MainWindow::switchLanguage(int setNumber)
     // The pages stay blocked after the switch when they were blocked before it (no mouse read yet).
     const bool wasBlocked = pagesBlocked();
     setPagesBlocked(true);
+    useLanguageSet(setNumber);
+    showSelectedPage();
+    setPagesBlocked(wasBlocked);
+}
+
+void MainWindow::useLanguageSet(int setNumber)
+{
     for (int set = 1; set <= 3; ++set)
         setBarPicture(QStringLiteral("Lang%1").arg(set), QLatin1String(set == setNumber ? "SetS_03" : "SetS_01"));
     state_.setNumber = setNumber;
     qtTranslations_.useForSet(setNumber);
     applyLayoutAndLanguage();
-    const QString chosen = bars_[0]->caption(QStringLiteral("Lang%1").arg(setNumber))->text();
+    const QString chosen = text(barCaptionKey(QStringLiteral("Lang%1").arg(setNumber)));
     languageCaptionMemory_[setNumber - 1] = chosen;
     roller_.resetCaptions(chosen);
     // The title the task bar and the window manager show is the table's; the design caption only names
@@ -260,8 +316,6 @@ void MainWindow::switchLanguage(int setNumber)
     QApplication::setApplicationDisplayName(text(QStringLiteral("Title")));
     setWindowTitle(text(QStringLiteral("Title")));
     tray_.setToolTip(text(QStringLiteral("Title")));
-    showSelectedPage();
-    setPagesBlocked(wasBlocked);
 }
 
 void MainWindow::chooseLanguage(int setNumber)

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vkm {
 
@@ -54,7 +55,9 @@ public:
     void deviceLost() override;
     void stillNoMouse() override;
 
-    int currentPage() const;                                 // 1..7: the page group shown
+    int currentPage() const; // 1..7: the page group shown
+    // Builds, hidden, every page not built yet; pages are otherwise built when they are first shown.
+    void buildAllPages();
     int currentDpiLevel() const { return currentDpiLevel_; } // 0-based, as the mouse last reported it
     // How often the event reader has woken: at rest it does not.
     int eventReaderWakeUps() const { return reader_.wakeUps(); }
@@ -83,7 +86,14 @@ private:
     void createWindow();
     // The files that could not be read at start, on the hint line and in the message dialog.
     void showStartProblems(const QStringList& problems);
+    // The factory of each page group; a page is built when it is first needed.
     void createPages();
+    // The page of `group` (1..7), built with its bar, its layout and language and the current image first.
+    Page* page(int group);
+    Page* buildPage(int group);
+    ButtonPage* buttonPage();
+    // The pages built so far.
+    std::vector<Page*> builtPages() const;
     void createSelections();
     void createKeyMenu();
     void shapeWindow();
@@ -91,6 +101,9 @@ private:
     QStringList loadConfiguration();
     void applyLayoutAndLanguage();
     void switchLanguage(int setNumber);
+    // Set `setNumber`'s layout and language on the window and the pages built so far; pages built later
+    // take them when they are built.
+    void useLanguageSet(int setNumber);
     // The user chose a set (language button or tray menu): switched to and remembered for the next start.
     void chooseLanguage(int setNumber);
     void createTrayIcon();
@@ -120,12 +133,13 @@ private:
     void openWebPage();
 
     // --- The fire page's way in and back (main_window_fire.cpp) ---
-    void connectFirePage();
+    void connectFirePageWays(Page* page);
     void openFirePage(const FireOpening& opening);
     void closeFirePage(const FireOpening& opening, const QString& caption);
 
     // --- Engineering page (main_window_engineering.cpp) ---
     Page* createEngineeringPage();
+    void createEngineeringShortcut();
     // The window takes the engineering page's size (unmasked) for it, the skin's size for the others.
     void fitWindowToPage(int group);
     // The hint line: under the page, or beside the engineering page's buttons where its tabs leave no room.
@@ -175,9 +189,12 @@ private:
     QTimer labelRun_;
     CaptionRoller roller_;
 
-    std::array<Page*, 7> pages_{};
-    ButtonPage* buttonPage_ = nullptr;
-    std::array<ButtonBar*, PageCopies> bars_{};
+    std::array<std::function<Page*()>, 7> pageFactories_;
+    std::array<Page*, 7> pages_{};              // null until first needed
+    std::array<ButtonBar*, PageCopies> bars_{}; // built with their pages
+    // The picture each bar button shows, for bars built later; stems not listed show their start picture.
+    QHash<QString, QString> barPictures_;
+    bool pagesBlocked_ = false;
     QHash<QString, std::function<void()>> barActions_;
     std::array<QRadioButton*, 8> pageSelection_{};
     QLabel* hintLabel_ = nullptr;

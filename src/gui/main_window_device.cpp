@@ -17,7 +17,8 @@ namespace {
 constexpr std::uint16_t CurrentProfileAddress = 164;
 constexpr std::uint16_t CurrentDpiAddress = 166;
 constexpr int DpiLevels = 8;
-constexpr int ProfileSelections = 3; // rb_1..rb_3 select the key page of a profile
+constexpr std::size_t CurrentDpiInUser = 2; // User byte 2 (image 166): the level the mouse is on
+constexpr int ProfileSelections = 3;        // rb_1..rb_3 select the key page of a profile
 const QString LookingKey = QStringLiteral("Str852");
 const QString ReadingKey = QStringLiteral("Str853");
 const QString NoMouseKey = QStringLiteral("Str854");
@@ -93,7 +94,7 @@ void MainWindow::readMouseIntoWindow()
         state_.noDevice = false;
         // The page of the profile the mouse reports: its mode button would change nothing while writes are
         // suppressed, so the page is shown directly.
-        showProfilePage(buttonPage_->shownProfile());
+        showProfilePage(buttonPage()->shownProfile());
         QCoreApplication::processEvents();
         exchange_.finishLoading();
         showDeviceStatus(QString());
@@ -115,17 +116,18 @@ void MainWindow::refreshPages()
     // The window's own share: the LED type (User byte 165), the current DPI level (User byte 166) and the
     // current profile (User byte 164).
     takeLedTypeFromCopies(state_);
-    if (state_.copies.user[2] < DpiLevels)
-        currentDpiLevel_ = state_.copies.user[2];
+    if (state_.copies.user[CurrentDpiInUser] < DpiLevels)
+        currentDpiLevel_ = state_.copies.user[CurrentDpiInUser];
+    // The pages built so far; a page built later starts from the image then.
+    for (Page* page : builtPages())
+        page->refreshFromImage();
     // The key page follows the profile the mouse reports; when it is shown, so do its selection and mode button.
     if (const int profile = state_.copies.user[0] & 0x0F; profile <= 2) {
         if (checkedSelection() <= ProfileSelections)
             showProfilePage(profile);
         else
-            buttonPage_->showProfile(profile);
+            buttonPage()->showProfile(profile);
     }
-    for (Page* page : pages_)
-        page->refreshFromImage();
 }
 
 // The first default image fills the pages while no mouse is there.
@@ -150,7 +152,7 @@ void MainWindow::showNoDevicePage()
     state_.noDevice = true;
     checkSelection(1);
     showPage(KeyPage);
-    buttonPage_->showProfile(0);
+    buttonPage()->showProfile(0);
     showChosenPageButton(QStringLiteral("Main"));
 }
 
@@ -201,6 +203,9 @@ void MainWindow::readCurrentDpiLevel()
     if (state_.mouseMemoryType == MemoryType::I2C && memory_.readStored(CurrentDpiAddress, level) &&
         level[0] < DpiLevels) {
         currentDpiLevel_ = level[0]; // the level the mouse reports; the DPI page lights it
+        // The copy follows the mouse, also while the DPI page is not built: a re-send after a value change
+        // returns the mouse to this level.
+        state_.copies.user[CurrentDpiInUser] = level[0];
         emit dpiLevelReported(currentDpiLevel_);
     }
 }
@@ -223,7 +228,7 @@ void MainWindow::showProfilePage(int profile)
     showChosenPageButton(QLatin1String(modeButtons[profile]));
     checkSelection(profile + 1);
     showPage(KeyPage);
-    buttonPage_->showProfile(profile);
+    buttonPage()->showProfile(profile);
 }
 
 } // namespace vkm

@@ -21,11 +21,15 @@ Page* MainWindow::createEngineeringPage()
 {
     auto* page = new EngineeringFieldsPage(*context_, *keyMenu_, this);
     connect(page, &EngineeringFieldsPage::pageButtonClicked, this, &MainWindow::barButtonClicked);
+    return page;
+}
+
+void MainWindow::createEngineeringShortcut()
+{
     // The shipped layouts hide the Engineer buttons; the page is reached from the keyboard instead.
     auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")), this);
     shortcut->setObjectName(QStringLiteral("EngineeringShortcut"));
     connect(shortcut, &QShortcut::activated, this, &MainWindow::openEngineeringPage);
-    return page;
 }
 
 void MainWindow::openEngineeringPage()
@@ -36,7 +40,7 @@ void MainWindow::openEngineeringPage()
     showChosenPageButton({});
     checkSelection(EngineeringSelection);
     showPage(EngineeringPage);
-    pages_[EngineeringPage - 1]->pageShown();
+    page(EngineeringPage)->pageShown();
 }
 
 void MainWindow::openEngineeringPageOnceMouseShown()
@@ -62,10 +66,12 @@ void MainWindow::fitWindowToPage(int group)
     if (wanted.isEmpty() || size() == wanted)
         return;
     setFixedSize(wanted);
-    if (group == EngineeringPage)
+    if (group == EngineeringPage) {
         clearMask();
-    else
-        maskMaroonPixels(this, skinPicture(QStringLiteral("L1_BackGround")));
+        return;
+    }
+    const QString name = QStringLiteral("L1_BackGround");
+    maskMaroonPixels(this, name, skinPicture(name));
 }
 
 } // namespace vkm

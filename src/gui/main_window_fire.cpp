@@ -8,43 +8,40 @@
 
 namespace vkm {
 
-void MainWindow::connectFirePage()
+void MainWindow::connectFirePageWays(Page* page)
 {
-    auto* firePage = static_cast<FireMacroPage*>(pages_[FirePage - 1]);
-    connect(firePage, &FireMacroPage::closed, this, &MainWindow::closeFirePage);
-    connect(buttonPage_, &ButtonPage::firePageRequested, this, [this](int profile, int button) {
-        openFirePage({profile, button, KeyPage});
-    });
-    for (Page* page : pages_)
-        if (auto* macroPage = qobject_cast<MacroPage*>(page))
-            connect(macroPage, &MacroPage::firePageRequested, this, [this, group = page->group()] {
-                openFirePage({buttonPage_->shownProfile(), -1, group});
-            });
+    if (auto* firePage = qobject_cast<FireMacroPage*>(page))
+        connect(firePage, &FireMacroPage::closed, this, &MainWindow::closeFirePage);
+    if (auto* keys = qobject_cast<ButtonPage*>(page))
+        connect(keys, &ButtonPage::firePageRequested, this, [this](int profile, int button) {
+            openFirePage({profile, button, KeyPage});
+        });
+    if (auto* macroPage = qobject_cast<MacroPage*>(page))
+        connect(macroPage, &MacroPage::firePageRequested, this, [this, group = page->group()] {
+            openFirePage({buttonPage()->shownProfile(), -1, group});
+        });
 }
 
 void MainWindow::openFirePage(const FireOpening& opening)
 {
     hideMenus();
-    auto* firePage = static_cast<FireMacroPage*>(pages_[FirePage - 1]);
-    firePage->openFor(opening);
+    static_cast<FireMacroPage*>(page(FirePage))->openFor(opening);
     showPage(FirePage);
-    firePage->showPicture();
 }
 
 void MainWindow::closeFirePage(const FireOpening& opening, const QString& caption)
 {
     // The record colours chosen on the fire page are the lighting page's colours too.
-    for (Page* page : pages_)
-        if (auto* lightingPage = qobject_cast<LightingPage*>(page))
+    for (Page* built : builtPages())
+        if (auto* lightingPage = qobject_cast<LightingPage*>(built))
             lightingPage->refreshFromImage();
     if (opening.returnGroup != KeyPage) {
         showPage(opening.returnGroup);
-        pages_[opening.returnGroup - 1]->showPicture();
         return;
     }
     showProfilePage(opening.profile);
     if (!caption.isEmpty())
-        buttonPage_->showKeyCaption(opening.button, caption);
+        buttonPage()->showKeyCaption(opening.button, caption);
 }
 
 } // namespace vkm

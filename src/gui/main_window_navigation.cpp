@@ -35,8 +35,10 @@ void MainWindow::barButtonClicked(const QString& stem)
 
 void MainWindow::setBarPicture(const QString& stem, const QString& picture)
 {
+    barPictures_.insert(stem, picture);
     for (ButtonBar* bar : bars_)
-        bar->setPicture(stem, picture);
+        if (bar)
+            bar->setPicture(stem, picture);
 }
 
 void MainWindow::showChosenPageButton(const QString& stem)
@@ -49,13 +51,14 @@ void MainWindow::showChosenPageButton(const QString& stem)
 
 void MainWindow::setPagesBlocked(bool blocked)
 {
-    for (Page* page : pages_)
+    pagesBlocked_ = blocked;
+    for (Page* page : builtPages())
         page->setBlocked(blocked);
 }
 
 bool MainWindow::pagesBlocked() const
 {
-    return pages_[0]->blocked();
+    return pagesBlocked_;
 }
 
 bool MainWindow::pageButtonProceeds(bool profileModeButton)
@@ -102,10 +105,10 @@ void MainWindow::profileModeClicked(ProfileMode mode)
         memory_.writeLiveBytes(static_cast<std::uint8_t>(write.offset), write.value, 0, 0, 1);
 
     showPage(KeyPage);
-    buttonPage_->showProfile(static_cast<int>(mode));
+    buttonPage()->showProfile(static_cast<int>(mode));
     state_.copies.user[0] = change.userByte0;
     setBarPicture(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
-    pages_[KeyPage - 1]->showPicture();
+    page(KeyPage)->showPicture();
     setPagesBlocked(false);
 }
 
@@ -119,19 +122,22 @@ void MainWindow::otherPageClicked(int radio)
     state_.noDevice = false;
     checkSelection(radio);
     showPage(selection.group);
-    Page* page = pages_[selection.group - 1];
-    page->pageShown();
+    Page* shown = page(selection.group);
+    shown->pageShown();
     setBarPicture(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
-    page->showPicture();
+    shown->showPicture();
     setPagesBlocked(false);
 }
 
 void MainWindow::showPage(int group)
 {
     fitWindowToPage(group);
-    for (Page* page : pages_)
-        page->setVisible(page->group() == group);
-    pages_[group - 1]->raise();
+    Page* shown = page(group);
+    for (Page* built : builtPages())
+        if (built != shown)
+            built->setShown(false);
+    shown->setShown(true);
+    shown->raise();
 }
 
 void MainWindow::showSelectedPage()
@@ -142,7 +148,7 @@ void MainWindow::showSelectedPage()
 
 int MainWindow::currentPage() const
 {
-    for (const Page* page : pages_)
+    for (const Page* page : builtPages())
         if (page->isVisible())
             return page->group();
     return 0;
@@ -179,7 +185,7 @@ bool MainWindow::overlayMouseEvent(QWidget* overlay, QMouseEvent* event)
         return true;
     for (ButtonBar* bar : bars_) {
         for (const BarButton& button : BarButtons) {
-            if (bar->caption(QLatin1String(button.stem)) == under) {
+            if (bar && bar->caption(QLatin1String(button.stem)) == under) {
                 barButtonClicked(QLatin1String(button.stem));
                 return true;
             }
@@ -212,7 +218,8 @@ void MainWindow::handleHover(CaptionLabel* label, bool entered)
             const QString stem = QStringLiteral("Lang%1").arg(language);
             setBarPicture(stem, QStringLiteral("SetS_03"));
             for (ButtonBar* bar : bars_)
-                bar->caption(stem)->setText(languageCaptionMemory_[language - 1]);
+                if (bar)
+                    bar->caption(stem)->setText(languageCaptionMemory_[language - 1]);
         }
     }
     if (!info.recordsCaption)

@@ -1,43 +1,90 @@
 #include "gui/skin.h"
 
 #include "base/resources.h"
+#include "gui/window_mask.h"
 
-#include <QBitmap>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <future>
+#include <map>
 
 namespace vkm {
 
+namespace {
+// Pictures decoded once and kept, by lower-case name.
+QHash<QString, QPixmap>& keptPictures()
+{
+    static QHash<QString, QPixmap> kept;
+    return kept;
+}
+
+// Pictures being decoded on other threads, by lower-case name, until they are asked for.
+std::map<QString, std::future<QImage>>& picturesAhead()
+{
+    static std::map<QString, std::future<QImage>> ahead;
+    return ahead;
+}
+
+QImage decodedPicture(const QString& path)
+{
+    QImage picture;
+    if (!path.isEmpty())
+        picture.load(path);
+    return picture;
+}
+} // namespace
+
+void decodeSkinPicturesAhead(const QStringList& names)
+{
+    for (const QString& name : names) {
+        const QString key = name.toLower();
+        if (!keptPictures().contains(key) && !picturesAhead().count(key))
+            picturesAhead().emplace(key, std::async(std::launch::async, decodedPicture, findResource(name)));
+    }
+}
+
 QPixmap skinPicture(const QString& name)
 {
-    static QHash<QString, QPixmap> cache;
     const QString key = name.toLower();
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
+    auto it = keptPictures().constFind(key);
+    if (it != keptPictures().constEnd())
         return *it;
+    const QPixmap picture = loadSkinPicture(name);
+    keptPictures().insert(key, picture);
+    return picture;
+}
+
+QPixmap loadSkinPicture(const QString& name)
+{
+    if (const auto ahead = picturesAhead().find(name.toLower()); ahead != picturesAhead().end()) {
+        QImage decoded = ahead->second.get();
+        picturesAhead().erase(ahead);
+        return QPixmap::fromImage(std::move(decoded));
+    }
     QPixmap picture;
     const QString path = findResource(name);
     if (!path.isEmpty())
         picture.load(path);
-    cache.insert(key, picture);
     return picture;
 }
 
-void maskMaroonPixels(QWidget* window, const QPixmap& background)
+void maskMaroonPixels(QWidget* window, const QString& name, const QPixmap& background)
 {
     if (!background.isNull())
-        window->setMask(background.createMaskFromColor(QColor(128, 0, 0), Qt::MaskInColor));
+        window->setMask(maroonMask(name, background));
 }
 
 void showMessageSkin(QWidget* window)
 {
-    const QPixmap background = skinPicture(QStringLiteral("Msg"));
+    const QString name = QStringLiteral("Msg");
+    const QPixmap background = loadSkinPicture(name);
     auto* base = new QLabel(window);
     base->setPixmap(background);
     window->resize(background.isNull() ? QSize(420, 220) : background.size());
     base->resize(window->size());
-    maskMaroonPixels(window, background);
+    maskMaroonPixels(window, name, background);
 }
 
 QString colourName(const RgbColor& colour)

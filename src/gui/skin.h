@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -12,9 +13,14 @@ namespace vkm {
 // A skin picture by its resource name ("L1_BackGround", "SetS_02"); a null pixmap when there is none.
 // Pictures are decoded once and kept, since buttons swap them on every hover.
 QPixmap skinPicture(const QString& name);
+// The same, decoded on every call and not kept: for the large pictures only one page or dialog shows at a time.
+QPixmap loadSkinPicture(const QString& name);
+// Starts decoding `names` on other threads; the next skinPicture or loadSkinPicture of each takes the result.
+// Only for pictures that are sure to be asked for: one never asked for stays decoded.
+void decodeSkinPicturesAhead(const QStringList& names);
 
-// Makes the maroon (128, 0, 0) pixels of `background` see-through in `window`.
-void maskMaroonPixels(QWidget* window, const QPixmap& background);
+// Makes the maroon (128, 0, 0) pixels of skin picture `name` (decoded as `background`) see-through in `window`.
+void maskMaroonPixels(QWidget* window, const QString& name, const QPixmap& background);
 
 // A skinned message window: the "Msg" picture behind everything, the window its size (420 x 220 without the
 // picture), its maroon pixels see-through.

@@ -240,6 +240,19 @@ TEST_F(WindowAdvanced, DpiButtonOnTheMouseMovesTheCheckMark)
     EXPECT_TRUE(runUntil([&] { return checkedDpiLevel() == reported + 1; }));
 }
 
+TEST_F(WindowAdvanced, DpiButtonPressedBeforeThePageIsFirstShownIsCheckedOnIt)
+{
+    start(2);
+    arrive();
+    mouse.pressDpiButton();
+    const int reported = mouse.storedImage()[166];
+    ASSERT_NE(reported, 3);
+    ASSERT_TRUE(runUntil([&] { return window->currentDpiLevel() == reported; }));
+    EXPECT_EQ(window->state().copies.user[2], reported) << "the copy a value change re-sends follows the mouse";
+    clickBar("Adv");
+    EXPECT_EQ(checkedDpiLevel(), reported + 1);
+}
+
 TEST_F(WindowAdvanced, PointerRowsAreStoredAndReachTheEditor)
 {
     const TempDir home; // the store lands in a config folder of the test's own

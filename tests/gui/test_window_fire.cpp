@@ -111,6 +111,7 @@ TEST_F(FirePageTest, AColourChosenForAColumnGoesToTheRecordsColourOnConfirm)
     EXPECT_EQ(stored[57 + 3], 10); // record 2's colour
     EXPECT_EQ(stored[57 + 4], 20);
     EXPECT_EQ(stored[57 + 5], 30);
+    window->buildAllPages(); // the lighting page, built when first shown, shows the colour too
     EXPECT_EQ(control<QLabel>("cs_Col2")->palette().color(QPalette::Window), QColor(10, 20, 30));
 }
 

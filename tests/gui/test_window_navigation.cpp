@@ -23,6 +23,7 @@ TEST_F(WindowNavigation, ProfileModeButtonsWriteTheLiveBytesAndShowTheirProfile)
     arrive();
     mouse.clearFrames();
     clickBar("Switch");
+    window->buildAllPages(); // the bars built now show the choice too
     const std::vector<FeatureReport> expected{{0x40, 0x05, 0x00, 167, 0x00, 0, 0, 1},
                                               {0x40, 0x05, 0x00, 168, 0x0F, 0, 0, 1},
                                               {0x40, 0x05, 0x00, 169, 0x00, 0, 0, 1},
@@ -110,6 +111,7 @@ TEST_F(WindowNavigation, HoverChangesImagesInAllFiveCopiesAndRollsTheCaption)
 {
     start();
     arrive();
+    window->buildAllPages();
     hover(QStringLiteral("Btn_Confirm1_2"), true);
     for (int copy = 1; copy <= 5; ++copy)
         EXPECT_TRUE(showsPicture(QStringLiteral("Img_Confirm1_%1").arg(copy), QStringLiteral("BtnS_02"))) << copy;
@@ -134,15 +136,23 @@ TEST_F(WindowNavigation, HoverChangesImagesInAllFiveCopiesAndRollsTheCaption)
 
 TEST_F(WindowNavigation, LanguageSwitchTranslatesCaptionsAndKeyLabels)
 {
-    start(2);
-    arrive();
-    EXPECT_EQ(control<QLabel>(QStringLiteral("Btn_Main_1"))->text(), text(2, "Str004"));
-    clickBar("Lang1");
-    EXPECT_EQ(window->state().setNumber, 1);
-    EXPECT_EQ(control<QLabel>(QStringLiteral("Btn_Main_4"))->text(), text(1, "Str004"));
-    EXPECT_EQ(keyLabelCaptions().at(0), text(1, "Str210")) << "the left key in Chinese";
-    EXPECT_TRUE(showsPicture(QStringLiteral("Img_Lang1_2"), QStringLiteral("SetS_03")));
-    EXPECT_FALSE(overlaysShown());
+    // Pages are built when first shown: those built before the switch follow it, and so do those built after.
+    for (const bool builtBefore : {true, false}) {
+        SCOPED_TRACE(builtBefore ? "pages built before the switch" : "pages built after the switch");
+        start(2);
+        arrive();
+        EXPECT_EQ(control<QLabel>(QStringLiteral("Btn_Main_1"))->text(), text(2, "Str004"));
+        if (builtBefore)
+            window->buildAllPages();
+        clickBar("Lang1");
+        EXPECT_EQ(window->state().setNumber, 1);
+        window->buildAllPages();
+        EXPECT_EQ(control<QLabel>(QStringLiteral("Btn_Main_4"))->text(), text(1, "Str004"));
+        EXPECT_EQ(keyLabelCaptions().at(0), text(1, "Str210")) << "the left key in Chinese";
+        EXPECT_TRUE(showsPicture(QStringLiteral("Img_Lang1_2"), QStringLiteral("SetS_03")));
+        EXPECT_FALSE(overlaysShown());
+        window.reset();
+    }
 }
 
 TEST_F(WindowNavigation, SecondStartActivatesTheFirst)

@@ -56,9 +56,12 @@ void ButtonPage::applyOwnLayoutAndLanguage()
         label.place(at.x(), at.y());
         label.setVisible(section.enabled(name));
     }
-    // Key labels keep a macro name, but a function name is carried over into the new language.
+    // Key labels keep a macro name, but a function name is carried over into the new language (a label
+    // built a moment ago has no name yet, and the index of every text is not needed for it).
     for (const ImagePair& pair : keyLabels_) {
         context().layout.styleCaption(pair.caption, 'C', fontName);
+        if (pair.caption->text().isEmpty())
+            continue;
         if (const QString key = findLanguageKey(pair.caption->text()); !key.isEmpty())
             pair.caption->setText(context().text(key));
     }

@@ -14,9 +14,8 @@ namespace {
 const QString LevelCaptionKey = QStringLiteral("Str830");
 const QString AimCaptionKey = QStringLiteral("Str831");
 const QString TitleKey = QStringLiteral("Str845");
-const QPoint TitleOffset{20, 3};              // the header strip of the picture's DPI panel
-constexpr int SwatchInset = 4;                // the swatch inside its frame picture
-constexpr std::size_t CurrentLevelInUser = 2; // User byte 2 (image 166): the level the mouse is on
+const QPoint TitleOffset{20, 3}; // the header strip of the picture's DPI panel
+constexpr int SwatchInset = 4;   // the swatch inside its frame picture
 
 QStringList segmentNames(const QString& stem)
 {
@@ -142,8 +141,6 @@ void DpiPanel::showReportedLevel(int level)
 {
     if (level < 0 || level >= dpi::MaxLevels)
         return;
-    // The copy follows the mouse, so that the re-send after a value change returns it to this level.
-    context().state.copies.user[CurrentLevelInUser] = static_cast<std::uint8_t>(level);
     showCurrent(level + 1);
 }
 

@@ -21,9 +21,9 @@ struct RowTitle {
     const char* key;
 };
 constexpr RowTitle RowTitles[] = {
-    {"lbl_FireCntTitle", "FireCnt3", "Str610"},    {"lbl_FireXOffsetTitle", "FireX3_Offset", "Str891"},
-    {"lbl_FireYTitle", "FireY3", "Str612"},        {"lbl_FireYOffsetTitle", "FireY3_Offset", "Str892"},
-    {"lbl_FireTimeTitle", "FireTime3", "Str613"},  {"lbl_FireColorTitle", "FireColor3", "Str614"},
+    {"lbl_FireCntTitle", "FireCnt%1", "Str610"},   {"lbl_FireXOffsetTitle", "FireX%1_Offset", "Str891"},
+    {"lbl_FireYTitle", "FireY%1", "Str612"},       {"lbl_FireYOffsetTitle", "FireY%1_Offset", "Str892"},
+    {"lbl_FireTimeTitle", "FireTime%1", "Str613"}, {"lbl_FireColorTitle", "FireColor%1", "Str614"},
     {"lbl_FireSelLeftTitle", "IsHasLK", "Str893"},
 };
 constexpr int TitleGap = 10;
@@ -114,17 +114,11 @@ void FireMacroPage::applyOwnLayoutAndLanguage()
     }
     for (std::size_t t = 0; t < rowTitles_.size(); ++t) {
         QLabel* title = rowTitles_[t];
-        const RowTitle& row = RowTitles[t];
-        title->setText(context().text(QLatin1String(row.key)));
+        title->setText(context().text(QLatin1String(RowTitles[t].key)));
         context().layout.styleCaption(title, 'J', fontName);
         title->adjustSize();
-        // The left-button option's title stands right of its box, the others right of the third column.
-        const bool option = t + 1 == rowTitles_.size();
-        const QPoint at = section.position(QLatin1String(row.row), Hidden);
-        title->move(option ? at.x() + leftOption_.image->width() + TitleGap
-                           : at.x() + FireColumns::FieldWidth + TitleGap,
-                    at.y() + 4);
     }
+    placeRowTitles();
     columns_->applyLayout(section, context().layout, fontName);
     editor_->applyLayoutAndLanguage();
 }
@@ -149,7 +143,22 @@ void FireMacroPage::choosePreset(int preset)
     for (int m = 0; m < int(stageMarkers_.size()); ++m)
         stageMarkers_[std::size_t(m)]->setVisible(m < MarkersOfPreset6 ? model_.preset() == 5 : model_.preset() == 6);
     columns_->showPreset();
+    placeRowTitles();
     showLeftButtonOption();
+}
+
+// The titles stand right of the last column the chosen preset shows; the left-button option's right of its box.
+void FireMacroPage::placeRowTitles()
+{
+    const LayoutSection& section = context().layout.section();
+    for (std::size_t t = 0; t < rowTitles_.size(); ++t) {
+        const bool option = t + 1 == rowTitles_.size();
+        const QString row = QString::fromLatin1(RowTitles[t].row);
+        const QPoint at = section.position(option ? row : row.arg(model_.columnCount()), Hidden);
+        rowTitles_[t]->move(option ? at.x() + leftOption_.image->width() + TitleGap
+                                   : at.x() + FireColumns::FieldWidth + TitleGap,
+                            at.y() + 4);
+    }
 }
 
 // The chosen preset and the one under the pointer in their lit look, the others plain.

@@ -45,6 +45,7 @@ protected:
 
 private:
     void choosePreset(int preset);
+    void placeRowTitles();
     void showPresetImages(int hovered);
     void showLeftButtonOption();
     void confirmClicked();
@@ -58,7 +59,7 @@ private:
     ImagePair leftOption_;                  // lbl_FireSelLeft over Img_FireSelLeft
     ImagePair confirm_;                     // Btn_FireConfirm
     ImagePair cancel_;                      // Btn_FireExit
-    std::array<QLabel*, 7> rowTitles_{};    // what each row of the columns holds, right of the last column
+    std::array<QLabel*, 7> rowTitles_{};    // what each row of the columns holds, right of the last shown column
     FireColumns* columns_ = nullptr;
     FireRecordingEditor* editor_ = nullptr;
 };

@@ -3,7 +3,9 @@
 #include "fire/fire_area.h"
 #include "fire/fire_record.h"
 #include "fire/fire_script.h"
+#include "gui/delay_choice.h"
 #include "gui/pages/fire_insert_panel.h"
+#include "gui/pages/list_panels.h"
 #include "gui/pages/macro_row_delegate.h"
 #include "gui/pages/page_context.h"
 #include "gui/skin.h"
@@ -19,8 +21,6 @@
 namespace vkm {
 
 namespace {
-const char* const DelayOptionNames[3] = {"FireRecDelay", "FireDelayTime", "FireNoDelay"};
-const char* const DelayOptionKeys[3] = {"Str414", "Str415", "Str416"};
 constexpr int RecordRole = Qt::UserRole + 2;
 
 // Where the editor stands on the page: the name list, the rows beside it, then the record button and the
@@ -34,8 +34,8 @@ constexpr QPoint DelayAt(24, 486);
 FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
     : QObject(page), page_(page), context_(context)
 {
-    names_ = addList(QStringLiteral("LB_FireMacroName"));
-    rows_ = addList(QStringLiteral("LB_FireMacro"));
+    names_ = createPanelList(page_, QStringLiteral("LB_FireMacroName"), this);
+    rows_ = createPanelList(page_, QStringLiteral("LB_FireMacro"), this);
     rows_->setItemDelegate(new MacroRowDelegate(rows_));
     recordButton_ = ImagePair::create(page, QStringLiteral("Img_FireStart"), QStringLiteral("Btn_FireStart"),
                                       QStringLiteral("MacroS_01"));
@@ -56,23 +56,13 @@ FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
     delayBackground_->setPixmap(skinPicture(QStringLiteral("InsertDelayBase")));
     delayBackground_->adjustSize();
     delayGroup_->resize(delayBackground_->size());
-    for (int i = 0; i < 3; ++i) {
-        delayOptions_[i] =
-            ImagePair::create(delayGroup_, QStringLiteral("LED_") + QLatin1String(DelayOptionNames[i]),
-                              QStringLiteral("IB_") + QLatin1String(DelayOptionNames[i]), QStringLiteral("RdS_D"));
-        connect(delayOptions_[i].caption, &CaptionLabel::clicked, this,
-                [this, i] { chooseDelayMode(static_cast<macro::DelayMode>(i)); });
-    }
-    delayField_ = new QLineEdit(QStringLiteral("50"), delayGroup_);
-    delayField_->setObjectName(QStringLiteral("Edt_FireDelay"));
-    delayField_->setMaxLength(5);
-    connect(delayField_, &QLineEdit::textEdited, this,
-            [this] { delayField_->setText(macro::normalizedDelayText(delayField_->text())); });
+    delays_ = new DelayChoice(delayGroup_, QStringLiteral("LED_"), {"FireRecDelay", "FireDelayTime", "FireNoDelay"},
+                              QStringLiteral("Edt_FireDelay"));
 
-    namePanel_ = addPanel(QStringLiteral("Pnl_DevFireMacro"), {"Btn_NewFireName"});
+    namePanel_ = createContextPanel(page_, QStringLiteral("Pnl_DevFireMacro"), {"Btn_NewFireName"});
     connect(page->findChild<CaptionLabel*>(QStringLiteral("Btn_NewFireName")), &CaptionLabel::clicked, this,
             &FireRecordingEditor::renameClicked);
-    rowPanel_ = addPanel(QStringLiteral("Pnl_DevFireContent"), {"Btn_FireDel", "Btn_FireInsert"});
+    rowPanel_ = createContextPanel(page_, QStringLiteral("Pnl_DevFireContent"), {"Btn_FireDel", "Btn_FireInsert"});
     connect(page->findChild<CaptionLabel*>(QStringLiteral("Btn_FireDel")), &CaptionLabel::clicked, this,
             &FireRecordingEditor::deleteClicked);
     connect(page->findChild<CaptionLabel*>(QStringLiteral("Btn_FireInsert")), &CaptionLabel::clicked, this,
@@ -86,36 +76,10 @@ FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
     recorder_.stopRequested = [this] {
         QMetaObject::invokeMethod(this, &FireRecordingEditor::stopRecording, Qt::QueuedConnection);
     };
-    chooseDelayMode(macro::DelayMode::Recorded);
     setShown(false);
 }
 
 FireRecordingEditor::~FireRecordingEditor() = default;
-
-QListWidget* FireRecordingEditor::addList(const QString& name)
-{
-    auto* list = new QListWidget(page_);
-    list->setObjectName(name);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->viewport()->installEventFilter(this);
-    return list;
-}
-
-QFrame* FireRecordingEditor::addPanel(const QString& name, const QStringList& buttons)
-{
-    auto* panel = new QFrame(page_);
-    panel->setObjectName(name);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(0);
-    for (const QString& button : buttons) {
-        auto* caption = new CaptionLabel(button, panel);
-        caption->setMinimumHeight(24);
-        layout->addWidget(caption);
-    }
-    panel->hide();
-    return panel;
-}
 
 void FireRecordingEditor::applyLayoutAndLanguage()
 {
@@ -156,15 +120,10 @@ void FireRecordingEditor::applyLayoutAndLanguage()
     context_.layout.styleCaption(recordButton_.caption, 'J', fontName);
     recordButton_.caption->setAlignment(Qt::AlignCenter);
     delayGroup_->move(DelayAt);
-    for (int i = 0; i < 3; ++i) {
-        const ImagePair& option = delayOptions_[i];
-        option.place(8, 8 + i * 24);
-        option.caption->setText(QStringLiteral("      ") + context_.text(QLatin1String(DelayOptionKeys[i])));
-        context_.layout.styleCaption(option.caption, 'J', fontName);
-        option.caption->adjustSize();
-    }
-    delayField_->setGeometry(150, 32, 56, 20);
-    delayField_->setFont(font);
+    delays_->placeOptions({8, 8}, 24, context_.layout, 'J', fontName,
+                          [this](const QString& key) { return context_.text(key); });
+    delays_->field()->setGeometry(150, 32, 56, 20);
+    delays_->field()->setFont(font);
     insertPanel_->move(DelayAt);
     insertPanel_->applyLayoutAndLanguage(context_.layout, section, fontName,
                                          [this](const QString& key) { return context_.text(key); });

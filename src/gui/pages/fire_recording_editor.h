@@ -13,6 +13,7 @@ class QListWidget;
 
 namespace vkm {
 
+class DelayChoice;
 class FireInsertPanel;
 class InputCapture;
 struct PageContext;
@@ -39,8 +40,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QListWidget* addList(const QString& name);
-    QFrame* addPanel(const QString& name, const QStringList& buttons);
     void hidePanels();
     int selectedRecord() const;
     void showRecord();
@@ -50,7 +49,6 @@ private:
     void recordClicked();
     void startRecording();
     void stopRecording();
-    void chooseDelayMode(macro::DelayMode mode);
     void renameClicked();
     void deleteClicked();
     void insertClicked();
@@ -67,14 +65,12 @@ private:
     ImagePair recordButton_;            // Btn_FireStart over Img_FireStart
     QWidget* delayGroup_ = nullptr;     // GB_FireDelay
     QLabel* delayBackground_ = nullptr; // Img_FireDelay
-    ImagePair delayOptions_[3];
-    QLineEdit* delayField_ = nullptr; // Edt_FireDelay
+    DelayChoice* delays_ = nullptr;     // the recording's delay options and Edt_FireDelay
     FireInsertPanel* insertPanel_ = nullptr;
     int insertRow_ = -1;
     int insertTopRow_ = 0;
 
     QStringList script_;
-    macro::DelayMode delayMode_ = macro::DelayMode::Recorded;
     macro::MacroRecorder recorder_;
     std::unique_ptr<InputCapture> capture_;
 };

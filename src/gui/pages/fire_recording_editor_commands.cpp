@@ -3,6 +3,7 @@
 
 #include "fire/fire_area.h"
 #include "fire/fire_script.h"
+#include "gui/delay_choice.h"
 #include "gui/macro_value_dialog.h"
 #include "gui/pages/fire_insert_panel.h"
 #include "gui/pages/page_context.h"
@@ -13,16 +14,6 @@
 #include <QListWidget>
 
 namespace vkm {
-
-void FireRecordingEditor::chooseDelayMode(macro::DelayMode mode)
-{
-    delayMode_ = mode;
-    for (int i = 0; i < 3; ++i)
-        delayOptions_[i].setPicture(i == int(mode) ? QStringLiteral("RdS_E") : QStringLiteral("RdS_D"));
-    const bool fixed = mode == macro::DelayMode::Fixed;
-    delayField_->setReadOnly(!fixed);
-    delayField_->setStyleSheet(fixed ? QString() : QStringLiteral("color: rgb(114,113,113);"));
-}
 
 void FireRecordingEditor::recordClicked()
 {
@@ -52,7 +43,7 @@ void FireRecordingEditor::startRecording()
     showRows(-1);
     FireMacros& fire = context_.state.fireMacros;
     fire.records[std::size_t(record)].fill(0);
-    recorder_.start(script_, fireRecordingSetup({delayMode_, delayField_->text().toInt()}));
+    recorder_.start(script_, fireRecordingSetup(delays_->options()));
     recordButton_.caption->setText(context_.text(QStringLiteral("Str401")));
     names_->setEnabled(false);
     rows_->setEnabled(false);
@@ -70,7 +61,7 @@ void FireRecordingEditor::stopRecording()
     rows_->setEnabled(true);
     delayGroup_->setEnabled(true);
     if (script_.isEmpty())
-        script_.append(macro::delayModeLine({delayMode_, delayField_->text().toInt()}));
+        script_.append(macro::delayModeLine(delays_->options()));
     const bool full = recorder_.overflowed() || trimFireScript(script_);
     recorder_.clearOverflow();
     store(rows_->count() - 1);

@@ -1,5 +1,6 @@
 #include "gui/pages/macro_insert_panel.h"
 
+#include "gui/delay_choice.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
 #include "macros/field_rules.h"
@@ -15,9 +16,6 @@ namespace {
 using macro::InsertKind;
 
 const char* const KindKeys[] = {"Str410", "Str411", "Str412", "Str413", "Str450", "Str451", "Str456", "Str457"};
-const char* const OptionNames[3] = {"InsertRecDelay", "InsertDelayTime", "InsertNoDelay"};
-const char* const OptionKeys[3] = {"Str414", "Str415", "Str416"};
-const QString GreyText = QStringLiteral("color: rgb(114,113,113);");
 
 bool isDelayKind(InsertKind kind)
 {
@@ -46,8 +44,10 @@ MacroInsertPanel::MacroInsertPanel(QWidget* parent) : QWidget(parent)
     connect(kinds_, &QComboBox::currentIndexChanged, this, &MacroInsertPanel::showKind);
 
     delayTitle_ = addLabel("lbl_Delay");
-    delay_ = addField("Edt_InsertDelay", macro::normalizedDelayText, QStringLiteral("50"));
+    delays_ = new DelayChoice(this, QStringLiteral("Img_"), {"InsertRecDelay", "InsertDelayTime", "InsertNoDelay"},
+                              QStringLiteral("Edt_InsertDelay"));
     unit_ = addLabel("lbl_s_A");
+    delays_->greyWithField(unit_);
     xTitle_ = addLabel("lbl_XAxisValue");
     x_ = addField("edt_XAxisValue", macro::normalizedAxisText, QStringLiteral("12"));
     yTitle_ = addLabel("lbl_YAxisValue");
@@ -55,13 +55,6 @@ MacroInsertPanel::MacroInsertPanel(QWidget* parent) : QWidget(parent)
     repeatTitle_ = addLabel("lbl_Repeat");
     repeat_ = addField("edt_Repeat", macro::normalizedRepeatText, QStringLiteral("10"));
 
-    for (int i = 0; i < 3; ++i) {
-        const QString name = QLatin1String(OptionNames[i]);
-        options_[i] = ImagePair::create(this, QStringLiteral("Img_") + name, QStringLiteral("IB_") + name,
-                                        QStringLiteral("RdS_D"));
-        connect(options_[i].caption, &CaptionLabel::clicked, this,
-                [this, i] { chooseDelayMode(static_cast<macro::DelayMode>(i)); });
-    }
     const struct {
         ImagePair* pair;
         const char* name;
@@ -117,12 +110,7 @@ void MacroInsertPanel::applyLayoutAndLanguage(const WindowLayout& layout, const 
 
     const QPoint options = at("InsertRecDelay");
     const int step = section.integer(QStringLiteral("InsertRecDelay_H"), 20);
-    for (int i = 0; i < 3; ++i) {
-        options_[i].place(options.x(), options.y() + i * step);
-        options_[i].caption->setText(QStringLiteral("      ") + text(QLatin1String(OptionKeys[i])));
-        layout.styleCaption(options_[i].caption, 'F', fontName);
-        options_[i].caption->adjustSize();
-    }
+    delays_->placeOptions(options, step, layout, 'F', fontName, text);
     const QPoint field = at("InsertDelayEdit");
     const QPoint axis = at("InsertAxisEdit");
     const struct {
@@ -130,7 +118,7 @@ void MacroInsertPanel::applyLayoutAndLanguage(const WindowLayout& layout, const 
         const char* key;
         QLineEdit* edit;
         QPoint position;
-    } rows[] = {{delayTitle_, "Str417", delay_, {options.x(), field.y() - step}},
+    } rows[] = {{delayTitle_, "Str417", delays_->field(), {options.x(), field.y() - step}},
                 {xTitle_, "Str454", x_, axis},
                 {yTitle_, "Str455", y_, axis + QPoint(0, step + 4)},
                 {repeatTitle_, "Str458", repeat_, axis}};
@@ -141,7 +129,7 @@ void MacroInsertPanel::applyLayoutAndLanguage(const WindowLayout& layout, const 
         row.edit->setFont(font);
         row.edit->setGeometry(field.x(), row.position.y(), 60, 20);
     }
-    delay_->move(field);
+    delays_->field()->move(field);
     unit_->setText(text(QStringLiteral("Str418")));
     layout.styleCaption(unit_, 'F', fontName);
     unit_->setGeometry(field.x() + 64, field.y(), 30, 20);
@@ -175,12 +163,12 @@ InsertKind MacroInsertPanel::kind() const
 
 macro::InsertValue MacroInsertPanel::value() const
 {
-    return {delay_->text().toInt(), x_->text().toInt(), y_->text().toInt(), repeat_->text().toInt()};
+    return {delays_->field()->text().toInt(), x_->text().toInt(), y_->text().toInt(), repeat_->text().toInt()};
 }
 
 macro::DelayOptions MacroInsertPanel::delayOptions() const
 {
-    return {delayMode_, delay_->text().toInt()};
+    return delays_->options();
 }
 
 void MacroInsertPanel::showKind(int index)
@@ -196,36 +184,21 @@ void MacroInsertPanel::showKind(int index)
                                        : move ? QStringLiteral("InsertXYBase")
                                               : QStringLiteral("InsertDelayBase")));
     delayTitle_->setVisible(delay);
-    delay_->setVisible(delay || key);
+    delays_->field()->setVisible(delay || key);
     unit_->setVisible(delay || key);
-    for (const ImagePair& option : options_)
-        option.setVisible(key);
+    delays_->setOptionsVisible(key);
     record_.setVisible(key);
     for (QWidget* w : std::initializer_list<QWidget*>{xTitle_, x_, yTitle_, y_})
         w->setVisible(move);
     repeatTitle_->setVisible(repeat);
     repeat_->setVisible(repeat);
     repeat_->setEnabled(chosen == InsertKind::RepeatStart);
-    if (key) {
-        chooseDelayMode(macro::DelayMode::Recorded);
-    } else {
-        delay_->setReadOnly(false);
-        delay_->setStyleSheet(QString());
-        unit_->setStyleSheet(QString());
-    }
+    if (key)
+        delays_->choose(macro::DelayMode::Recorded);
+    else
+        delays_->freeField();
     if (text_)
         ok_.caption->setText(text_(key ? QStringLiteral("Str421") : QStringLiteral("Str420")));
-}
-
-void MacroInsertPanel::chooseDelayMode(macro::DelayMode mode)
-{
-    delayMode_ = mode;
-    for (int i = 0; i < 3; ++i)
-        options_[i].setPicture(i == int(mode) ? QStringLiteral("RdS_E") : QStringLiteral("RdS_D"));
-    const bool fixed = mode == macro::DelayMode::Fixed;
-    delay_->setReadOnly(!fixed);
-    delay_->setStyleSheet(fixed ? QString() : GreyText);
-    unit_->setStyleSheet(fixed ? QString() : GreyText);
 }
 
 void MacroInsertPanel::setRecording(bool recording)
@@ -234,8 +207,7 @@ void MacroInsertPanel::setRecording(bool recording)
     if (text_)
         record_.caption->setText(text_(recording ? QStringLiteral("Str401") : QStringLiteral("Str400")));
     kinds_->setEnabled(!recording);
-    for (const ImagePair& option : options_)
-        option.caption->setEnabled(!recording);
+    delays_->setOptionsEnabled(!recording);
     ok_.caption->setEnabled(!recording);
     cancel_.caption->setEnabled(!recording);
 }

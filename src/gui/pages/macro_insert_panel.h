@@ -14,6 +14,7 @@ namespace vkm {
 
 class WindowLayout;
 class LayoutSection;
+class DelayChoice;
 
 // The insert panel of the macro page: the insert kind, the value it carries (a delay, a move, a repeat
 // count) or, for key inserts, its own delay options and Record button, and OK and Cancel. It only collects
@@ -43,14 +44,13 @@ signals:
 
 private:
     void showKind(int index);
-    void chooseDelayMode(macro::DelayMode mode);
     QLabel* addLabel(const char* name);
     QLineEdit* addField(const char* name, QString (*normalized)(const QString&), const QString& start);
 
     QLabel* background_ = nullptr;  // Img_InsertBase
     QComboBox* kinds_ = nullptr;    // CB_Insert
     QLabel* delayTitle_ = nullptr;  // lbl_Delay
-    QLineEdit* delay_ = nullptr;    // Edt_InsertDelay
+    DelayChoice* delays_ = nullptr; // the key insert's delay options and Edt_InsertDelay
     QLabel* unit_ = nullptr;        // lbl_s_A
     QLabel* xTitle_ = nullptr;      // lbl_XAxisValue
     QLineEdit* x_ = nullptr;        // edt_XAxisValue
@@ -58,11 +58,9 @@ private:
     QLineEdit* y_ = nullptr;        // edt_YAxisValue
     QLabel* repeatTitle_ = nullptr; // lbl_Repeat
     QLineEdit* repeat_ = nullptr;   // edt_Repeat
-    ImagePair options_[3];
     ImagePair record_;
     ImagePair ok_;
     ImagePair cancel_;
-    macro::DelayMode delayMode_ = macro::DelayMode::Recorded;
     bool recording_ = false;
     std::function<QString(const QString&)> text_;
 };

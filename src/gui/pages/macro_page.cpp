@@ -1,6 +1,8 @@
 #include "gui/pages/macro_page.h"
 
+#include "gui/delay_choice.h"
 #include "gui/file_dialogs.h"
+#include "gui/pages/list_panels.h"
 #include "gui/pages/macro_insert_panel.h"
 #include "gui/pages/macro_row_delegate.h"
 #include "gui/skin.h"
@@ -26,16 +28,14 @@ namespace {
 constexpr int MacroGroup = 4;
 const QString MacroFilter = QStringLiteral("SaveFile (*.bin)");
 const QString LoadFilter = QStringLiteral("LoadFile (*.bin)");
-const char* const DelayOptionNames[3] = {"RecDelay", "DelayTime", "NoDelay"};
-const char* const DelayOptionKeys[3] = {"Str414", "Str415", "Str416"};
 
 } // namespace
 
 MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, context, parent)
 {
-    libraryList_ = addList(QStringLiteral("LB_PCMacroName"));
-    mouseList_ = addList(QStringLiteral("LB_MacroName"));
-    rows_ = addList(QStringLiteral("LB_macro"));
+    libraryList_ = createPanelList(this, QStringLiteral("LB_PCMacroName"), this);
+    mouseList_ = createPanelList(this, QStringLiteral("LB_MacroName"), this);
+    rows_ = createPanelList(this, QStringLiteral("LB_macro"), this);
     rows_->setItemDelegate(new MacroRowDelegate(rows_));
     newButton_ =
         ImagePair::create(this, QStringLiteral("Img_New"), QStringLiteral("Btn_New"), QStringLiteral("MacroS_01"));
@@ -66,26 +66,16 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, c
 
     delayTitle_ = new QLabel(this);
     delayTitle_->setObjectName(QStringLiteral("lbl_DelayTime"));
-    for (int i = 0; i < 3; ++i) {
-        delayOptions_[i] =
-            ImagePair::create(this, QStringLiteral("Img_") + QLatin1String(DelayOptionNames[i]),
-                              QStringLiteral("IB_") + QLatin1String(DelayOptionNames[i]), QStringLiteral("RdS_D"));
-        connect(delayOptions_[i].caption, &CaptionLabel::clicked, this,
-                [this, i] { chooseDelayMode(static_cast<macro::DelayMode>(i)); });
-    }
-    delayField_ = new QLineEdit(QStringLiteral("50"), this);
-    delayField_->setObjectName(QStringLiteral("Edt_Delay"));
-    delayField_->setMaxLength(5);
-    connect(delayField_, &QLineEdit::textEdited, this,
-            [this] { delayField_->setText(macro::normalizedDelayText(delayField_->text())); });
+    delays_ = new DelayChoice(this, QStringLiteral("Img_"), {"RecDelay", "DelayTime", "NoDelay"},
+                              QStringLiteral("Edt_Delay"));
     hint_ = new QLabel(this);
     hint_->setObjectName(QStringLiteral("lbl_RecordHint"));
 
-    libraryPanel_ =
-        addPanel(QStringLiteral("Pnl_PCMacro"), {"Btn_NewMacro", "Btn_ImportOne", "Btn_Export", "Btn_Import",
-                                                 "Btn_ExportOne", "Btn_NewName", "Btn_DelPCMacro", "Btn_AddMacro"});
-    mousePanel_ = addPanel(QStringLiteral("Pnl_DevMacro"), {"Btn_DelMacro"});
-    rowPanel_ = addPanel(QStringLiteral("Pnl_DevContent"), {"Btn_Edit", "Btn_Insert", "Btn_Del"});
+    libraryPanel_ = createContextPanel(this, QStringLiteral("Pnl_PCMacro"),
+                                       {"Btn_NewMacro", "Btn_ImportOne", "Btn_Export", "Btn_Import", "Btn_ExportOne",
+                                        "Btn_NewName", "Btn_DelPCMacro", "Btn_AddMacro"});
+    mousePanel_ = createContextPanel(this, QStringLiteral("Pnl_DevMacro"), {"Btn_DelMacro"});
+    rowPanel_ = createContextPanel(this, QStringLiteral("Pnl_DevContent"), {"Btn_Edit", "Btn_Insert", "Btn_Del"});
     const struct {
         const char* name;
         std::function<void()> run;
@@ -123,36 +113,10 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, c
         QMetaObject::invokeMethod(
             this, [this] { insertRecording_ ? stopInsertRecording() : stopRecording(); }, Qt::QueuedConnection);
     };
-    chooseDelayMode(macro::DelayMode::Recorded);
     refillLibraryList();
 }
 
 MacroPage::~MacroPage() = default;
-
-QListWidget* MacroPage::addList(const QString& name)
-{
-    auto* list = new QListWidget(this);
-    list->setObjectName(name);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->viewport()->installEventFilter(this);
-    return list;
-}
-
-QFrame* MacroPage::addPanel(const QString& name, const QStringList& buttons)
-{
-    auto* panel = new QFrame(this);
-    panel->setObjectName(name);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(0);
-    for (const QString& button : buttons) {
-        auto* caption = new CaptionLabel(button, panel);
-        caption->setMinimumHeight(24);
-        layout->addWidget(caption);
-    }
-    panel->hide();
-    return panel;
-}
 
 void MacroPage::applyOwnLayoutAndLanguage()
 {
@@ -218,20 +182,14 @@ void MacroPage::applyOwnLayoutAndLanguage()
     delayTitle_->move(section.position(QStringLiteral("DelayTime")));
     const QPoint optionAt = section.position(QStringLiteral("RecDelay"));
     const int step = section.integer(QStringLiteral("RecDelay_H"), 24);
-    for (int i = 0; i < 3; ++i) {
-        const ImagePair& option = delayOptions_[i];
-        option.place(optionAt.x(), optionAt.y() + i * step);
-        option.caption->setText(QStringLiteral("      ") + context().text(QLatin1String(DelayOptionKeys[i])));
-        context().layout.styleCaption(option.caption, 'F', fontName);
-        option.caption->adjustSize();
-    }
+    delays_->placeOptions(optionAt, step, context().layout, 'F', fontName,
+                          [this](const QString& key) { return context().text(key); });
     const QPoint fieldAt = section.position(QStringLiteral("DelayEdit"));
-    delayField_->setGeometry(fieldAt.x(), fieldAt.y(), 60, 20);
-    delayField_->setFont(font);
+    delays_->field()->setGeometry(fieldAt.x(), fieldAt.y(), 60, 20);
+    delays_->field()->setFont(font);
     hint_->setGeometry(newAt.x(), newAt.y() + 36, 440, 20);
     context().layout.styleCaption(hint_, 'F', fontName);
     dialogOverlay_->setGeometry(rect());
-    chooseDelayMode(delayMode_);
     insertPanel_->applyLayoutAndLanguage(context().layout, section, fontName,
                                          [this](const QString& key) { return context().text(key); });
 }
@@ -551,16 +509,6 @@ void MacroPage::deleteRowClicked()
     settle(change.result, change.selectRow);
 }
 
-void MacroPage::chooseDelayMode(macro::DelayMode mode)
-{
-    delayMode_ = mode;
-    for (int i = 0; i < 3; ++i)
-        delayOptions_[i].setPicture(i == int(mode) ? QStringLiteral("RdS_E") : QStringLiteral("RdS_D"));
-    const bool fixed = mode == macro::DelayMode::Fixed;
-    delayField_->setReadOnly(!fixed);
-    delayField_->setStyleSheet(fixed ? QString() : QStringLiteral("color: rgb(114,113,113);"));
-}
-
 bool MacroPage::ensureCapture()
 {
     if (capture_)
@@ -589,14 +537,13 @@ void MacroPage::startRecording()
     script_.clear();
     showScript(-1);
     macro::MacroRecorder::Setup setup;
-    setup.delays = {delayMode_, delayField_->text().toInt()};
-    setup.noDelayAnywhere = delayMode_ == macro::DelayMode::None;
+    setup.delays = delays_->options();
+    setup.noDelayAnywhere = delays_->mode() == macro::DelayMode::None;
     recorder_.start(script_, setup);
     recordButton_.caption->setText(context().text(QStringLiteral("Str401")));
     for (QWidget* locked : std::initializer_list<QWidget*>{libraryList_, mouseList_, newButton_.caption})
         locked->setEnabled(false);
-    for (const ImagePair& option : delayOptions_)
-        option.caption->setEnabled(false);
+    delays_->setOptionsEnabled(false);
 }
 
 void MacroPage::stopRecording()
@@ -607,8 +554,7 @@ void MacroPage::stopRecording()
     recordButton_.caption->setText(context().text(QStringLiteral("Str400")));
     for (QWidget* locked : std::initializer_list<QWidget*>{libraryList_, mouseList_, newButton_.caption})
         locked->setEnabled(true);
-    for (const ImagePair& option : delayOptions_)
-        option.caption->setEnabled(true);
+    delays_->setOptionsEnabled(true);
     recorder_.clearOverflow();
     settle(WriteResult::ok(), rows_->count() - 1);
 }

@@ -14,6 +14,7 @@ class QListWidget;
 namespace vkm {
 
 class InputCapture;
+class DelayChoice;
 class MacroInsertPanel;
 
 // Page 4: the PC macro list (the library), the mouse macro list (the onboard macros), the event rows of
@@ -35,8 +36,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QListWidget* addList(const QString& name);
-    QFrame* addPanel(const QString& name, const QStringList& buttons);
     void hidePanels();
     void showPanel(QFrame* panel, const QPoint& globalPosition);
 
@@ -75,7 +74,6 @@ private:
     void insertRecordClicked();
     void stopInsertRecording();
     void setDelayOptionsVisible(bool visible);
-    void chooseDelayMode(macro::DelayMode mode);
     bool ensureCapture();
 
     QListWidget* libraryList_ = nullptr; // LB_PCMacroName
@@ -86,10 +84,9 @@ private:
     QFrame* rowPanel_ = nullptr;         // Pnl_DevContent
     ImagePair newButton_;
     ImagePair recordButton_;
-    ImagePair fireButton_; // Btn_OpenFirePage: the way to the fire page
-    ImagePair delayOptions_[3];
+    ImagePair fireButton_;                    // Btn_OpenFirePage: the way to the fire page
     QLabel* delayTitle_ = nullptr;            // lbl_DelayTime
-    QLineEdit* delayField_ = nullptr;         // Edt_Delay
+    DelayChoice* delays_ = nullptr;           // the recording's delay options and Edt_Delay
     QLabel* hint_ = nullptr;                  // lbl_RecordHint
     QWidget* dialogOverlay_ = nullptr;        // Disable_All_4_1
     MacroInsertPanel* insertPanel_ = nullptr; // Gb_Insert
@@ -97,7 +94,6 @@ private:
     bool insertRecording_ = false;
 
     QStringList script_; // mmo_macro
-    macro::DelayMode delayMode_ = macro::DelayMode::Recorded;
     macro::MacroRecorder recorder_;
     std::unique_ptr<InputCapture> capture_;
 };

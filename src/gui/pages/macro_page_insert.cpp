@@ -1,5 +1,6 @@
 // The insert panel's share of the macro page: opening and closing the panel, its OK and Cancel, and
 // insert recording.
+#include "gui/delay_choice.h"
 #include "gui/pages/macro_insert_panel.h"
 #include "gui/pages/macro_page.h"
 #include "macros/library_edits.h"
@@ -21,9 +22,8 @@ void MacroPage::lockForInsert(bool locked)
 void MacroPage::setDelayOptionsVisible(bool visible)
 {
     delayTitle_->setVisible(visible);
-    delayField_->setVisible(visible);
-    for (const ImagePair& option : delayOptions_)
-        option.setVisible(visible);
+    delays_->field()->setVisible(visible);
+    delays_->setOptionsVisible(visible);
 }
 
 void MacroPage::insertClicked()
@@ -80,7 +80,7 @@ void MacroPage::insertRecordClicked()
     const int slot = selectedSlot();
     const int row = rows_->currentRow();
     const macro::DelayOptions delays = insertPanel_->delayOptions();
-    const bool noDelay = delayMode_ == macro::DelayMode::None || delays.mode == macro::DelayMode::None;
+    const bool noDelay = delays_->mode() == macro::DelayMode::None || delays.mode == macro::DelayMode::None;
     if (slot < 0 || row < 0 || recorder_.overflowed() || !ensureCapture())
         return;
     const int used = slotStreamLength(context().state.macroLibrary.entries[std::size_t(slot)]) - 1;

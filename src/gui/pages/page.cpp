@@ -39,7 +39,8 @@ void Page::applyLayoutAndLanguage()
         background_->resize(size());
     }
     if (picture_) {
-        showPicture();
+        if (!isHidden())
+            showPicture();
         // Img_P1..Img_P6 sit where the layout says (P1_X..P6_Y); the engineering page has no picture.
         picture_->move(context_.layout.section().position(QStringLiteral("P%1").arg(group_), picture_->pos()));
     }
@@ -52,8 +53,23 @@ void Page::showPicture()
 {
     if (!picture_)
         return;
-    picture_->setPixmap(skinPicture(pagePicture(group_, context_.state.setNumber)));
+    const QString name = pagePicture(group_, context_.state.setNumber);
+    if (name == pictureName_)
+        return;
+    picture_->setPixmap(loadSkinPicture(name));
     picture_->adjustSize();
+    pictureName_ = name;
+}
+
+void Page::setShown(bool shown)
+{
+    if (shown) {
+        showPicture();
+    } else if (picture_ && !pictureName_.isEmpty()) {
+        picture_->clear();
+        pictureName_.clear();
+    }
+    setVisible(shown);
 }
 
 void Page::setBlocked(bool blocked)

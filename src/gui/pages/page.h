@@ -30,6 +30,8 @@ public:
     void applyLayoutAndLanguage();
     // Shows the page's picture in the set in force (also after a hover changed it).
     void showPicture();
+    // Shows or hides the page. Only the page shown holds its picture decoded; a hidden page lets go of it.
+    void setShown(bool shown);
     // The overlay over the whole page (the five ordinary pages have one).
     void setBlocked(bool blocked);
     bool blocked() const;
@@ -54,6 +56,7 @@ private:
     PageContext& context_;
     QLabel* background_ = nullptr; // Img_Base_<group>
     QLabel* picture_ = nullptr;    // Img_P<group>
+    QString pictureName_;          // the picture picture_ holds, empty while it holds none
     QLabel* overlay_ = nullptr;    // Disable_All_<group>
 };
 

@@ -1,0 +1,79 @@
+#include "gui/window_mask.h"
+
+#include "base/file_store.h"
+#include "base/resources.h"
+
+#include <QBitmap>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QStandardPaths>
+
+namespace vkm {
+
+namespace {
+constexpr quint32 MaskFileTag = 0x564b4d31; // "VKM1": a region of rectangles follows
+constexpr qint64 MaskFileLimit = 1 << 20;
+
+QRegion computedMask(const QPixmap& picture)
+{
+    return QRegion(picture.createMaskFromColor(QColor(128, 0, 0), Qt::MaskInColor));
+}
+
+// The region kept at `path`, or an empty one when there is none or it does not fit `bounds`.
+QRegion cachedMask(const QString& path, const QRect& bounds)
+{
+    QString error;
+    const std::optional<QByteArray> bytes = readWholeFile(path, &error, MaskFileLimit);
+    if (!bytes)
+        return {};
+    QDataStream in(*bytes);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 tag = 0;
+    QRegion region;
+    in >> tag >> region;
+    if (in.status() != QDataStream::Ok || tag != MaskFileTag || !in.atEnd() || !bounds.contains(region.boundingRect()))
+        return {};
+    return region;
+}
+
+void keepMask(const QString& path, const QRegion& region)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << MaskFileTag << region;
+    // A cache that cannot be written only costs the next start the scan.
+    const QString folder = QFileInfo(path).absolutePath();
+    QString error;
+    if (!QDir().mkpath(folder))
+        qWarning("Cannot create the folder %s", qPrintable(folder));
+    else if (!writeFileAtomically(path, bytes, &error))
+        qWarning("%s", qPrintable(error));
+}
+} // namespace
+
+QString maskCachePath(const QByteArray& fileBytes)
+{
+    const QByteArray hash = QCryptographicHash::hash(fileBytes, QCryptographicHash::Sha256).toHex();
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/window-masks/") +
+           QString::fromLatin1(hash) + QStringLiteral(".region");
+}
+
+QRegion maroonMask(const QString& name, const QPixmap& picture)
+{
+    const QByteArray fileBytes = loadResource(name);
+    if (fileBytes.isEmpty())
+        return computedMask(picture);
+    const QString path = maskCachePath(fileBytes);
+    const QRegion cached = cachedMask(path, picture.rect());
+    if (!cached.isEmpty())
+        return cached;
+    const QRegion region = computedMask(picture);
+    keepMask(path, region);
+    return region;
+}
+
+} // namespace vkm
