@@ -233,22 +233,21 @@ void EngineeringFieldsPage::restoreDefaultsClicked()
 
 void EngineeringFieldsPage::importBaseMacroClicked()
 {
-    emit menusHideRequested();
-    const QString path = fileDialogs::ask(window(), fileDialogs::Purpose::Open, BinaryFilter);
-    if (path.isEmpty() || context().exchange.busy())
-        return;
-    QString error;
-    bool imported = false;
-    {
-        WindowExchange::Scope exchange(context().exchange);
+    importChosenFile([this](const QString& path, QString* error) {
         AppState& state = context().state;
-        imported = importRawMacroAreaFile(state, state.onboardMacros, path, context().memory, &error);
-    }
-    if (!imported && !error.isEmpty())
-        emit resultReady(WriteResult::refused(error));
+        return importRawMacroAreaFile(state, state.onboardMacros, path, context().memory, error);
+    });
 }
 
 void EngineeringFieldsPage::importGunMacroClicked()
+{
+    importChosenFile([this](const QString& path, QString* error) {
+        AppState& state = context().state;
+        return importGunMacroFile(state, state.fireMacros, path, context().memory, error);
+    });
+}
+
+void EngineeringFieldsPage::importChosenFile(const std::function<bool(const QString&, QString*)>& import)
 {
     emit menusHideRequested();
     const QString path = fileDialogs::ask(window(), fileDialogs::Purpose::Open, BinaryFilter);
@@ -258,8 +257,7 @@ void EngineeringFieldsPage::importGunMacroClicked()
     bool imported = false;
     {
         WindowExchange::Scope exchange(context().exchange);
-        AppState& state = context().state;
-        imported = importGunMacroFile(state, state.fireMacros, path, context().memory, &error);
+        imported = import(path, &error);
     }
     if (!imported && !error.isEmpty())
         emit resultReady(WriteResult::refused(error));

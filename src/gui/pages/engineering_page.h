@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QTabWidget;
@@ -49,6 +50,8 @@ private:
     void restoreDefaultsClicked();
     void importBaseMacroClicked();
     void importGunMacroClicked();
+    // Asks for a file and runs `import` on it while the exchange is held; a refusal is shown.
+    void importChosenFile(const std::function<bool(const QString&, QString*)>& import);
     void programPatchCodeClicked();
     void restartMouse();
     void changeLedTypeClicked(LedType type);
