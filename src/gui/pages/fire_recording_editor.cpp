@@ -182,13 +182,7 @@ void FireRecordingEditor::showRecord()
 
 void FireRecordingEditor::showRows(int selectRow)
 {
-    rows_->clear();
-    for (qsizetype i = 1; i < script_.size(); ++i) {
-        auto* item = new QListWidgetItem(macro::rowText(script_[i]), rows_);
-        item->setData(MacroRowDelegate::LineRole, script_[i]);
-    }
-    if (selectRow >= 0 && selectRow < rows_->count())
-        rows_->setCurrentRow(selectRow);
+    showEventRows(rows_, script_, selectRow);
 }
 
 // The script into the record; a script that no longer fits leaves the record as it was and is shown

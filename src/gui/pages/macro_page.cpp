@@ -292,13 +292,7 @@ bool MacroPage::eventFilter(QObject* watched, QEvent* event)
 
 void MacroPage::showScript(int selectRow)
 {
-    rows_->clear();
-    for (qsizetype i = 1; i < script_.size(); ++i) {
-        auto* item = new QListWidgetItem(macro::rowText(script_[i]), rows_);
-        item->setData(MacroRowDelegate::LineRole, script_[i]);
-    }
-    if (selectRow >= 0 && selectRow < rows_->count())
-        rows_->setCurrentRow(selectRow);
+    showEventRows(rows_, script_, selectRow);
 }
 
 void MacroPage::showLibraryMacro()

@@ -1,8 +1,10 @@
 #include "gui/pages/macro_row_delegate.h"
 
 #include "macros/event_lines.h"
+#include "macros/script_editing.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -133,6 +135,17 @@ void MacroRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setFont(option.font);
     painter->drawText(row.adjusted(side + 12, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, plain.text);
     painter->restore();
+}
+
+void showEventRows(QListWidget* rows, const QStringList& script, int selectRow)
+{
+    rows->clear();
+    for (qsizetype i = 1; i < script.size(); ++i) {
+        auto* item = new QListWidgetItem(macro::rowText(script[i]), rows);
+        item->setData(MacroRowDelegate::LineRole, script[i]);
+    }
+    if (selectRow >= 0 && selectRow < rows->count())
+        rows->setCurrentRow(selectRow);
 }
 
 } // namespace vkm

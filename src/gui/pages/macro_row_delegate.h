@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QStringList>
 #include <QStyledItemDelegate>
+
+class QListWidget;
 
 namespace vkm {
 
@@ -16,5 +19,9 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
+
+// Fills `rows` with one row per event line of `script` after its first (the name line), each carrying its
+// line for the delegate, and selects row `selectRow` when there is one.
+void showEventRows(QListWidget* rows, const QStringList& script, int selectRow);
 
 } // namespace vkm
