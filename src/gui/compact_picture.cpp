@@ -60,6 +60,20 @@ QList<QRgb> paletteOf(const QImage& picture)
     }
     return palette;
 }
+
+// Each channel to the nearest of the 32 (green 64) levels two bytes a pixel hold, rather than cut down to them.
+QImage twoBytesAPixel(const QImage& opaque)
+{
+    QImage compact(opaque.size(), QImage::Format_RGB16);
+    const auto level = [](int value, int top) { return (value * top + 127) / 255; };
+    for (int y = 0; y < opaque.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
+        auto* out = reinterpret_cast<quint16*>(compact.scanLine(y));
+        for (int x = 0; x < opaque.width(); ++x)
+            out[x] = quint16(level(qRed(in[x]), 31) << 11 | level(qGreen(in[x]), 63) << 5 | level(qBlue(in[x]), 31));
+    }
+    return compact;
+}
 } // namespace
 
 QImage compactPicture(const QImage& picture)
@@ -69,7 +83,7 @@ QImage compactPicture(const QImage& picture)
     const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
     const QList<QRgb> palette = paletteOf(opaque);
     if (palette.isEmpty())
-        return opaque.convertToFormat(QImage::Format_RGB888);
+        return twoBytesAPixel(opaque);
     return opaque.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
