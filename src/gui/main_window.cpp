@@ -235,7 +235,7 @@ void MainWindow::createSelections()
 void MainWindow::shapeWindow()
 {
     const QString name = QStringLiteral("L1_BackGround");
-    const QPixmap background = skinPicture(name);
+    const QImage background = compactSkinPicture(name);
     ordinarySize_ = background.isNull() ? FallbackSize : background.size();
     setFixedSize(ordinarySize_);
     maskMaroonPixels(this, name, background);

@@ -71,7 +71,7 @@ void MainWindow::fitWindowToPage(int group)
         return;
     }
     const QString name = QStringLiteral("L1_BackGround");
-    maskMaroonPixels(this, name, skinPicture(name));
+    maskMaroonPixels(this, name, compactSkinPicture(name));
 }
 
 } // namespace vkm

@@ -1,6 +1,7 @@
 #include "gui/skin.h"
 
 #include "base/resources.h"
+#include "gui/compact_picture.h"
 #include "gui/window_mask.h"
 
 #include <QHash>
@@ -20,6 +21,13 @@ QHash<QString, QPixmap>& keptPictures()
     return kept;
 }
 
+// Large pictures decoded once and kept in compact form, by lower-case name.
+QHash<QString, QImage>& keptCompactPictures()
+{
+    static QHash<QString, QImage> kept;
+    return kept;
+}
+
 // Pictures being decoded on other threads, by lower-case name, until they are asked for.
 std::map<QString, std::future<QImage>>& picturesAhead()
 {
@@ -34,14 +42,30 @@ QImage decodedPicture(const QString& path)
         picture.load(path);
     return picture;
 }
+
+QImage compactDecodedPicture(const QString& path)
+{
+    return compactPicture(decodedPicture(path));
+}
+
+// The picture decoded ahead under `name`, or a null image when none was.
+QImage takeDecodedAhead(const QString& name)
+{
+    const auto ahead = picturesAhead().find(name.toLower());
+    if (ahead == picturesAhead().end())
+        return {};
+    QImage decoded = ahead->second.get();
+    picturesAhead().erase(ahead);
+    return decoded;
+}
 } // namespace
 
 void decodeSkinPicturesAhead(const QStringList& names)
 {
     for (const QString& name : names) {
         const QString key = name.toLower();
-        if (!keptPictures().contains(key) && !picturesAhead().count(key))
-            picturesAhead().emplace(key, std::async(std::launch::async, decodedPicture, findResource(name)));
+        if (!keptPictures().contains(key) && !keptCompactPictures().contains(key) && !picturesAhead().count(key))
+            picturesAhead().emplace(key, std::async(std::launch::async, compactDecodedPicture, findResource(name)));
     }
 }
 
@@ -58,11 +82,8 @@ QPixmap skinPicture(const QString& name)
 
 QPixmap loadSkinPicture(const QString& name)
 {
-    if (const auto ahead = picturesAhead().find(name.toLower()); ahead != picturesAhead().end()) {
-        QImage decoded = ahead->second.get();
-        picturesAhead().erase(ahead);
+    if (QImage decoded = takeDecodedAhead(name); !decoded.isNull())
         return QPixmap::fromImage(std::move(decoded));
-    }
     QPixmap picture;
     const QString path = findResource(name);
     if (!path.isEmpty())
@@ -70,7 +91,25 @@ QPixmap loadSkinPicture(const QString& name)
     return picture;
 }
 
-void maskMaroonPixels(QWidget* window, const QString& name, const QPixmap& background)
+QImage compactSkinPicture(const QString& name)
+{
+    const QString key = name.toLower();
+    auto it = keptCompactPictures().constFind(key);
+    if (it != keptCompactPictures().constEnd())
+        return *it;
+    const QImage picture = loadCompactSkinPicture(name);
+    keptCompactPictures().insert(key, picture);
+    return picture;
+}
+
+QImage loadCompactSkinPicture(const QString& name)
+{
+    if (QImage decoded = takeDecodedAhead(name); !decoded.isNull())
+        return decoded;
+    return compactDecodedPicture(findResource(name));
+}
+
+void maskMaroonPixels(QWidget* window, const QString& name, const QImage& background)
 {
     if (!background.isNull())
         window->setMask(maroonMask(name, background));
@@ -84,7 +123,7 @@ void showMessageSkin(QWidget* window)
     base->setPixmap(background);
     window->resize(background.isNull() ? QSize(420, 220) : background.size());
     base->resize(window->size());
-    maskMaroonPixels(window, name, background);
+    maskMaroonPixels(window, name, background.toImage());
 }
 
 QString colourName(const RgbColor& colour)

@@ -2,6 +2,7 @@
 
 #include "shell/layout_ini.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -15,12 +16,18 @@ namespace vkm {
 QPixmap skinPicture(const QString& name);
 // The same, decoded on every call and not kept: for the large pictures only one page or dialog shows at a time.
 QPixmap loadSkinPicture(const QString& name);
-// Starts decoding `names` on other threads; the next skinPicture or loadSkinPicture of each takes the result.
+// A large skin picture in compact form (see compactPicture), for a PictureLabel: decoded once and kept, for the
+// background every page shares.
+QImage compactSkinPicture(const QString& name);
+// The same, decoded on every call and not kept: for the picture only the page shown holds.
+QImage loadCompactSkinPicture(const QString& name);
+// Starts decoding `names` on other threads, in compact form; the next skinPicture, loadSkinPicture,
+// compactSkinPicture or loadCompactSkinPicture of each takes the result.
 // Only for pictures that are sure to be asked for: one never asked for stays decoded.
 void decodeSkinPicturesAhead(const QStringList& names);
 
 // Makes the maroon (128, 0, 0) pixels of skin picture `name` (decoded as `background`) see-through in `window`.
-void maskMaroonPixels(QWidget* window, const QString& name, const QPixmap& background);
+void maskMaroonPixels(QWidget* window, const QString& name, const QImage& background);
 
 // A skinned message window: the "Msg" picture behind everything, the window its size (420 x 220 without the
 // picture), its maroon pixels see-through.

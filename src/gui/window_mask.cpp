@@ -8,7 +8,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
-#include <QPixmap>
+#include <QImage>
 #include <QStandardPaths>
 
 namespace vkm {
@@ -17,9 +17,9 @@ namespace {
 constexpr quint32 MaskFileTag = 0x564b4d31; // "VKM1": a region of rectangles follows
 constexpr qint64 MaskFileLimit = 1 << 20;
 
-QRegion computedMask(const QPixmap& picture)
+QRegion computedMask(const QImage& picture)
 {
-    return QRegion(picture.createMaskFromColor(QColor(128, 0, 0), Qt::MaskInColor));
+    return QRegion(QBitmap::fromImage(picture.createMaskFromColor(qRgb(128, 0, 0), Qt::MaskInColor)));
 }
 
 // The region kept at `path`, or an empty one when there is none or it does not fit `bounds`.
@@ -62,7 +62,7 @@ QString maskCachePath(const QByteArray& fileBytes)
            QString::fromLatin1(hash) + QStringLiteral(".region");
 }
 
-QRegion maroonMask(const QString& name, const QPixmap& picture)
+QRegion maroonMask(const QString& name, const QImage& picture)
 {
     const QByteArray fileBytes = loadResource(name);
     if (fileBytes.isEmpty())

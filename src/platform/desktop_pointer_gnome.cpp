@@ -4,11 +4,60 @@
 #include "platform/desktop_pointer.h"
 
 #include <algorithm>
+#include <dlfcn.h>
+#include <optional>
 
 namespace vkm {
 
 namespace {
 constexpr const char* MouseSchema = "org.gnome.desktop.peripherals.mouse";
+
+// The settings library's functions, looked up when GNOME's settings are first written rather than linked:
+// the library and those it brings with it cost about 1 MB of every start that never writes them.
+struct SettingsLibrary {
+    decltype(&g_settings_schema_source_get_default) defaultSchemaSource = nullptr;
+    decltype(&g_settings_schema_source_lookup) lookupSchema = nullptr;
+    decltype(&g_settings_schema_unref) releaseSchema = nullptr;
+    decltype(&g_settings_new) openSettings = nullptr;
+    decltype(&g_settings_set_double) setDouble = nullptr;
+    decltype(&g_settings_set_string) setString = nullptr;
+    decltype(&g_settings_set_int) setInt = nullptr;
+    decltype(&g_settings_sync) sync = nullptr;
+    decltype(&g_object_unref) releaseObject = nullptr;
+};
+
+template <typename Function> bool lookUp(void* library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Loaded once and kept: the library registers types and may start threads that outlive a call.
+std::optional<SettingsLibrary> loadSettingsLibrary()
+{
+    void* library = dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return std::nullopt;
+    SettingsLibrary functions;
+    const bool found = lookUp(library, "g_settings_schema_source_get_default", functions.defaultSchemaSource) &&
+                       lookUp(library, "g_settings_schema_source_lookup", functions.lookupSchema) &&
+                       lookUp(library, "g_settings_schema_unref", functions.releaseSchema) &&
+                       lookUp(library, "g_settings_new", functions.openSettings) &&
+                       lookUp(library, "g_settings_set_double", functions.setDouble) &&
+                       lookUp(library, "g_settings_set_string", functions.setString) &&
+                       lookUp(library, "g_settings_set_int", functions.setInt) &&
+                       lookUp(library, "g_settings_sync", functions.sync) &&
+                       lookUp(library, "g_object_unref", functions.releaseObject);
+    if (!found)
+        return std::nullopt;
+    return functions;
+}
+
+const SettingsLibrary* settingsLibrary()
+{
+    static const std::optional<SettingsLibrary> library = loadSettingsLibrary();
+    return library ? &*library : nullptr;
+}
 } // namespace
 
 double desktopPointerSpeed(const PointerSettings& settings)
@@ -18,18 +67,21 @@ double desktopPointerSpeed(const PointerSettings& settings)
 
 DesktopPointerReach applyToGnome(const PointerSettings& settings)
 {
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    GSettingsSchema* schema = source ? g_settings_schema_source_lookup(source, MouseSchema, TRUE) : nullptr;
+    const SettingsLibrary* gio = settingsLibrary();
+    if (!gio)
+        return {};
+    GSettingsSchemaSource* source = gio->defaultSchemaSource();
+    GSettingsSchema* schema = source ? gio->lookupSchema(source, MouseSchema, TRUE) : nullptr;
     if (!schema)
         return {};
-    g_settings_schema_unref(schema);
-    GSettings* mouse = g_settings_new(MouseSchema);
+    gio->releaseSchema(schema);
+    GSettings* mouse = gio->openSettings(MouseSchema);
     DesktopPointerReach reach;
-    reach.speed = g_settings_set_double(mouse, "speed", desktopPointerSpeed(settings));
-    reach.acceleration = g_settings_set_string(mouse, "accel-profile", settings.acceleration() ? "adaptive" : "flat");
-    reach.doubleClick = g_settings_set_int(mouse, "double-click", settings.doubleClickTime());
-    g_settings_sync();
-    g_object_unref(mouse);
+    reach.speed = gio->setDouble(mouse, "speed", desktopPointerSpeed(settings));
+    reach.acceleration = gio->setString(mouse, "accel-profile", settings.acceleration() ? "adaptive" : "flat");
+    reach.doubleClick = gio->setInt(mouse, "double-click", settings.doubleClickTime());
+    gio->sync();
+    gio->releaseObject(mouse);
     return reach;
 }
 

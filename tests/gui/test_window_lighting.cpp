@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "gui/colour_dialogs.h"
+#include "gui/picture_label.h"
 #include "gui/skin.h"
 #include "image/section_checksum.h"
 
@@ -58,7 +59,8 @@ TEST_F(WindowLighting, TheLightButtonShowsTheLightingPageInSetThreeOnly)
     }
     clickBar("Breath");
     EXPECT_EQ(window->currentPage(), 3);
-    EXPECT_TRUE(showsPicture(QStringLiteral("Img_P3"), "L3_Back3"));
+    EXPECT_EQ(control<PictureLabel>(QStringLiteral("Img_P3"))->picture(),
+              loadCompactSkinPicture(QStringLiteral("L3_Back3")));
     EXPECT_TRUE(showsPicture(QStringLiteral("Img_Breath_3"), "SetS_03"));
     EXPECT_TRUE(shownMessages.isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include "base/resources.h"
+#include "gui/picture_label.h"
 #include "gui/window_mask.h"
 
 #include <QDataStream>
@@ -30,7 +31,10 @@ protected:
         out << tag << region;
         return bytes;
     }
-    bool holdsPicture(int group) { return !control<QLabel>(QStringLiteral("Img_P%1").arg(group))->pixmap().isNull(); }
+    bool holdsPicture(int group)
+    {
+        return !control<PictureLabel>(QStringLiteral("Img_P%1").arg(group))->picture().isNull();
+    }
 };
 
 TEST_F(WindowStart, PagesAreBuiltWhenFirstShownAndOnlyTheShownOneHoldsItsPicture)

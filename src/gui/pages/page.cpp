@@ -1,5 +1,6 @@
 #include "gui/pages/page.h"
 
+#include "gui/picture_label.h"
 #include "gui/skin.h"
 #include "shell/page_navigation.h"
 
@@ -21,9 +22,9 @@ Page::Page(int group, PageContext& context, QWidget* parent) : QWidget(parent), 
     setObjectName(pageGroupName(group));
     if (group == EngineeringPage)
         return;
-    background_ = new QLabel(this);
+    background_ = new PictureLabel(this);
     background_->setObjectName(QStringLiteral("Img_Base_%1").arg(group));
-    picture_ = new QLabel(this);
+    picture_ = new PictureLabel(this);
     picture_->setObjectName(pagePictureImage(group));
     if (group <= OrdinaryPages) {
         overlay_ = new QLabel(this); // an empty label on top swallows the clicks meant for the page
@@ -35,7 +36,7 @@ Page::Page(int group, PageContext& context, QWidget* parent) : QWidget(parent), 
 void Page::applyLayoutAndLanguage()
 {
     if (background_) {
-        background_->setPixmap(skinPicture(setPicture("BackGround", context_.state.setNumber)));
+        background_->setPicture(compactSkinPicture(setPicture("BackGround", context_.state.setNumber)));
         background_->resize(size());
     }
     if (picture_) {
@@ -56,8 +57,7 @@ void Page::showPicture()
     const QString name = pagePicture(group_, context_.state.setNumber);
     if (name == pictureName_)
         return;
-    picture_->setPixmap(loadSkinPicture(name));
-    picture_->adjustSize();
+    picture_->setPicture(loadCompactSkinPicture(name));
     pictureName_ = name;
 }
 
@@ -66,7 +66,7 @@ void Page::setShown(bool shown)
     if (shown) {
         showPicture();
     } else if (picture_ && !pictureName_.isEmpty()) {
-        picture_->clear();
+        picture_->setPicture({});
         pictureName_.clear();
     }
     setVisible(shown);

@@ -10,6 +10,8 @@ class QLabel;
 
 namespace vkm {
 
+class PictureLabel;
+
 // A whole-image operation a page asks the host to run: the host closes the menus, blocks the pages, shows
 // the loading window, runs it with the callbacks that refresh the pages and find the restarted mouse,
 // then shows its result.
@@ -54,10 +56,10 @@ protected:
 private:
     int group_;
     PageContext& context_;
-    QLabel* background_ = nullptr; // Img_Base_<group>
-    QLabel* picture_ = nullptr;    // Img_P<group>
-    QString pictureName_;          // the picture picture_ holds, empty while it holds none
-    QLabel* overlay_ = nullptr;    // Disable_All_<group>
+    PictureLabel* background_ = nullptr; // Img_Base_<group>
+    PictureLabel* picture_ = nullptr;    // Img_P<group>
+    QString pictureName_;                // the picture picture_ holds, empty while it holds none
+    QLabel* overlay_ = nullptr;          // Disable_All_<group>
 };
 
 } // namespace vkm
