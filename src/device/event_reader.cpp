@@ -46,9 +46,11 @@ void EventReader::stop()
 void EventReader::run()
 {
     std::array<std::uint8_t, LongestInputReport> report{};
-    while (!stopping_) {
-        // Cleared before looking, so a change made after the look still ends the wait below.
+    for (;;) {
+        // Cleared before looking, so a change made after the look (a stop too) still ends the wait below.
         wake_.clear();
+        if (stopping_)
+            break;
         if (statusRefresh_ || !link_.hasEventHandle()) {
             wake_.wait();
         } else {

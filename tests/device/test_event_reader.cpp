@@ -97,6 +97,18 @@ TEST_F(EventReaderTest, ThreadReadsTheMouseAndStopsCleanly)
     EXPECT_FALSE(reader.isRunning());
 }
 
+// A stop that lands between the reader's look at its stop flag and its wait must still end the wait: with
+// the look before the wake-up is cleared, one of these stops now and then waited for ever.
+TEST_F(EventReaderTest, AStopRightAfterTheStartIsNeverLost)
+{
+    ASSERT_TRUE(connect());
+    for (int i = 0; i < 3000; ++i) {
+        reader.start();
+        reader.stop();
+    }
+    EXPECT_FALSE(reader.isRunning());
+}
+
 TEST_F(EventReaderTest, WaitsWithoutReadingWhileNoMouseIsOpen)
 {
     reader.start();
