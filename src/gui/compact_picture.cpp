@@ -61,16 +61,21 @@ QList<QRgb> paletteOf(const QImage& picture)
     return palette;
 }
 
-// Each channel to the nearest of the 32 (green 64) levels two bytes a pixel hold, rather than cut down to them.
+// Each channel cut to one of the 32 (green 64) levels two bytes a pixel hold, after a push of up to just under
+// one level from a 4 × 4 ordered pattern: slow gradients (the glows of the pictures) come out as a fine even
+// grain that keeps their local average, instead of rings where one level gives way to the next.
 QImage twoBytesAPixel(const QImage& opaque)
 {
+    static constexpr int Pattern[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     QImage compact(opaque.size(), QImage::Format_RGB16);
-    const auto level = [](int value, int top) { return (value * top + 127) / 255; };
     for (int y = 0; y < opaque.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
         auto* out = reinterpret_cast<quint16*>(compact.scanLine(y));
-        for (int x = 0; x < opaque.width(); ++x)
+        for (int x = 0; x < opaque.width(); ++x) {
+            const int push = 2 * Pattern[y % 4][x % 4] + 1; // in 32nds of a level
+            const auto level = [push](int value, int top) { return (value * top * 32 + push * 255) / (255 * 32); };
             out[x] = quint16(level(qRed(in[x]), 31) << 11 | level(qGreen(in[x]), 63) << 5 | level(qBlue(in[x]), 31));
+        }
     }
     return compact;
 }
