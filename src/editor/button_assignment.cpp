@@ -65,6 +65,17 @@ WriteResult assignGridButton(AppState& state, MemoryCommands& memory, int profil
     return assignButton(state, memory, profile, button, code, gridViewKeepsLeftButton(profile));
 }
 
+WriteResult assignFireScriptToGridButton(AppState& state, MemoryCommands& memory, int profile, int button, int entry)
+{
+    const bool used = entry >= 0 && entry < static_cast<int>(FireScriptCount) &&
+                      !state.fireScripts.codes[static_cast<std::size_t>(entry)].isEmpty() &&
+                      state.fireScripts.codes[static_cast<std::size_t>(entry)] != QLatin1String("00000000");
+    if (!used)
+        return WriteResult::refused(QStringLiteral("Fire macro script %1 is not in the script list.").arg(entry + 1));
+    return assignButton(state, memory, profile, button, state.fireScripts.codes[static_cast<std::size_t>(entry)],
+                        false);
+}
+
 WriteResult assignComboSlot(AppState& state, MemoryCommands& memory, int slot, const QString& code)
 {
     if (slot < 0 || slot >= ComboCount)

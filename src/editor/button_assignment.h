@@ -23,6 +23,11 @@ WriteResult assignPictureViewButton(AppState& state, MemoryCommands& memory, int
 // The same for a key button of the engineering grid, where the rule covers office mode only.
 WriteResult assignGridButton(AppState& state, MemoryCommands& memory, int profile, int button, const QString& code);
 
+// Script entry `entry` (0..9) of the fire macro script list for a key button of the engineering grid: the
+// script's code is stored without the left-button rule, then the profile commit runs. An unused entry is
+// refused in plain words.
+WriteResult assignFireScriptToGridButton(AppState& state, MemoryCommands& memory, int profile, int button, int entry);
+
 // A code for combination-key slot `slot` (0..8): stored as text and as the four Vendor bytes at
 // 127 + 4 slot, written to the live configuration at that offset, then the profile commit; both writes are
 // left out while writes are suppressed.

@@ -88,17 +88,26 @@ void KeyMenuWidget::build()
                 emit entryChosen(*item);
         });
     }
-    macroList_ = new QListWidget(window_);
-    macroList_->setObjectName(MacroChooserName);
-    macroList_->setMouseTracking(true);
-    macroList_->viewport()->installEventFilter(this);
-    macroList_->setItemDelegate(new RollingItemDelegate(roller_, look_, macroList_));
-    macroList_->hide();
+    macroList_ = createList(MacroChooserName);
     connect(macroList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (item->flags().testFlag(Qt::ItemIsEnabled))
             emit macroChosen(macroList_->row(item));
     });
+    scriptList_ = createList(ScriptListName);
+    connect(scriptList_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit scriptChosen(scriptList_->row(item)); });
     showLook();
+}
+
+QListWidget* KeyMenuWidget::createList(const QString& name)
+{
+    auto* list = new QListWidget(window_);
+    list->setObjectName(name);
+    list->setMouseTracking(true);
+    list->viewport()->installEventFilter(this);
+    list->setItemDelegate(new RollingItemDelegate(roller_, look_, list));
+    list->hide();
+    return list;
 }
 
 void KeyMenuWidget::setListRoller(const CaptionRoller* roller,
@@ -154,6 +163,7 @@ void KeyMenuWidget::showLook()
     const LanguageTable& table = *table_;
     const KeyMenuLook& look = look_;
     fillMacroList();
+    fillScriptList();
     for (const MenuEntry& entry : keyMenuEntries()) {
         CaptionLabel* label = entries_.value(entry.name);
         label->setText(menuEntryCaption(entry, table));
@@ -173,8 +183,10 @@ void KeyMenuWidget::showLook()
                                  .arg(MenuBorderWidth)
                                  .arg(colourName(look.border), colourName(look.text), colourName(look.hoverText),
                                       colourName(look.hoverBackground)));
-    macroList_->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid %3; }")
-                                  .arg(colourName(look.background), colourName(look.text), colourName(look.border)));
+    const QString listStyle = QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid %3; }")
+                                  .arg(colourName(look.background), colourName(look.text), colourName(look.border));
+    macroList_->setStyleSheet(listStyle);
+    scriptList_->setStyleSheet(listStyle);
     layoutPanels();
 }
 
@@ -199,6 +211,20 @@ void KeyMenuWidget::setMacroNames(const QStringList& names)
     macroNames_ = names;
     if (macroList_)
         fillMacroList();
+}
+
+void KeyMenuWidget::setScriptNames(const QStringList& names)
+{
+    scriptNames_ = names;
+    if (scriptList_)
+        fillScriptList();
+}
+
+void KeyMenuWidget::fillScriptList()
+{
+    scriptList_->clear();
+    scriptList_->addItems(scriptNames_);
+    scriptList_->resize(panelWidth(ScriptListName, look_), int(scriptList_->count()) * MenuEntryHeight + 4);
 }
 
 void KeyMenuWidget::fillMacroList()
@@ -253,6 +279,7 @@ void KeyMenuWidget::hideAll()
     for (QFrame* panel : panels_)
         panel->hide();
     macroList_->hide();
+    scriptList_->hide();
     for (CaptionLabel* label : entries_)
         styleEntry(label, false);
 }
@@ -266,6 +293,8 @@ QWidget* KeyMenuWidget::popup(const QString& name) const
 {
     if (name == MacroChooserName)
         return macroList_;
+    if (name == ScriptListName)
+        return scriptList_;
     return panels_.value(name);
 }
 
@@ -274,7 +303,7 @@ void KeyMenuWidget::hover(const MenuEntry& entry, bool entered)
     styleEntry(entries_.value(entry.name), entered);
     if (!entered)
         return;
-    const QStringList open = popupsAfterHover(entry, {macroList_->count() > 0, false});
+    const QStringList open = popupsAfterHover(entry, {macroList_->count() > 0, scriptList_->count() > 0});
     for (const QString& name : keyMenuPopups())
         if (!open.contains(name))
             if (QWidget* widget = popup(name))

@@ -35,6 +35,8 @@ public:
     void setForm(const MenuForm& form);
     // The onboard macro names offered by Key_Macro; with none, the chooser shows one greyed line saying so.
     void setMacroNames(const QStringList& names);
+    // The fire macro scripts offered by Key_TLFireMacro (grid view); with none, it opens nothing.
+    void setScriptNames(const QStringList& names);
 
     // Shows Pnl_Main with its top-left at `position` (window coordinates).
     void openAt(QPoint position);
@@ -51,7 +53,8 @@ public:
 
 signals:
     void entryChosen(const MenuEntry& entry);
-    void macroChosen(int index); // 0-based row of the chooser list
+    void macroChosen(int index);  // 0-based row of the chooser list
+    void scriptChosen(int index); // 0-based row of the script list
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +65,8 @@ private:
     void showLook();
     void layoutPanels();
     void fillMacroList();
+    void fillScriptList();
+    QListWidget* createList(const QString& name);
     void hover(const MenuEntry& entry, bool entered);
     void showPopup(const QString& name, const MenuEntry& from);
     QWidget* popup(const QString& name) const;
@@ -71,8 +76,10 @@ private:
     QHash<QString, QFrame*> panels_;
     QHash<QString, CaptionLabel*> entries_;
     QHash<QString, QLabel*> markers_;
-    QListWidget* macroList_ = nullptr; // null until the menu is built
+    QListWidget* macroList_ = nullptr;  // LB_Name; null until the menu is built
+    QListWidget* scriptList_ = nullptr; // LB_Script
     QStringList macroNames_;
+    QStringList scriptNames_;
     QString noMacrosText_;
     const LanguageTable* table_ = nullptr;
     KeyMenuLook look_;

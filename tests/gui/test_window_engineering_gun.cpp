@@ -48,6 +48,39 @@ protected:
     }
 };
 
+// The grid's key menu offers the scripts of the list (nothing while the list is empty); a script chosen for a
+// key is stored for it without the left-button rule, so even the office mode's only left button takes one.
+TEST_F(WindowEngineeringGun, AScriptOfTheListIsGivenToAGridKeyThroughTheKeyMenu)
+{
+    openGunTab();
+    showTab(OperatorTab);
+    click(QStringLiteral("btn_Key101"));
+    hover(QStringLiteral("Key_TLFireMacro"));
+    auto* chooser = control<QListWidget>(QStringLiteral("LB_Script"));
+    EXPECT_FALSE(chooser->isVisible()) << "no scripts, no list";
+
+    showTab(GunConfirmTab);
+    click(QStringLiteral("btn_AddScript"));
+    click(QStringLiteral("btn_AddScript"));
+    const QString second = window->state().fireScripts.codes[1];
+    ASSERT_EQ(second.size(), 8);
+    showTab(OperatorTab);
+    click(QStringLiteral("btn_Key101"));
+    hover(QStringLiteral("Key_TLFireMacro"));
+    ASSERT_TRUE(chooser->isVisible());
+    ASSERT_EQ(chooser->count(), 2);
+    const QPoint item = chooser->visualItemRect(chooser->item(1)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, item, chooser->viewport()->mapToGlobal(item), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(chooser->viewport(), &event);
+    }
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join('|').toStdString();
+    EXPECT_EQ(storedBytes(192, 4).toHex().toUpper(), second.toLatin1()) << "office key 1";
+    EXPECT_EQ(control<QPushButton>(QStringLiteral("btn_Key101"))->text(), QStringLiteral("Fire Macro2"));
+}
+
 TEST_F(WindowEngineeringGun, ScriptCodesAreAddedUpToTenAndDeletedDownToAnEmptyFile)
 {
     openGunTab();

@@ -2,6 +2,8 @@
 
 #include "editor/button_assignment.h"
 #include "editor/read_back.h"
+#include "fire/fire_script_file.h"
+#include "fire/fire_script_list.h"
 #include "gui/key_menu_widget.h"
 #include "image/profile_commit.h"
 #include "macros/macro_references.h"
@@ -17,6 +19,7 @@ EngineeringKeyMenu::EngineeringKeyMenu(QWidget* page, PageContext& context, KeyM
 {
     connect(&keyMenu_, &KeyMenuWidget::entryChosen, this, &EngineeringKeyMenu::entryChosen);
     connect(&keyMenu_, &KeyMenuWidget::macroChosen, this, &EngineeringKeyMenu::macroChosen);
+    connect(&keyMenu_, &KeyMenuWidget::scriptChosen, this, &EngineeringKeyMenu::scriptChosen);
 }
 
 void EngineeringKeyMenu::addButton(QPushButton* button)
@@ -38,6 +41,7 @@ void EngineeringKeyMenu::open(QPushButton* button)
     const int profile = target_.comboSlot ? 0 : target_.number / 100 - 1;
     keyMenu_.setForm(keyMenuForm(MenuView::Grid, static_cast<ProfileMode>(profile), context().layout.org().gunDisplay));
     keyMenu_.setMacroNames(macroNames(state.onboardMacros));
+    keyMenu_.setScriptNames(fireScriptNames(state.fireScripts));
     QWidget* group = button->parentWidget();
     QWidget* window = page()->window();
     const QRect buttonRect = button->geometry();
@@ -69,6 +73,21 @@ void EngineeringKeyMenu::macroChosen(int record)
         if (!bindMacroToButton(state, state.onboardMacros, profile, button, record))
             return WriteResult::skipped();
         return sentResult(commitProfiles(state, context().memory));
+    });
+    emit codesChanged();
+}
+
+// A script of the list for a key button (combination-key slots take none).
+void EngineeringKeyMenu::scriptChosen(int item)
+{
+    if (!menuIsOurs() || target_.comboSlot)
+        return;
+    emit menusHideRequested();
+    AppState& state = context().state;
+    const int entry = fireScriptEntryOfItem(state.fireScripts, item);
+    write([&] {
+        return assignFireScriptToGridButton(state, context().memory, target_.number / 100 - 1, target_.number % 100 - 1,
+                                            entry);
     });
     emit codesChanged();
 }

@@ -30,6 +30,7 @@ private:
     void open(QPushButton* button);
     void entryChosen(const MenuEntry& entry);
     void macroChosen(int record);
+    void scriptChosen(int item);
     void assign(const QString& code);
     bool menuIsOurs() const;
 

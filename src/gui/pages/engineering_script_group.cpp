@@ -134,8 +134,12 @@ void EngineeringScriptGroup::itemChosen(int item)
 void EngineeringScriptGroup::saveFile()
 {
     QString error;
-    if (!saveFireScriptFile(context().state.fireScripts, fireScriptFilePath(), &error))
+    FireScripts& scripts = context().state.fireScripts;
+    if (!saveFireScriptFile(scripts, fireScriptFilePath(), &error)) {
         emit resultReady(WriteResult::refused(error));
+        return;
+    }
+    scripts.fileLoaded = true; // the file exists now: fire macro codes are named after its scripts
 }
 
 } // namespace vkm
