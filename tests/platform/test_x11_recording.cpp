@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -23,7 +25,13 @@ class X11Recording : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        injector = XOpenDisplay(nullptr);
+        // The server started by xvfb-run may turn a connection away for a moment while the previous test's
+        // connections close; a few tries over a second tell that from a missing display.
+        for (int attempt = 0; attempt < 10 && !injector; ++attempt) {
+            injector = XOpenDisplay(nullptr);
+            if (!injector)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         ASSERT_NE(injector, nullptr) << "the test needs an X display (ctest runs it under xvfb-run)";
         ASSERT_TRUE(capture.start()) << capture.problem().toStdString();
         connectRecorder(capture, recorder, &context);
