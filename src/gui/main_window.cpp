@@ -32,7 +32,6 @@
 namespace vkm {
 
 namespace {
-const QSize EngineeringPageSize{1256, 680};
 const QSize FallbackSize{1030, 662};
 } // namespace
 
@@ -167,7 +166,7 @@ Page* MainWindow::page(int group)
 Page* MainWindow::buildPage(int group)
 {
     Page* page = pageFactories_[static_cast<std::size_t>(group - 1)]();
-    page->resize(group == EngineeringPage ? EngineeringPageSize : size());
+    page->resize(group == EngineeringPage ? EngineeringFieldsPage::PageSize : size());
     page->hide(); // until it is chosen
     connect(page, &Page::resultReady, this, &MainWindow::showResult);
     connect(page, &Page::wholeImageOperationRequested, this, &MainWindow::runWholeImageOperation);

@@ -2,7 +2,6 @@
 #include "gui/main_window.h"
 #include "gui/pages/button_page.h"
 #include "gui/pages/fire_macro_page.h"
-#include "gui/pages/lighting_page.h"
 #include "gui/pages/macro_page.h"
 #include "shell/page_navigation.h"
 
@@ -31,10 +30,6 @@ void MainWindow::openFirePage(const FireOpening& opening)
 
 void MainWindow::closeFirePage(const FireOpening& opening, const QString& caption)
 {
-    // The record colours chosen on the fire page are the lighting page's colours too.
-    for (Page* built : builtPages())
-        if (auto* lightingPage = qobject_cast<LightingPage*>(built))
-            lightingPage->refreshFromImage();
     if (opening.returnGroup != KeyPage) {
         showPage(opening.returnGroup);
         return;

@@ -108,7 +108,6 @@ void MainWindow::profileModeClicked(ProfileMode mode)
     buttonPage()->showProfile(static_cast<int>(mode));
     state_.copies.user[0] = change.userByte0;
     setBarPicture(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
-    page(KeyPage)->showPicture();
     setPagesBlocked(false);
 }
 
@@ -125,7 +124,6 @@ void MainWindow::otherPageClicked(int radio)
     Page* shown = page(selection.group);
     shown->pageShown();
     setBarPicture(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
-    shown->showPicture();
     setPagesBlocked(false);
 }
 

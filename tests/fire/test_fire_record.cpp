@@ -1,17 +1,12 @@
 #include "fire/fire_area.h"
 #include "fire/fire_record.h"
 
+#include "fire_record_bytes.h"
+
 #include <gtest/gtest.h>
 
 namespace vkm {
 namespace {
-
-FireRecord recordOf(std::initializer_list<std::uint8_t> bytes)
-{
-    FireRecord record{};
-    std::copy(bytes.begin(), bytes.end(), record.begin());
-    return record;
-}
 
 TEST(FireRecordLength, FirstOfThreeZeroBytesPlusOne)
 {

@@ -3,17 +3,12 @@
 #include "fire/fire_script_list.h"
 #include "fire/gun_macro_file.h"
 
+#include "fire_record_bytes.h"
+
 #include <gtest/gtest.h>
 
 namespace vkm {
 namespace {
-
-FireRecord recordOf(std::initializer_list<std::uint8_t> bytes)
-{
-    FireRecord record{};
-    std::copy(bytes.begin(), bytes.end(), record.begin());
-    return record;
-}
 
 TEST(FireRecordScript, DecodesTheDefaultRecordEventByEvent)
 {
