@@ -33,33 +33,36 @@ struct Rig {
         bare = mouse.open(mouse.enumerate().front().path, status);
     }
 
-    void bareRead()
+    bool bareRead()
     {
         FeatureReport report{report_id::Command, command::readStored, 0, 0, 0x08, 0x00};
-        bare->setFeature(report);
+        bool answered = bare->setFeature(report);
         for (int i = 1; i < ReportsPerImage; ++i) {
             report = {report_id::Data};
-            bare->getFeature(report);
+            answered = bare->getFeature(report) == FeatureReportLength && answered;
         }
+        return answered;
     }
-    void bareWrite()
+    bool bareWrite()
     {
         FeatureReport report{report_id::Command, command::writeStored, 0, 0, 0x08, 0x00};
-        bare->setFeature(report);
+        bool sent = bare->setFeature(report);
         for (int i = 1; i < ReportsPerImage; ++i) {
             report = {report_id::Data, 1, 2, 3, 4, 5, 6, 7};
-            bare->setFeature(report);
+            sent = bare->setFeature(report) && sent;
         }
+        return sent;
     }
-    void read() { memory.readStored(0, buffer); }
-    void write() { memory.writeStored(0, buffer); }
+    bool read() { return memory.readStored(0, buffer); }
+    bool write() { return memory.writeStored(0, buffer); }
 };
 
 void BM_BareEmulatedRead(benchmark::State& state)
 {
     Rig rig;
     for (auto _ : state)
-        rig.bareRead();
+        if (!rig.bareRead())
+            state.SkipWithError("the emulated mouse refused a report");
     state.SetItemsProcessed(state.iterations() * ReportsPerImage);
 }
 BENCHMARK(BM_BareEmulatedRead);
@@ -68,7 +71,8 @@ void BM_ReadStoredWholeImage(benchmark::State& state)
 {
     Rig rig;
     for (auto _ : state) {
-        rig.read();
+        if (!rig.read())
+            state.SkipWithError("the emulated mouse refused a report");
         benchmark::DoNotOptimize(rig.buffer);
     }
     state.SetItemsProcessed(state.iterations() * ReportsPerImage);
@@ -79,7 +83,8 @@ void BM_BareEmulatedWrite(benchmark::State& state)
 {
     Rig rig;
     for (auto _ : state)
-        rig.bareWrite();
+        if (!rig.bareWrite())
+            state.SkipWithError("the emulated mouse refused a report");
     state.SetItemsProcessed(state.iterations() * ReportsPerImage);
 }
 BENCHMARK(BM_BareEmulatedWrite);
@@ -88,7 +93,8 @@ void BM_WriteStoredWholeImage(benchmark::State& state)
 {
     Rig rig;
     for (auto _ : state)
-        rig.write();
+        if (!rig.write())
+            state.SkipWithError("the emulated mouse refused a report");
     state.SetItemsProcessed(state.iterations() * ReportsPerImage);
 }
 BENCHMARK(BM_WriteStoredWholeImage);
@@ -109,8 +115,10 @@ template <typename F> double secondsPerCall(F f)
 void printOverheadPerReport()
 {
     Rig rig;
-    const double readOverhead = (secondsPerCall([&] { rig.read(); }) - secondsPerCall([&] { rig.bareRead(); }));
-    const double writeOverhead = (secondsPerCall([&] { rig.write(); }) - secondsPerCall([&] { rig.bareWrite(); }));
+    const double readOverhead = (secondsPerCall([&] { benchmark::DoNotOptimize(rig.read()); }) -
+                                 secondsPerCall([&] { benchmark::DoNotOptimize(rig.bareRead()); }));
+    const double writeOverhead = (secondsPerCall([&] { benchmark::DoNotOptimize(rig.write()); }) -
+                                  secondsPerCall([&] { benchmark::DoNotOptimize(rig.bareWrite()); }));
     std::printf("overhead per report over the bare emulated call: read %.3f us, write %.3f us (target: under 5 us)\n",
                 readOverhead / ReportsPerImage * 1e6, writeOverhead / ReportsPerImage * 1e6);
 }

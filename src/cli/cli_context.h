@@ -4,6 +4,7 @@
 #include "device/emulated_mouse.h"
 #include "device/hid_link.h"
 #include "device/memory_commands.h"
+#include "device/write_journal.h"
 #include "image/default_image.h"
 
 #include <QStringList>
@@ -44,6 +45,8 @@ public:
     HidBackend& backend() { return *backend_; }
     HidLink& link() { return link_; }
     MemoryCommands& memory() { return memory_; }
+    // Every write the command made to the mouse, for the check after one failed.
+    const WriteJournal& journal() const { return journal_; }
     const DefaultHeader& defaultHeader() const { return header_; }
     const DeviceCheckResult& lastCheck() const { return lastCheck_; }
     // The identity codes the device check accepts: the default image's pair and the shipped layout's.
@@ -68,6 +71,7 @@ private:
     ExchangeHooks hooks_;
     HidLink link_;
     MemoryCommands memory_;
+    WriteJournal journal_{memory_};
     DeviceCheckResult lastCheck_;
     QTextStream out_;
     QTextStream err_;

@@ -3,6 +3,7 @@
 #include "base/language_table.h"
 #include "editor/led_type_change.h"
 #include "editor/read_back.h"
+#include "image/write_check.h"
 
 namespace vkm {
 
@@ -25,10 +26,14 @@ SettingTarget settingTarget(CliContext& context, AppState& state)
 
 int reportResult(CliContext& context, const WriteResult& result)
 {
-    if (result.done())
-        return 0;
-    context.err() << result.messageText(languageTable(context.languageSet())) << "\n";
-    return 1;
+    const LanguageTable& table = languageTable(context.languageSet());
+    // A failed write is judged by what the mouse now holds, read back: the whole change may have arrived.
+    const WriteResult settled =
+        settleFailedWrite(result, context.memory(), context.journal().entries(), table, WriteRepair::CommandLine)
+            .result;
+    if (const QString message = settled.messageText(table); !message.isEmpty())
+        context.err() << message << "\n";
+    return settled.done() ? 0 : 1;
 }
 
 bool parseInt(const QString& text, int low, int high, int& value)

@@ -15,7 +15,8 @@ bool readEditorState(CliContext& context, AppState& state);
 SettingTarget settingTarget(CliContext& context, AppState& state);
 
 // The exit status of a model's result: 0 when done; otherwise 1 with its message on stderr in the chosen
-// language set (an ignored change says why as well).
+// language set (an ignored change says why as well). A failed write is first checked against what the mouse
+// holds: done when the whole change arrived after all, else the message says what the mouse holds now.
 int reportResult(CliContext& context, const WriteResult& result);
 
 // An integer argument within [low, high], or false.

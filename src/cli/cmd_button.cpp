@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "base/language_table.h"
+#include "cli/cli_editor.h"
 #include "cli/json_output.h"
 #include "editor/button_assignment.h"
 #include "editor/key_name_sources.h"
@@ -84,10 +85,8 @@ int runButton(CliContext& context, const QStringList& args)
 
     const WriteResult result = assignPictureViewButton(state, context.memory(), parsed.profile - 1, parsed.key - 1,
                                                        parsed.code, loadOrgSettings().modeBCheckLeftKey);
-    if (!result.done()) {
-        context.err() << result.messageText(languageTable(state.setNumber)) << "\n";
-        return 1;
-    }
+    if (const int status = reportResult(context, result))
+        return status;
     const QString code = buttonCode(state.keyCodeTexts, parsed.profile - 1, parsed.key - 1);
     const KeyNameSourceLists lists(state);
     const QString name = keyCodeName(code, state, lists.view());

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/cli_editor.h"
 #include "cli/json_output.h"
 #include "image/profile_file.h"
 
@@ -117,16 +118,18 @@ int runRestore(CliContext& context, const QStringList& args)
     if (!context.connectMouse())
         return 1;
     const FailureWatch watch(context.link());
+    // Not restarted unless the whole image arrived: a mouse restarting from a half-written image might not
+    // come back as this mouse.
     if (!context.memory().writeStored(0, file->image) || !context.memory().queryDeviceInfo() || watch.failed())
-        return failWith(context, QStringLiteral("The profile was not written completely (%1). The mouse was not "
-                                                "restarted; do not unplug it, and restore the file again.")
-                                     .arg(watch.reason()));
+        if (const int status = reportResult(context, WriteResult::failed(watch.reason())))
+            return status;
     if (!context.json()) {
         context.out() << "Wrote " << path << " to the mouse; restarting it...\n";
         context.out().flush();
     }
     if (!context.restartMouse())
-        return failWith(context, QStringLiteral("The mouse did not come back after the restart."));
+        return failWith(context, QStringLiteral("The image was written, but the mouse did not come back after "
+                                                "the restart."));
     if (context.json())
         printJson(context.out(), {{"file", path}, {"restarted", true}});
     else

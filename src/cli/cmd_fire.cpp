@@ -84,10 +84,9 @@ int importGunMacros(CliContext& context, const QString& path)
         return 1;
     }
     applyGunMacroSlots(state.fireMacros, *bytes, listed);
-    if (!writeFireArea(state, state.fireMacros, context.memory())) {
-        context.err() << "The mouse could not be reached; the fire macros may be written only in part.\n";
-        return 1;
-    }
+    if (!writeFireArea(state, state.fireMacros, context.memory()))
+        if (const int status = reportResult(context, WriteResult::failed({})))
+            return status;
     context.out() << "Imported " << listed.records.size() << " fire macros.\n";
     return 0;
 }

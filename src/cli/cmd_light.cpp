@@ -129,7 +129,7 @@ int changeType(CliContext& context, AppState& state, LedType type)
     if (const int status = reportResult(context, result))
         return status;
     if (!back) {
-        context.err() << "The mouse did not come back after its restart.\n";
+        context.err() << "The change was written, but the mouse did not come back after its restart.\n";
         return 1;
     }
     return 0;

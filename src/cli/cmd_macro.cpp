@@ -170,6 +170,11 @@ int addToMouse(CliContext& context, const QString& name)
     case AddMacroOutcome::Unavailable:
         context.err() << "The mouse keeps no stored image (memory type is not I2C).\n";
         return 1;
+    case AddMacroOutcome::NotSent:
+        if (const int status = reportResult(context, WriteResult::failed({})))
+            return status;
+        context.out() << "Added \"" << name << "\" to the mouse.\n";
+        return 0;
     default:
         return reportResult(context, WriteResult::refusedWithKey(messageKey(outcome)));
     }
@@ -196,11 +201,13 @@ int deleteFromMouse(CliContext& context, const QString& which)
     const int index = onboardRecord(context, state.onboardMacros, which);
     if (index < 0)
         return 1;
-    if (!deleteOnboardMacro(state, state.onboardMacros, index) ||
-        !saveOnboardMacros(state, state.onboardMacros, context.memory())) {
+    if (!deleteOnboardMacro(state, state.onboardMacros, index)) {
         context.err() << "The macro could not be deleted from the mouse.\n";
         return 1;
     }
+    if (!saveOnboardMacros(state, state.onboardMacros, context.memory()))
+        if (const int status = reportResult(context, WriteResult::failed({})))
+            return status;
     context.out() << "Deleted; the mouse holds " << macroCount(state.onboardMacros) << " macros.\n";
     return 0;
 }

@@ -27,7 +27,7 @@ int runRate(CliContext& context, const QStringList& args)
         if (const int status = reportResult(context, chosen.result))
             return status;
         if (chosen.restart && !context.restartMouse()) {
-            context.err() << "The mouse did not come back after its restart.\n";
+            context.err() << "The change was written, but the mouse did not come back after its restart.\n";
             return 1;
         }
     }

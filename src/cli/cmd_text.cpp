@@ -53,10 +53,10 @@ int runImport(CliContext& context, const QStringList& args)
         context.err() << "Nothing was written.\n";
         return 1;
     }
-    if (outcome.restartNeeded && !context.restartMouse())
-        return 1;
     if (const int status = reportResult(context, outcome.result))
         return status;
+    if (outcome.restartNeeded && !context.restartMouse())
+        return 1;
     if (outcome.written.isEmpty())
         context.out() << "The mouse already holds these settings; nothing was sent.\n";
     else

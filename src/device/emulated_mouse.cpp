@@ -95,6 +95,7 @@ EmulatedMouse::~EmulatedMouse()
 {
     {
         std::lock_guard lock(mutex_);
+        keepInterruptedWrite();
         stopping_ = true;
         returnDue_.notify_all();
     }
@@ -229,8 +230,16 @@ void EmulatedMouse::countReport()
         disappear();
 }
 
+void EmulatedMouse::keepInterruptedWrite()
+{
+    if (pending_ == Pending::writeStored && unsaved_)
+        persist();
+    unsaved_ = false;
+}
+
 void EmulatedMouse::disappear()
 {
+    keepInterruptedWrite();
     if (present_ && presenceWatcher_)
         presenceWatcher_(false);
     present_ = false;
@@ -327,6 +336,7 @@ void EmulatedMouse::runCommand(const FeatureReport& report)
     const std::uint8_t code = report[1];
     const unsigned address16 = unsigned(report[2]) << 8 | report[3];
     const unsigned length16 = unsigned(report[4]) << 8 | report[5];
+    keepInterruptedWrite();
     pending_ = Pending::None;
     switch (code) {
     case command::writeChipByte:

@@ -109,6 +109,9 @@ private:
     void nextFetch(FeatureReport& report);
     void returnFromRestart();
     void persist();
+    // A stored write cut short (refused, unplugged, replaced by another command) keeps the bytes that had
+    // arrived, as an EEPROM would: they go to the state file now.
+    void keepInterruptedWrite();
     bool saveStateFile(QString* error);
     void disappear();
     void noteInput(); // wakes the readers after a change of the queue or of presence

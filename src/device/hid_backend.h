@@ -25,7 +25,7 @@ class HidDevice {
 public:
     virtual ~HidDevice() = default;
     // Sends a feature report (byte 0 = report id). True when the driver accepted all of it.
-    virtual bool setFeature(std::span<const std::uint8_t> report) = 0;
+    [[nodiscard]] virtual bool setFeature(std::span<const std::uint8_t> report) = 0;
     // Gets a feature report into `report`, which may be longer than the report; byte 0 holds the report id on
     // entry. The number of bytes the device returned (report id included), or -1 when the driver refused.
     virtual int getFeature(std::span<std::uint8_t> report) = 0;

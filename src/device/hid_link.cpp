@@ -55,32 +55,32 @@ bool HidLink::findDevice(std::uint32_t vendorId, std::uint32_t productId, std::u
     return found;
 }
 
-namespace {
-
-// The driver's words in brackets after a failure, when it gave any.
-QString withDriverText(const QString& failure, const HidDevice& handle)
-{
-    const std::string text = handle.lastError();
-    return text.empty() ? failure : QStringLiteral("%1 (%2)").arg(failure, QString::fromStdString(text));
-}
-
-} // namespace
-
-void HidLink::noteFailure(const QString& failure)
+void HidLink::noteFailure(Failure cause, const QString& failure, const QString& driverText)
 {
     ++failureCount_;
-    lastFailure_ = failure;
+    lastFailureCause_ = cause;
+    lastDriverText_ = driverText;
+    lastFailure_ = driverText.isEmpty() ? failure : QStringLiteral("%1 (%2)").arg(failure, driverText);
+}
+
+void HidLink::noteRefusal(const QString& failure, const HidDevice& handle)
+{
+    const QString driverText = QString::fromStdString(handle.lastError());
+    if (!mouseListed())
+        noteFailure(Failure::Unplugged, QStringLiteral("the mouse was unplugged"), driverText);
+    else
+        noteFailure(Failure::Refused, failure, driverText);
 }
 
 bool HidLink::send(HidDevice* handle, const FeatureReport& report, const char* what)
 {
     if (!handle) {
-        noteFailure(QStringLiteral("the mouse is not connected"));
+        noteFailure(Failure::NotConnected, QStringLiteral("the mouse is not connected"));
         return false;
     }
     if (handle->setFeature(report))
         return true;
-    noteFailure(withDriverText(QStringLiteral("the mouse refused a %1 report").arg(QLatin1String(what)), *handle));
+    noteRefusal(QStringLiteral("the mouse refused a %1 report").arg(QLatin1String(what)), *handle);
     return false;
 }
 
@@ -102,7 +102,7 @@ const ReportPayload& HidLink::fetchReply()
 {
     reply_.fill(0xFF);
     if (!dataHandle_) {
-        noteFailure(QStringLiteral("the mouse is not connected"));
+        noteFailure(Failure::NotConnected, QStringLiteral("the mouse is not connected"));
         return reply_;
     }
     // Room for more than one report, so that a reply of the wrong length shows as such.
@@ -111,11 +111,11 @@ const ReportPayload& HidLink::fetchReply()
     if (length == FeatureReportLength)
         std::copy_n(fetch.begin() + 1, reply_.size(), reply_.begin());
     else if (length < 0)
-        noteFailure(withDriverText(QStringLiteral("the mouse refused to answer a fetch"), *dataHandle_));
+        noteRefusal(QStringLiteral("the mouse refused to answer a fetch"), *dataHandle_);
     else
-        noteFailure(QStringLiteral("the mouse answered a fetch with %1 bytes instead of %2")
-                        .arg(length)
-                        .arg(FeatureReportLength));
+        noteFailure(Failure::WrongLength, QStringLiteral("the mouse answered a fetch with %1 bytes instead of %2")
+                                              .arg(length)
+                                              .arg(FeatureReportLength));
     return reply_;
 }
 

@@ -28,9 +28,9 @@ public:
     bool findDevice(std::uint32_t vendorId, std::uint32_t productId, std::uint32_t& version);
 
     // Command report 0x40 + bytes (code and six argument bytes) on the command handle.
-    bool sendCommand(const ReportPayload& bytes);
+    [[nodiscard]] bool sendCommand(const ReportPayload& bytes);
     // Data report 0x41 + seven data bytes on the data handle.
-    bool sendData(const ReportPayload& bytes);
+    [[nodiscard]] bool sendData(const ReportPayload& bytes);
     // One fetch on the data handle; the reply holds 0xFF bytes when the fetch failed, could not be made, or
     // the reply was not one whole 8-byte report.
     const ReportPayload& fetchReply();
@@ -59,12 +59,18 @@ public:
     // (with the driver's own text when it gave one). FailureWatch turns these into a check of one operation.
     int failureCount() const { return failureCount_; }
     const QString& lastFailure() const { return lastFailure_; }
+    // What the last failure was, for a message in the user's language, and the driver's own text of it.
+    enum class Failure { NotConnected, Refused, WrongLength, Unplugged };
+    Failure lastFailureCause() const { return lastFailureCause_; }
+    const QString& lastDriverText() const { return lastDriverText_; }
     // Set when the last search found the mouse but the system refused to open it (no udev rule).
     bool permissionDenied() const { return permissionDenied_; }
 
 private:
-    bool send(HidDevice* handle, const FeatureReport& report, const char* what);
-    void noteFailure(const QString& failure);
+    [[nodiscard]] bool send(HidDevice* handle, const FeatureReport& report, const char* what);
+    void noteFailure(Failure cause, const QString& failure, const QString& driverText = {});
+    // A refused report: the mouse refused it, or it left the system (unplugged) in the meantime.
+    void noteRefusal(const QString& failure, const HidDevice& handle);
     // The event handle is shared with the reader thread: it is swapped under a lock and read through a copy,
     // so forgetting it never pulls it from under a read in progress.
     std::shared_ptr<HidDevice> currentEventHandle() const;
@@ -86,6 +92,8 @@ private:
     bool permissionDenied_ = false;
     int failureCount_ = 0;
     QString lastFailure_;
+    Failure lastFailureCause_ = Failure::NotConnected;
+    QString lastDriverText_;
 };
 
 // Whether any exchange on the link failed since the watch was made: a read or write of many reports is

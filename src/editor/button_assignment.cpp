@@ -29,10 +29,7 @@ WriteResult commitResult(AppState& state, MemoryCommands& memory, bool liveWrite
 {
     if (state.writeSuppressed)
         return WriteResult::ok();
-    const bool sent = commitProfiles(state, memory) && liveWriteSent;
-    return sent ? WriteResult::ok()
-                : WriteResult::failed(QStringLiteral("The mouse could not be reached; the change is kept in the "
-                                                     "editor and reaches the mouse with the next write."));
+    return sentResult(commitProfiles(state, memory) && liveWriteSent);
 }
 
 WriteResult assignButton(AppState& state, MemoryCommands& memory, int profile, int button, const QString& code,

@@ -343,6 +343,25 @@ void writeRawTable(const DeviceImage& image, const BitCoverage& coverage, QStrin
     }
 }
 
+namespace {
+
+// An image offset as the [raw] table writes it: four upper-case hexadecimal digits.
+QString hexOffset(std::size_t offset)
+{
+    return QStringLiteral("%1").arg(offset, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The last byte of a checksummed section.
+bool isSectionChecksumByte(std::size_t offset)
+{
+    for (const ImageArea& area : {image::Vendor, image::User, image::Profile1, image::Profile2, image::Profile3})
+        if (offset == area.end() - 1)
+            return true;
+    return false;
+}
+
+} // namespace
+
 void readRawTable(const toml::Document& document, const BitCoverage& coverage, DeviceImage& image, Problems& problems)
 {
     const toml::Table* table = document.find(QStringLiteral("raw"));
@@ -361,11 +380,17 @@ void readRawTable(const toml::Document& document, const BitCoverage& coverage, D
         }
         for (std::size_t i = 0; i < bytes->size(); ++i) {
             const std::size_t at = offset + i;
+            if (isSectionChecksumByte(at)) {
+                problems.push_back({entry.line, QStringLiteral("[raw]: byte 0x%1 is a section's checksum, which "
+                                                               "is computed when writing; leave it out.")
+                                                    .arg(hexOffset(at))});
+                break;
+            }
             if (((*bytes)[i] & coverage[at]) != 0) {
                 problems.push_back(
                     {entry.line, QStringLiteral("[raw]: byte 0x%1 sets bits that a named key holds; write "
                                                 "them as 0 and use the key.")
-                                     .arg(QStringLiteral("%1").arg(at, 4, 16, QLatin1Char('0')).toUpper())});
+                                     .arg(hexOffset(at))});
                 break;
             }
             image[at] = std::uint8_t((image[at] & coverage[at]) | (*bytes)[i]);

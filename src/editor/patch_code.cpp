@@ -16,10 +16,13 @@ void takePatch(AppState& state, const PatchFile& patch)
     state.copies.patchCode = patch.code;
 }
 
-void programAndRestart(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks)
+WriteResult programAndRestart(AppState& state, MemoryCommands& memory, const WriteCallbacks& callbacks)
 {
-    programPatchCode(state, memory);
+    // Not restarted after a failed write: a mouse restarting from a half-written patch might not come back.
+    if (state.mouseMemoryType == MemoryType::I2C && !programPatchCode(state, memory))
+        return sentResult(false);
     restartMouse(memory, callbacks);
+    return WriteResult::ok();
 }
 
 } // namespace
@@ -48,8 +51,7 @@ WriteResult loadAndProgramPatch(AppState& state, MemoryCommands& memory, const Q
             return WriteResult::refused(error);
         takePatch(state, *patch);
     }
-    programAndRestart(state, memory, callbacks);
-    return WriteResult::ok();
+    return programAndRestart(state, memory, callbacks);
 }
 
 WriteResult loadPatchFile(AppState& state, const QString& path)
@@ -70,8 +72,7 @@ WriteResult programLoadedPatch(AppState& state, MemoryCommands& memory, const Wr
     if (!haveDeviceHandles(memory) || !state.patchFile.loaded)
         return WriteResult::skipped();
     takePatch(state, state.patchFile.file);
-    programAndRestart(state, memory, callbacks);
-    return WriteResult::ok();
+    return programAndRestart(state, memory, callbacks);
 }
 
 } // namespace vkm

@@ -15,7 +15,7 @@ void checkPatchCodeSection(AppState& state);
 
 // For an I2C mouse: rebuilds the header, then writes the 16 header bytes at 1008 and the 512 code bytes at
 // 1024. False when the mouse is not I2C or a write could not be sent.
-bool programPatchCode(AppState& state, MemoryCommands& memory);
+[[nodiscard]] bool programPatchCode(AppState& state, MemoryCommands& memory);
 
 // Btn_PatchCodeClick: for an I2C mouse reads the patch file into the patch copies and programs it; then
 // restarts the mouse (also when nothing was written, as with another memory type). A file that cannot be

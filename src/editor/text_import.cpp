@@ -81,6 +81,7 @@ bool writeChangedRuns(std::span<std::uint8_t> copy, std::span<const std::uint8_t
                       const std::function<bool(std::size_t offset, std::span<const std::uint8_t>)>& write)
 {
     std::size_t at = 0;
+    bool sent = true;
     while (at < copy.size()) {
         if (copy[at] == target[at]) {
             ++at;
@@ -89,11 +90,13 @@ bool writeChangedRuns(std::span<std::uint8_t> copy, std::span<const std::uint8_t
         const std::size_t start = at;
         while (at < copy.size() && copy[at] != target[at])
             ++at;
-        if (!write(firstOffset + start, target.subspan(start, at - start)))
-            return false;
-        std::copy(target.begin() + start, target.begin() + at, copy.begin() + start);
+        // Every run goes out even after one failed, so the check of what the mouse took sees them all.
+        if (write(firstOffset + start, target.subspan(start, at - start)))
+            std::copy(target.begin() + start, target.begin() + at, copy.begin() + start);
+        else
+            sent = false;
     }
-    return true;
+    return sent;
 }
 
 class ImportWriter {
@@ -111,11 +114,18 @@ public:
     }
 
 private:
+    // False when the import must stop (a refusal). A step the mouse could not take is kept as the result,
+    // and the steps after it still go out, so the check of what the mouse took afterwards sees every write.
     bool step(const WriteResult& result, const char* what)
     {
-        if (result.outcome == WriteResult::Outcome::Failed || result.outcome == WriteResult::Outcome::Refused) {
+        if (result.outcome == WriteResult::Outcome::Refused) {
             outcome_.result = result;
             return false;
+        }
+        if (result.outcome == WriteResult::Outcome::Failed) {
+            if (outcome_.result.done())
+                outcome_.result = result;
+            return true;
         }
         if (!outcome_.written.contains(QLatin1String(what)))
             outcome_.written << QLatin1String(what);
@@ -233,9 +243,10 @@ private:
             !std::equal(state_.copies.user.begin(), state_.copies.user.end(), wanted.begin() + image::User.offset);
         if (!changed)
             return true;
+        const bool vendorSent = writeChangedRuns(state_.copies.vendor, areaBytes(wanted, image::Vendor), 0, live);
         const bool sent =
-            writeChangedRuns(state_.copies.vendor, areaBytes(wanted, image::Vendor), 0, live) &&
-            writeChangedRuns(state_.copies.user, areaBytes(wanted, image::User), image::User.offset, live);
+            writeChangedRuns(state_.copies.user, areaBytes(wanted, image::User), image::User.offset, live) &&
+            vendorSent;
         return step(sentResult(sent), "other settings");
     }
 

@@ -147,14 +147,16 @@ bool writeFireArea(ImageState& state, FireMacros& fire, MemoryCommands& commands
            commands.writeStored(image::FireArea.offset, state.copies.fireArea);
 }
 
-bool importGunMacroFile(ImageState& state, FireMacros& fire, const QString& path, MemoryCommands& commands,
-                        QString* error)
+WriteResult importGunMacroFile(ImageState& state, FireMacros& fire, const QString& path, MemoryCommands& commands)
 {
-    const auto bytes = readWholeFile(path, error);
+    if (state.mouseMemoryType != MemoryType::I2C)
+        return WriteResult::skipped();
+    QString error;
+    const auto bytes = readWholeFile(path, &error);
     if (!bytes)
-        return false;
+        return WriteResult::refused(error);
     readGunMacroBytes(fire, *bytes);
-    return writeFireArea(state, fire, commands);
+    return sentResult(writeFireArea(state, fire, commands));
 }
 
 } // namespace vkm

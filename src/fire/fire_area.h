@@ -45,11 +45,10 @@ void resetFireTables(FireMacros& fire);
 void readGunMacroBytes(FireMacros& fire, const QByteArray& bytes);
 
 // Join, then (memory type I2C only) the whole area to the mouse. False when not I2C or not sent.
-bool writeFireArea(ImageState& state, FireMacros& fire, MemoryCommands& commands);
+[[nodiscard]] bool writeFireArea(ImageState& state, FireMacros& fire, MemoryCommands& commands);
 
-// Gun macro import: reads the file, then writes the area as above. False with `error` in plain words
-// when the file cannot be read.
-bool importGunMacroFile(ImageState& state, FireMacros& fire, const QString& path, MemoryCommands& commands,
-                        QString* error);
+// Gun macro import: reads the file, then writes the area as above. Skipped when the mouse is not I2C,
+// refused in plain words when the file cannot be read.
+WriteResult importGunMacroFile(ImageState& state, FireMacros& fire, const QString& path, MemoryCommands& commands);
 
 } // namespace vkm

@@ -66,10 +66,7 @@ FireConfirmOutcome confirmFirePreset(ImageState& state, FireMacros& fire, Memory
     }
     sent = memory.writeLiveBytes(UserOffset, ProfileReloadValue, 0, 0, 1) && sent;
     sent = memory.writeLiveBytes(UserOffset, state.copies.user[0], 0, 0, 1) && sent;
-    if (!sent || watch.failed())
-        outcome.result = WriteResult::failed(QStringLiteral(
-            "The mouse could not be reached; the fire macros are kept in the editor and reach the mouse with the "
-            "next confirm."));
+    outcome.result = sentResult(sent && !watch.failed());
     return outcome;
 }
 

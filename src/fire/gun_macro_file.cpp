@@ -1,6 +1,7 @@
 #include "fire/gun_macro_file.h"
 
 #include "fire/fire_area.h"
+#include "macros/macro_file_checks.h"
 
 #include <algorithm>
 
@@ -51,8 +52,16 @@ GunMacroSlots listedGunMacroSlots(const QByteArray& bytes)
         return listed;
     }
     for (int r = 0; r < int(FireRecordCount); ++r) {
-        if (isFireNameEmpty(nameAt(bytes, r)))
+        const NameField name = nameAt(bytes, r);
+        if (isFireNameEmpty(name))
             continue;
+        if (!isTextNameField(name)) {
+            // A control character in a name would break every list that shows it.
+            listed.error =
+                QStringLiteral("The name of record %1 of the file holds characters that are not text.").arg(r + 1);
+            listed.records.clear();
+            return listed;
+        }
         const FireRecord record = recordAt(bytes, r);
         if (std::find(record.begin(), record.end(), std::uint8_t(0x00)) == record.end()) {
             listed.error = QStringLiteral("Record %1 of the file has no end within its 32 bytes.").arg(r + 1);

@@ -47,6 +47,7 @@ MainWindow::MainWindow(HidBackend& backend, const Timing& timing, int setNumber,
     labelRun_.setParent(this); // found with the window's other timers
     labelRun_.setObjectName(QStringLiteral("LabelRun"));
     connect(&labelRun_, &QTimer::timeout, this, [this] { applyRoll(roller_.tick(layout_->org().rollCaptions)); });
+    exchange_.keepJournal(&journal_);
     monitor_.setNotified(hotplug);
     if (hotplug)
         exchange_.followAnnouncements(&monitor_);

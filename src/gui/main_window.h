@@ -160,7 +160,10 @@ private:
     void showDeviceStatus(const QString& status);
 
     // --- Whole-image operations and messages (main_window_files.cpp) ---
+    // Shows what the user must be told of `result`. A failed write is first judged by reading back what it
+    // touched; when the mouse does not hold the change whole, the window offers to write it again.
     void showResult(const WriteResult& result);
+    void settleFailedWriteAndOfferAgain(const WriteResult& failure);
     // Shows Str022 and says so when the mouse's command or data handle is not open.
     bool refusedWithoutMouse();
     // Asks `question` with Confirm and Cancel; true when the user confirmed.
@@ -178,6 +181,7 @@ private:
     WindowExchange exchange_;
     HidLink link_;
     MemoryCommands memory_;
+    WriteJournal journal_{memory_}; // the writes of the last exchange
     ConnectionMonitor monitor_;
     EventReader reader_;
     std::unique_ptr<WindowLayout> layout_;

@@ -216,8 +216,8 @@ void MainWindow::showProfileReportedByMouse()
         return;
     const StatusRefreshScope refreshing(statusRefresh_, reader_);
     std::array<std::uint8_t, 1> status{0};
-    if (state_.mouseMemoryType == MemoryType::I2C)
-        memory_.readStored(CurrentProfileAddress, status);
+    if (state_.mouseMemoryType == MemoryType::I2C && !memory_.readStored(CurrentProfileAddress, status))
+        return; // the mouse did not answer: the page stays as it is
     if (const int profile = status[0] & 0x0F; profile <= 2)
         showProfilePage(profile);
 }

@@ -7,6 +7,7 @@
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
 #include "gui/window_layout.h"
+#include "image/write_check.h"
 #include "shell/page_navigation.h"
 
 namespace vkm {
@@ -41,8 +42,36 @@ void MainWindow::showResult(const WriteResult& result)
     // A skipped change says nothing in the window (the command line prints why).
     if (result.outcome == WriteResult::Outcome::Skipped)
         return;
+    if (result.outcome == WriteResult::Outcome::Failed && !journal_.empty())
+        return settleFailedWriteAndOfferAgain(result);
     if (const QString message = result.messageText(languageTable(state_.setNumber)); !message.isEmpty())
         messages::show(this, message, context_->tableFont());
+}
+
+void MainWindow::settleFailedWriteAndOfferAgain(const WriteResult& failure)
+{
+    const LanguageTable& table = languageTable(state_.setNumber);
+    const std::vector<WriteJournal::Entry> writes = journal_.entries();
+    SettledWrite settled;
+    {
+        const WindowExchange::Scope exchange(exchange_);
+        exchange_.showLoading();
+        settled = settleFailedWrite(failure, memory_, writes, table, WriteRepair::WriteAgainButton);
+    }
+    if (settled.result.done()) // the whole change arrived after all
+        return;
+    const QString message = settled.result.messageText(table);
+    if (!settled.writingAgainHelps) {
+        messages::show(this, message, context_->tableFont());
+        return;
+    }
+    // The editor still holds the change: the same writes, sent again, repair what the mouse holds.
+    if (!userAgrees(message + QStringLiteral("\n\n") + text(QStringLiteral("Str904"))))
+        return;
+    const std::optional<WriteResult> again =
+        runWrite(exchange_, [&] { return sentResult(sendAgain(memory_, writes)); });
+    if (again)
+        showResult(*again);
 }
 
 bool MainWindow::refusedWithoutMouse()
@@ -62,20 +91,21 @@ WriteCallbacks MainWindow::wholeImageCallbacks()
 // mouse has been read back (or found missing); then the result.
 void MainWindow::runWholeImageOperation(const WholeImageOperation& operation)
 {
-    if (exchange_.busy())
+    const std::optional<WriteResult> result = runWrite(exchange_, [&] {
+        hideMenus();
+        monitor_.stop();
+        setPagesBlocked(true);
+        exchange_.showLoading();
+        return operation(wholeImageCallbacks());
+    });
+    if (!result)
         return;
-    WindowExchange::Scope exchange(exchange_);
-    hideMenus();
-    monitor_.stop();
-    setPagesBlocked(true);
-    exchange_.showLoading();
-    const WriteResult result = operation(wholeImageCallbacks());
     // After a restart the read-back has already done this; a refused operation, or a mouse that did not
     // come back, needs it here.
     exchange_.finishLoading();
     setPagesBlocked(state_.noDevice);
     monitor_.start();
-    showResult(result);
+    showResult(*result);
 }
 
 void MainWindow::restoreDefaultImageClicked(int number)
@@ -95,13 +125,16 @@ void MainWindow::saveProfileClicked()
         return;
     hideMenus();
     const QString chosen = fileDialogs::ask(this, fileDialogs::Purpose::Save, withSettingsText(SaveFilter));
-    if (chosen.isEmpty() || exchange_.busy())
+    if (chosen.isEmpty())
         return;
-    WindowExchange::Scope exchange(exchange_);
     const WriteCallbacks callbacks{[this] { refreshPages(); }, {}};
-    showResult(isSettingsTextName(chosen) ? saveSettingsText(state_, memory_, chosen, callbacks)
-                                          : saveProfileFile(state_, memory_, chosen, callbacks));
+    const std::optional<WriteResult> result = runWrite(exchange_, [&] {
+        return isSettingsTextName(chosen) ? saveSettingsText(state_, memory_, chosen, callbacks)
+                                          : saveProfileFile(state_, memory_, chosen, callbacks);
+    });
     exchange_.finishLoading();
+    if (result)
+        showResult(*result);
 }
 
 void MainWindow::loadProfileClicked()

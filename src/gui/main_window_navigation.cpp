@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <optional>
+
 namespace vkm {
 
 namespace {
@@ -87,7 +89,7 @@ void MainWindow::profileModeClicked(ProfileMode mode)
 {
     if (!pageButtonProceeds(true))
         return;
-    WindowExchange::Scope exchange(exchange_);
+    std::optional<WindowExchange::Scope> exchange(std::in_place, exchange_); // ends before the result shows
     const PageSelection& selection = pageSelectionOfMode(mode);
     setPagesBlocked(true);
     showChosenPageButton({});
@@ -101,14 +103,17 @@ void MainWindow::profileModeClicked(ProfileMode mode)
     const int colour = state_.copies.user[0] >> 4;
     inputs.profileColourItem = colour == 0x0F ? AssignedColourItem : colour;
     const ProfileModeSwitch change = profileModeSwitch(mode, inputs);
+    bool sent = true;
     for (const LiveByteWrite& write : change.liveWrites)
-        memory_.writeLiveBytes(static_cast<std::uint8_t>(write.offset), write.value, 0, 0, 1);
+        sent = memory_.writeLiveBytes(static_cast<std::uint8_t>(write.offset), write.value, 0, 0, 1) && sent;
 
     showPage(KeyPage);
     buttonPage()->showProfile(static_cast<int>(mode));
     state_.copies.user[0] = change.userByte0;
     setBarPicture(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
     setPagesBlocked(false);
+    exchange.reset();
+    showResult(sentResult(sent));
 }
 
 void MainWindow::otherPageClicked(int radio)

@@ -64,4 +64,12 @@ std::chrono::milliseconds WindowExchange::waitForDeviceChange(std::chrono::milli
     return std::chrono::milliseconds(clock.elapsed());
 }
 
+std::optional<WriteResult> runWrite(WindowExchange& exchange, const std::function<WriteResult()>& change)
+{
+    if (exchange.busy())
+        return std::nullopt;
+    const WindowExchange::Scope scope(exchange);
+    return change();
+}
+
 } // namespace vkm

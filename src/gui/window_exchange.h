@@ -2,7 +2,12 @@
 
 #include "device/connection_monitor.h"
 #include "device/exchange_hooks.h"
+#include "device/write_journal.h"
 #include "gui/loading_window.h"
+#include "image/write_result.h"
+
+#include <functional>
+#include <optional>
 
 namespace vkm {
 
@@ -27,11 +32,18 @@ public:
 
     // True while an exchange runs: device-writing handlers do nothing then.
     bool busy() const { return depth_ > 0; }
+    // The journal of the window's writes: emptied when an exchange starts, so after one it holds that
+    // exchange's writes.
+    void keepJournal(WriteJournal* journal) { journal_ = journal; }
 
     // Marks an exchange for as long as it lives; handlers check busy() before starting one of their own.
     class Scope {
     public:
-        explicit Scope(WindowExchange& exchange) : exchange_(exchange) { ++exchange_.depth_; }
+        explicit Scope(WindowExchange& exchange) : exchange_(exchange)
+        {
+            if (exchange_.depth_++ == 0 && exchange_.journal_)
+                exchange_.journal_->clear();
+        }
         ~Scope()
         {
             if (--exchange_.depth_ == 0)
@@ -54,6 +66,10 @@ private:
     LoadingWindow loading_;
     int depth_ = 0;
     ConnectionMonitor* announcer_ = nullptr;
+    WriteJournal* journal_ = nullptr;
 };
+
+// Runs `change` as one exchange of the window: nothing (and no result) while another exchange runs.
+std::optional<WriteResult> runWrite(WindowExchange& exchange, const std::function<WriteResult()>& change);
 
 } // namespace vkm

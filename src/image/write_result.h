@@ -10,7 +10,7 @@
 namespace vkm {
 
 // How an operation that writes the mouse ended, in terms the window can show.
-struct WriteResult {
+struct [[nodiscard]] WriteResult {
     enum class Outcome {
         Done,    // the change was made (and sent, where it goes to the mouse)
         Refused, // nothing changed; `messageKey` or `message` says why
@@ -49,6 +49,13 @@ struct WriteResult {
         return {Outcome::Failed, key, {}, args};
     }
 };
+
+// Done when every exchange could be sent, else Failed (the reply read back from the mouse then says what it
+// holds, see image/write_check.h).
+inline WriteResult sentResult(bool sent)
+{
+    return sent ? WriteResult::ok() : WriteResult::failedWithKey(QStringLiteral("Str907"));
+}
 
 // Message key of "Finding the specified device": a button that needs the mouse was used without one.
 inline const QString NoDeviceMessageKey = QStringLiteral("Str022");

@@ -12,23 +12,6 @@ const std::uint8_t* bytesAt(const QByteArray& bytes, std::size_t offset)
     return reinterpret_cast<const std::uint8_t*>(bytes.constData()) + offset;
 }
 
-// What is wrong with the name field at `field`, or an empty text.
-QString nameProblem(const std::uint8_t* field)
-{
-    bool ended = false;
-    for (std::size_t i = 0; i < NameFieldSize; i += 2) {
-        const char16_t unit = char16_t((field[i] << 8) | field[i + 1]);
-        if (unit == 0) {
-            ended = true;
-            continue;
-        }
-        const QChar c(unit);
-        if (ended || c.isSurrogate() || !c.isPrint())
-            return QStringLiteral("a macro name holds characters that are not text");
-    }
-    return {};
-}
-
 // What is wrong with the stream at `stream` (256 bytes), or an empty text.
 QString streamProblem(const std::uint8_t* stream)
 {
@@ -45,13 +28,35 @@ QString streamProblem(const std::uint8_t* stream)
     return QStringLiteral("a macro has no end within 256 bytes");
 }
 
+} // namespace
+
+bool isTextNameField(std::span<const std::uint8_t, NameFieldSize> field)
+{
+    bool ended = false;
+    for (std::size_t i = 0; i < NameFieldSize; i += 2) {
+        const char16_t unit = char16_t((field[i] << 8) | field[i + 1]);
+        if (unit == 0) {
+            ended = true;
+            continue;
+        }
+        const QChar c(unit);
+        if (ended || c.isSurrogate() || !c.isPrint())
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
 QString slotProblem(const QByteArray& bytes, std::size_t slot, bool* inUse)
 {
     const std::uint8_t* record = bytesAt(bytes, slot * LibraryRecordSize);
     *inUse = !(record[0] == 0 && record[1] == 0);
     if (!*inUse)
         return {};
-    QString problem = nameProblem(record);
+    QString problem = isTextNameField(std::span<const std::uint8_t, NameFieldSize>(record, NameFieldSize))
+                          ? QString()
+                          : QStringLiteral("a macro name holds characters that are not text");
     if (problem.isEmpty())
         problem = streamProblem(record + NameFieldSize);
     return problem;

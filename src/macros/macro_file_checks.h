@@ -1,7 +1,10 @@
 #pragma once
 
+#include "macros/macro_name.h"
+
 #include <QByteArray>
 #include <QString>
+#include <span>
 
 namespace vkm {
 
@@ -12,6 +15,9 @@ namespace vkm {
 // A slot is sound when its name field is empty, or holds 1..8 printable characters followed only by zero
 // units, and its stream's events are all known codes ending with the end code within 256 bytes. Empty
 // slots may hold anything in their stream.
+
+// Whether a name field holds printable characters followed only by zero units (an empty field does).
+bool isTextNameField(std::span<const std::uint8_t, NameFieldSize> field);
 
 // A whole library (the library file, Export All): exactly 100 slots, every slot sound, the slots in use
 // together from slot 0.

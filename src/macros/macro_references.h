@@ -38,6 +38,7 @@ void restoreMacroReferences(ImageState& state, const OnboardMacros& macros, cons
 // Binds record `record` (index into the mouse macro list) to `button` of `profile`. Refused (false) when
 // the button is the only left button of its profile, when the record does not exist, or when the mouse's
 // memory type is not I2C.
-bool bindMacroToButton(ImageState& state, const OnboardMacros& macros, int profile, int button, int record);
+[[nodiscard]] bool bindMacroToButton(ImageState& state, const OnboardMacros& macros, int profile, int button,
+                                     int record);
 
 } // namespace vkm

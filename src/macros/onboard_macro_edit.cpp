@@ -39,6 +39,7 @@ QString messageKey(AddMacroOutcome outcome)
     case AddMacroOutcome::Added:
     case AddMacroOutcome::Full:
     case AddMacroOutcome::Unavailable:
+    case AddMacroOutcome::NotSent:
         break;
     }
     return {};

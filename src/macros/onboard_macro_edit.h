@@ -26,6 +26,7 @@ enum class AddMacroOutcome {
     TooLong,       // the records would exceed the area; everything is as before: "Str103"
     Full,          // fifteen records already: nothing happens, no message
     Unavailable,   // the mouse's memory type is not I2C
+    NotSent,       // added in the editor, but the area could not be written to the mouse
 };
 
 // The language key of the message an outcome shows, or an empty text when it shows none.

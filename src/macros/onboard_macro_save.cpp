@@ -19,8 +19,9 @@ constexpr std::size_t AreaHalf = image::MacroArea.length / 2;
 bool writeMacroArea(const MacroArea& area, MemoryCommands& commands)
 {
     const std::span<const std::uint8_t> bytes(area);
-    return commands.writeStored(image::MacroArea.offset, bytes.first(AreaHalf)) &&
-           commands.writeStored(image::MacroArea.offset + AreaHalf, bytes.subspan(AreaHalf));
+    // Both halves go out even when the first fails, so a check of what the mouse took sees the whole area.
+    const bool firstSent = commands.writeStored(image::MacroArea.offset, bytes.first(AreaHalf));
+    return commands.writeStored(image::MacroArea.offset + AreaHalf, bytes.subspan(AreaHalf)) && firstSent;
 }
 
 bool saveOnboardMacros(ImageState& state, const OnboardMacros& macros, MemoryCommands& commands)
@@ -34,28 +35,30 @@ bool saveOnboardMacros(ImageState& state, const OnboardMacros& macros, MemoryCom
     }
     if (state.mouseMemoryType != MemoryType::I2C)
         return false;
-    return commands.writeStored(image::Profile1.offset, profiles) && writeMacroArea(state.copies.macroArea, commands);
+    const bool profilesSent = commands.writeStored(image::Profile1.offset, profiles);
+    return writeMacroArea(state.copies.macroArea, commands) && profilesSent;
 }
 
 AddMacroOutcome addMacroToMouse(ImageState& state, OnboardMacros& macros, const NameField& name,
                                 std::span<const std::uint8_t> stream, MemoryCommands& commands)
 {
     const AddMacroOutcome outcome = addOnboardMacro(state, macros, name, stream);
-    if (outcome == AddMacroOutcome::Added)
-        saveOnboardMacros(state, macros, commands);
+    if (outcome == AddMacroOutcome::Added && !saveOnboardMacros(state, macros, commands))
+        return AddMacroOutcome::NotSent;
     return outcome;
 }
 
-bool importRawMacroAreaFile(ImageState& state, OnboardMacros& macros, const QString& path, MemoryCommands& commands,
-                            QString* error)
+WriteResult importRawMacroAreaFile(ImageState& state, OnboardMacros& macros, const QString& path,
+                                   MemoryCommands& commands)
 {
     if (state.mouseMemoryType != MemoryType::I2C)
-        return false;
-    const auto bytes = readWholeFile(path, error);
+        return WriteResult::skipped();
+    QString error;
+    const auto bytes = readWholeFile(path, &error);
     if (!bytes)
-        return false;
+        return WriteResult::refused(error);
     importRawMacroArea(state, macros, *bytes);
-    return writeMacroArea(state.copies.macroArea, commands);
+    return sentResult(writeMacroArea(state.copies.macroArea, commands));
 }
 
 } // namespace vkm

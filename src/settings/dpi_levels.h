@@ -60,7 +60,7 @@ public:
 private:
     std::optional<WriteResult> levelRefusal(int level, bool mustBeInUse) const;
     DpiLevelCountChange writeCount(int count);
-    bool writeCurrent(std::uint8_t value);
+    [[nodiscard]] bool writeCurrent(std::uint8_t value);
 
     SettingTarget target_;
 };

@@ -4,13 +4,6 @@
 
 namespace vkm {
 
-WriteResult sentResult(bool sent)
-{
-    return sent ? WriteResult::ok()
-                : WriteResult::failed(QStringLiteral("The mouse could not be reached; the change is kept in the "
-                                                     "editor and reaches the mouse with the next write."));
-}
-
 KeyCodeBytes buttonCodeBytes(const ProfileSection& profile, int button)
 {
     const auto first = profile.begin() + 4 * button;

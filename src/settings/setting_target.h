@@ -18,9 +18,6 @@ struct SettingTarget {
     MemoryType mouseMemoryType = MemoryType::I2C;
 };
 
-// Done when every exchange could be sent, else Failed with a message in plain words.
-WriteResult sentResult(bool sent);
-
 // Runs `change` on every button code of Profile1..3 (profile 0..2, button 0..11) and returns how many codes
 // the callback reported as changed. A changed code is written back into its profile copy.
 int rewriteButtonCodes(ImageCopies& copies, const std::function<bool(int profile, KeyCodeBytes& code)>& change);

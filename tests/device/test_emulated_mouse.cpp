@@ -32,7 +32,7 @@ TEST_F(EmulatedMouseBehaviour, StaysAwayDuringTheRestartDelay)
 {
     ASSERT_TRUE(connect());
     mouse.setRestartDelay(std::chrono::hours(1));
-    link.sendCommand({0x0E});
+    ASSERT_TRUE(link.sendCommand({0x0E}));
     EXPECT_EQ(link.countInterfaces(), 0);
     EXPECT_FALSE(mouse.present());
 }
@@ -42,7 +42,7 @@ TEST_F(EmulatedMouseBehaviour, VanishesAfterTheGivenNumberOfReports)
     ASSERT_TRUE(connect());
     mouse.vanishAfterReports(3);
     std::vector<std::uint8_t> destination(28);
-    EXPECT_TRUE(memory.readStored(0, destination)); // the command went out; fetches after the loss fail
+    EXPECT_FALSE(memory.readStored(0, destination)); // the command went out; the fetch after the loss fails
     EXPECT_EQ(destination[0], patternImage()[0]);
     EXPECT_EQ(destination[14], 0xFF);
     EXPECT_FALSE(mouse.present());

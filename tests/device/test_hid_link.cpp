@@ -87,7 +87,7 @@ TEST_F(HidLinkTest, HandlesComeFromTheLastInterfacePassingEachProbe)
         SCOPED_TRACE(c.name);
         mouse.setInterfaces(c.interfaces);
         ASSERT_TRUE(connect());
-        link.sendCommand({0x0D});
+        ASSERT_TRUE(link.sendCommand({0x0D}));
         link.fetchReply();
         const auto frames = mouse.frames();
         ASSERT_EQ(frames.size(), 2u);
@@ -113,7 +113,7 @@ TEST_F(HidLinkTest, CountsEveryInterfaceIncludingUnrelatedOnes)
     mouse.addUnrelatedDevice(0x1BCF, 0x08B8, 16); // right ids, wrong report length
     EXPECT_EQ(link.countInterfaces(), 3);
     ASSERT_TRUE(connect());
-    link.sendCommand({0x0D});
+    ASSERT_TRUE(link.sendCommand({0x0D}));
     EXPECT_EQ(mouse.frames().at(0).interfaceIndex, 0);
     mouse.unplug();
     EXPECT_EQ(link.countInterfaces(), 2);

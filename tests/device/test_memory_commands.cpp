@@ -56,8 +56,38 @@ TEST_F(MemoryCommandsTest, FailedFetchesYieldFFAfterAnAcceptedCommand)
     mouse.setInterfaces({EmulatedMouse::Interface{true, false}});
     ASSERT_TRUE(connect());
     std::vector<std::uint8_t> destination(9, 0x00);
-    EXPECT_TRUE(memory.readStored(0, destination));
+    EXPECT_FALSE(memory.readStored(0, destination)) << "a read is complete only when every fetch is";
     EXPECT_EQ(destination, std::vector<std::uint8_t>(9, 0xFF));
+    EXPECT_EQ(fetchCount(), 0) << "no fetch after the first that failed";
+}
+
+// A stored write stops at the first data report the mouse refuses (the pieces after it would land in the
+// wrong places) and says so; the journal keeps what was meant and how much the mouse took.
+TEST_F(MemoryCommandsTest, AStoredWriteStopsAtTheFirstRefusedDataReport)
+{
+    struct Case {
+        int refusedAfter;
+        bool sent;
+        std::size_t accepted;
+        std::size_t dataReports;
+    };
+    const std::vector<std::uint8_t> bytes(30, 0xAB);
+    for (const Case c : {Case{0, false, 0, 1}, Case{2, false, 14, 3}, Case{5, true, 30, 5}}) {
+        SCOPED_TRACE(c.refusedAfter);
+        mouse.clearFrames();
+        mouse.refuseDataReportsAfter(c.refusedAfter);
+        const WriteJournal journal(memory);
+        EXPECT_EQ(memory.writeStored(100, bytes), c.sent);
+        ASSERT_EQ(journal.entries().size(), 1u);
+        EXPECT_EQ(journal.entries()[0].address, 100);
+        EXPECT_EQ(journal.entries()[0].bytes, bytes);
+        EXPECT_EQ(journal.entries()[0].accepted, c.accepted);
+        EXPECT_EQ(sentFrames().size(), 1 + c.dataReports);
+        const auto stored = mouse.storedImage();
+        EXPECT_EQ(std::count(stored.begin() + 100, stored.begin() + 130, 0xAB), std::ptrdiff_t(c.accepted));
+        mouse.setStoredImage(patternImage());
+    }
+    EXPECT_EQ(memory.journal(), nullptr) << "the journal records only while it lives";
 }
 
 TEST_F(MemoryCommandsTest, WriteStoredStagesShortLastPieceOverThePreviousOne)

@@ -108,9 +108,8 @@ protected:
 TEST_F(FireAreaWrite, GunImportJoinsAndWritesTheWholeArea)
 {
     TempDir dir;
-    QString error;
     ASSERT_TRUE(
-        importGunMacroFile(state, state.fireMacros, dir.write("gun.bin", QByteArray(480, '\x33')), memory, &error));
+        importGunMacroFile(state, state.fireMacros, dir.write("gun.bin", QByteArray(480, '\x33')), memory).done());
     const auto sent = sentFrames();
     ASSERT_EQ(sent.size(), 1u + 74u);
     EXPECT_EQ(sent[0], frame({0x40, 0x07, 0x06, 0x00, 0x02, 0x00}));
@@ -119,7 +118,9 @@ TEST_F(FireAreaWrite, GunImportJoinsAndWritesTheWholeArea)
     EXPECT_TRUE(std::equal(stored.begin() + 2016, stored.end(), patternArea().begin() + 480));
 
     mouse.clearFrames();
-    EXPECT_FALSE(importGunMacroFile(state, state.fireMacros, dir.path("none.bin"), memory, &error));
+    const WriteResult missing = importGunMacroFile(state, state.fireMacros, dir.path("none.bin"), memory);
+    EXPECT_EQ(missing.outcome, WriteResult::Outcome::Refused);
+    EXPECT_TRUE(missing.message.contains("none.bin")) << missing.message.toStdString();
     state.mouseMemoryType = MemoryType::Flash;
     EXPECT_FALSE(writeFireArea(state, state.fireMacros, memory));
     EXPECT_TRUE(sentFrames().empty());

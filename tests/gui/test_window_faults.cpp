@@ -3,13 +3,16 @@
 #include "window_fixture.h"
 
 #include "fire/fire_script_file.h"
+#include "gui/assembly_key_dialog.h"
 #include "gui/file_dialogs.h"
 #include "gui/image_pair.h"
 #include "gui/single_instance.h"
+#include "image/key_codes.h"
 #include "image/section_checksum.h"
 #include "macros/macro_library.h"
 #include "support/temp_dir.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <sys/stat.h>
 
@@ -87,8 +90,14 @@ TEST_F(WindowFaults, AWholeImageWriteThatFailsIsToldAndNotRestarted)
     start();
     arrive();
     mouse.refuseDataReportsAfter(50);
+    QStringList questions;
+    messages::setQuestionAnswerer([&](const QString& text) {
+        questions << text;
+        return text.contains(QLatin1String("Reset")) || !text.contains(QLatin1String("again")); // not again
+    });
     click(QStringLiteral("Btn_Confirm1_1"));
-    EXPECT_TRUE(messageContains("not written completely")) << shownMessages.join('|').toStdString();
+    ASSERT_FALSE(questions.isEmpty());
+    EXPECT_TRUE(questions.back().contains("Not stored: the onboard macros")) << questions.join('|').toStdString();
     EXPECT_EQ(mouse.restartCount(), 0) << "a half-written mouse is not restarted";
     EXPECT_TRUE(usable());
     EXPECT_FALSE(overlaysShown()) << "the mouse is still there; the user can try again";
@@ -200,6 +209,44 @@ TEST_F(WindowFaults, TheSingleInstanceSocketIsTheUsersOwnAndAStaleOneNeverStopsA
     EXPECT_TRUE(first.listen());
     SingleInstance second(QStringLiteral("faults test instance"));
     EXPECT_TRUE(second.activateRunningInstance());
+}
+
+// Writes the mouse refused part-way: the window reads back what it touched, says what the mouse holds, and
+// offers to write the change again; once the mouse takes reports again, writing again repairs it.
+TEST_F(WindowFaults, ARefusedWriteIsJudgedByWhatTheMouseHoldsAndCanBeWrittenAgain)
+{
+    start();
+    arrive();
+    chooseFromKeyMenu(3, QStringLiteral("Key_Assembly"));
+    auto* dialog = window->findChild<AssemblyKeyDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QCheckBox*>(QStringLiteral("CB_Ctrl"))->setChecked(true);
+    dialog->pressKey(0x41, {});      // A
+    mouse.refuseDataReportsAfter(2); // profile 1 gets its first 14 bytes, not its checksum
+    QString question;
+    messages::setQuestionAnswerer([&](const QString& text) {
+        question = text;
+        mouse.refuseDataReportsAfter(-1); // the mouse takes reports again before the user says yes
+        return true;
+    });
+    emit dialog->findChild<CaptionLabel*>(QStringLiteral("IB_Confirm"))->clicked();
+    EXPECT_TRUE(question.contains(QLatin1String("inconsistent: profile 1"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QLatin1String("Write the change again?")));
+    const DeviceImage stored = mouse.storedImage();
+    EXPECT_TRUE(isSectionValid(areaBytes(stored, image::Profile1))) << "written again whole";
+    EXPECT_EQ(keyCodeText({stored[192 + 8], stored[193 + 8], stored[194 + 8], stored[195 + 8]}), "02010400");
+    EXPECT_TRUE(usable());
+}
+
+TEST_F(WindowFaults, AProfileModeSwitchWithTheMouseGoneSaysSo)
+{
+    start();
+    arrive();
+    mouse.vanishAfterReports(1);
+    clickBar("Switch");
+    EXPECT_TRUE(messageContains(QStringLiteral("what it holds now is unknown")))
+        << shownMessages.join('|').toStdString();
+    EXPECT_TRUE(messageContains(QStringLiteral("the mouse was unplugged")));
 }
 
 } // namespace

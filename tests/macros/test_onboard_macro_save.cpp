@@ -77,8 +77,8 @@ TEST_F(OnboardMacroSave, RawImportWritesTheAreaOnly)
     TempDir dir;
     const auto record = macroRecord("Raw", 17);
     const QString file = dir.write("area.bin", QByteArray(reinterpret_cast<const char*>(record.data()), 17));
-    QString error;
-    ASSERT_TRUE(importRawMacroAreaFile(state, state.onboardMacros, file, memory, &error)) << error.toStdString();
+    const WriteResult imported = importRawMacroAreaFile(state, state.onboardMacros, file, memory);
+    ASSERT_TRUE(imported.done()) << imported.message.toStdString();
     EXPECT_EQ(commandFrames(),
               (std::vector{frame({0x40, 0x07, 0x01, 0xF0, 0x01, 0x00}), frame({0x40, 0x07, 0x02, 0xF0, 0x01, 0x00})}));
     EXPECT_EQ(macroNames(state.onboardMacros).front(), "Raw");
@@ -86,8 +86,9 @@ TEST_F(OnboardMacroSave, RawImportWritesTheAreaOnly)
     EXPECT_EQ(buttonCode(state.keyCodeTexts, 1, 0), "10026400"); // references untouched
 
     mouse.clearFrames();
-    EXPECT_FALSE(importRawMacroAreaFile(state, state.onboardMacros, dir.path("missing.bin"), memory, &error));
-    EXPECT_TRUE(error.contains("missing.bin")) << error.toStdString();
+    const WriteResult missing = importRawMacroAreaFile(state, state.onboardMacros, dir.path("missing.bin"), memory);
+    EXPECT_EQ(missing.outcome, WriteResult::Outcome::Refused);
+    EXPECT_TRUE(missing.message.contains("missing.bin")) << missing.message.toStdString();
     EXPECT_TRUE(sentFrames().empty());
 }
 

@@ -185,7 +185,7 @@ TEST_F(HidapiBackendTest, FaultsOfTheMouseReachTheCallerAsFailures)
     ASSERT_TRUE(connect());
     mouse.vanishAfterReports(3); // unplugged after the command and two fetches
     std::vector<std::uint8_t> image(28, 0x00);
-    memory.readStored(0, image);
+    EXPECT_FALSE(memory.readStored(0, image)) << "the read ends at the first fetch that fails";
     EXPECT_EQ(image[13], 13);
     EXPECT_EQ(image[14], 0xFF);
     EXPECT_FALSE(memory.queryDeviceInfo()) << "the gone mouse takes no command";

@@ -173,7 +173,7 @@ TEST(UdevHotplug, BurstDuringAnExchangeLeavesItAloneAndIsActedOnAfterIt)
     };
     mouse.clearFrames();
     std::vector<std::uint8_t> image(28, 0x00);
-    memory.readStored(0, image, MemoryCommands::Visibility::Shown);
+    EXPECT_FALSE(memory.readStored(0, image, MemoryCommands::Visibility::Shown)) << "the read ends at the loss";
     EXPECT_TRUE(source.drained());
     EXPECT_EQ(announcements, 1);
     EXPECT_EQ(image[13], 13);

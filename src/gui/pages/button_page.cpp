@@ -192,14 +192,13 @@ void ButtonPage::showKeyCaption(int button, const QString& caption)
 
 void ButtonPage::assignToTarget(const QString& code)
 {
-    if (context().exchange.busy() || !targetIsButton())
+    if (!targetIsButton())
         return;
-    WindowExchange::Scope exchange(context().exchange);
-    const WriteResult result =
-        assignPictureViewButton(context().state, context().memory, profile_, menuTarget_.number - 1, code,
-                                context().layout.org().modeBCheckLeftKey);
+    write([&] {
+        return assignPictureViewButton(context().state, context().memory, profile_, menuTarget_.number - 1, code,
+                                       context().layout.org().modeBCheckLeftKey);
+    });
     refreshKeyLabels();
-    emit resultReady(result);
 }
 
 void ButtonPage::macroChosen(int record)
@@ -207,13 +206,15 @@ void ButtonPage::macroChosen(int record)
     emit menusHideRequested();
     if (!isVisible()) // the engineering page's key grid opened the menu
         return;
-    if (context().exchange.busy() || !targetIsButton())
+    if (!targetIsButton())
         return;
-    WindowExchange::Scope exchange(context().exchange);
-    AppState& state = context().state;
-    // The last left button is kept silently, as the chooser has no message of its own.
-    if (bindMacroToButton(state, state.onboardMacros, profile_, menuTarget_.number - 1, record))
-        commitProfiles(state, context().memory);
+    write([&] {
+        AppState& state = context().state;
+        // The last left button is kept silently, as the chooser has no message of its own.
+        if (!bindMacroToButton(state, state.onboardMacros, profile_, menuTarget_.number - 1, record))
+            return WriteResult::skipped();
+        return sentResult(commitProfiles(state, context().memory));
+    });
     refreshKeyLabels();
 }
 
@@ -236,12 +237,15 @@ void ButtonPage::openAssemblyDialog()
 
 void ButtonPage::assemblyKeyConfirmed(const QString& displayText, const QString& code)
 {
-    if (context().exchange.busy() || !targetIsButton())
+    if (!targetIsButton())
         return;
-    WindowExchange::Scope exchange(context().exchange);
-    // The dialog opens only where the left-button rule cannot be broken, so the code is stored as it is.
-    setButtonCode(context().state, profile_, menuTarget_.number - 1, code);
-    commitProfiles(context().state, context().memory);
+    const bool ran = write([&] {
+        // The dialog opens only where the left-button rule cannot be broken, so the code is stored as it is.
+        setButtonCode(context().state, profile_, menuTarget_.number - 1, code);
+        return sentResult(commitProfiles(context().state, context().memory));
+    });
+    if (!ran)
+        return;
     refreshKeyLabels();
     keyLabels_[static_cast<std::size_t>(menuTarget_.number - 1)].caption->setText(
         displayText.isEmpty() ? context().text(EmptyCombinationKey) : displayText);

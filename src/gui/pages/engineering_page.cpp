@@ -233,34 +233,26 @@ void EngineeringFieldsPage::restoreDefaultsClicked()
 
 void EngineeringFieldsPage::importBaseMacroClicked()
 {
-    importChosenFile([this](const QString& path, QString* error) {
+    importChosenFile([this](const QString& path) {
         AppState& state = context().state;
-        return importRawMacroAreaFile(state, state.onboardMacros, path, context().memory, error);
+        return importRawMacroAreaFile(state, state.onboardMacros, path, context().memory);
     });
 }
 
 void EngineeringFieldsPage::importGunMacroClicked()
 {
-    importChosenFile([this](const QString& path, QString* error) {
+    importChosenFile([this](const QString& path) {
         AppState& state = context().state;
-        return importGunMacroFile(state, state.fireMacros, path, context().memory, error);
+        return importGunMacroFile(state, state.fireMacros, path, context().memory);
     });
 }
 
-void EngineeringFieldsPage::importChosenFile(const std::function<bool(const QString&, QString*)>& import)
+void EngineeringFieldsPage::importChosenFile(const std::function<WriteResult(const QString&)>& import)
 {
     emit menusHideRequested();
     const QString path = fileDialogs::ask(window(), fileDialogs::Purpose::Open, BinaryFilter);
-    if (path.isEmpty() || context().exchange.busy())
-        return;
-    QString error;
-    bool imported = false;
-    {
-        WindowExchange::Scope exchange(context().exchange);
-        imported = import(path, &error);
-    }
-    if (!imported && !error.isEmpty())
-        emit resultReady(WriteResult::refused(error));
+    if (!path.isEmpty())
+        write([&] { return import(path); });
 }
 
 void EngineeringFieldsPage::programPatchCodeClicked()

@@ -51,7 +51,7 @@ private:
     void importBaseMacroClicked();
     void importGunMacroClicked();
     // Asks for a file and runs `import` on it while the exchange is held; a refusal is shown.
-    void importChosenFile(const std::function<bool(const QString&, QString*)>& import);
+    void importChosenFile(const std::function<WriteResult(const QString&)>& import);
     void programPatchCodeClicked();
     void restartMouse();
     void changeLedTypeClicked(LedType type);

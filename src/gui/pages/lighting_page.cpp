@@ -95,20 +95,18 @@ Lighting LightingPage::lighting()
     return Lighting(SettingTarget{state.copies, context().memory, state.mouseMemoryType});
 }
 
-void LightingPage::writeAndShow(const std::function<WriteResult(Lighting&)>& write)
+void LightingPage::writeAndShow(const std::function<WriteResult(Lighting&)>& change)
 {
-    if (context().exchange.busy() || context().state.writeSuppressed)
+    if (context().state.writeSuppressed)
         return;
-    WriteResult result;
-    {
-        WindowExchange::Scope exchange(context().exchange);
+    write([&] {
         setBlocked(true);
         Lighting model = lighting();
-        result = write(model);
+        const WriteResult result = change(model);
         setBlocked(false);
-    }
-    refreshFromImage();
-    emit resultReady(result);
+        refreshFromImage();
+        return result;
+    });
 }
 
 void LightingPage::modeClicked(int mode)

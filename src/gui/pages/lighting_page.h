@@ -33,7 +33,7 @@ private:
 
     Lighting lighting();
     // Runs `write` as one exchange unless another runs or writes are suppressed, then shows the result.
-    void writeAndShow(const std::function<WriteResult(Lighting&)>& write);
+    void writeAndShow(const std::function<WriteResult(Lighting&)>& change);
     void modeClicked(int mode);
     void speedSegmentClicked(int segment);
     void colourClicked(int colour);

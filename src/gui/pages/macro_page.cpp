@@ -434,7 +434,10 @@ void MacroPage::addToMouseClicked()
     refillMouseList();
     mouseList_->scrollToBottom();
     const QString key = messageKey(outcome);
-    emit resultReady(key.isEmpty() ? WriteResult::skipped() : WriteResult::refusedWithKey(key));
+    if (outcome == AddMacroOutcome::NotSent)
+        emit resultReady(sentResult(false));
+    else
+        emit resultReady(key.isEmpty() ? WriteResult::skipped() : WriteResult::refusedWithKey(key));
 }
 
 void MacroPage::deleteMouseMacroClicked()

@@ -52,6 +52,15 @@ protected:
     virtual void applyOwnLayoutAndLanguage() {}
     PageContext& context() { return context_; }
     const PageContext& context() const { return context_; }
+    // The pages' one way to write the mouse: `change` runs as one exchange (nothing while another runs) and
+    // its result goes to the window. False when nothing ran.
+    bool write(const std::function<WriteResult()>& change)
+    {
+        const std::optional<WriteResult> result = runWrite(context_.exchange, change);
+        if (result)
+            emit resultReady(*result);
+        return result.has_value();
+    }
 
 private:
     int group_;

@@ -10,8 +10,8 @@
 namespace vkm {
 
 // One group of controls on a settings page, over the setting models. Its handlers write through write(),
-// which does nothing while another exchange runs, holds the exchange while the model writes, and passes on
-// only what the user must be told (a refusal or a mouse that could not be reached).
+// which does nothing while another exchange runs, holds the exchange while the model writes, and passes the
+// result on to the window, which shows what the user must be told.
 class SettingsPanel : public QObject {
     Q_OBJECT
 public:
@@ -29,16 +29,10 @@ protected:
     // Runs `change` inside the exchange; false when another exchange was running and nothing ran.
     bool write(const std::function<WriteResult()>& change)
     {
-        if (context_.exchange.busy())
-            return false;
-        WriteResult result;
-        {
-            WindowExchange::Scope exchange(context_.exchange);
-            result = change();
-        }
-        if (result.outcome == WriteResult::Outcome::Refused || result.outcome == WriteResult::Outcome::Failed)
-            emit resultReady(result);
-        return true;
+        const std::optional<WriteResult> result = runWrite(context_.exchange, change);
+        if (result)
+            emit resultReady(*result);
+        return result.has_value();
     }
 
 private:
