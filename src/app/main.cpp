@@ -112,7 +112,8 @@ int main(int argc, char** argv)
         QString error;
         const std::optional<DeviceImage> image = loadDefaultImage(1, &error);
         auto mouse = std::make_unique<EmulatedMouse>(image.value_or(DeviceImage{}));
-        if ((!options.stateFile.isEmpty() && !mouse->attachStateFile(options.stateFile, &error)) ||
+        if ((!options.stateFile.isEmpty() &&
+             !mouse->attachStateFile(options.stateFile, EmulatedStateFile::Locking::EachSave, &error)) ||
             !applyEmulatedFaults(*mouse, options.faults, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;

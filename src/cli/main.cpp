@@ -3,7 +3,10 @@
 #include "cli/commands.h"
 
 #include <QCoreApplication>
+#include <QTextStream>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 using namespace vkm;
 
@@ -49,6 +52,19 @@ bool parseOptions(QStringList& args, CliOptions& options)
     return true;
 }
 
+// False, with the reason on stderr, when what the command printed did not all reach standard output (a
+// full disk, a closed pipe, /dev/full): the command must not end as a success.
+bool standardOutputWritten(QTextStream& out)
+{
+    errno = 0;
+    out.flush();
+    if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    std::fprintf(stderr, "Cannot write to standard output: %s\n",
+                 errno != 0 ? std::strerror(errno) : "the output stream failed");
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -80,9 +96,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
-        const int status = context->finish(command.run(*context, args.mid(command.words.size())));
-        context->out().flush();
+        int status = context->finish(command.run(*context, args.mid(command.words.size())));
         context->err().flush(); // the reason before the usage line
+        if (status == 0 && !standardOutputWritten(context->out()))
+            status = 1;
+        context->out().flush();
         if (status == 2)
             std::fprintf(stderr, "Usage: vkm-ctl %s\n", command.usage);
         return status;

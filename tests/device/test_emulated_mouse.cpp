@@ -95,7 +95,7 @@ TEST(EmulatedMouseState, StateFileKeepsTheStoredImageBetweenRuns)
     {
         EmulatedMouse mouse(patternImage());
         QString error;
-        ASSERT_TRUE(mouse.attachStateFile(state, &error)) << error.toStdString();
+        ASSERT_TRUE(mouse.attachStateFile(state, EmulatedStateFile::Locking::WholeRun, &error)) << error.toStdString();
         HidLink link(mouse);
         std::uint32_t version = 0;
         ASSERT_TRUE(link.findDevice(0x1BCF, 0x08B8, version));
@@ -107,12 +107,12 @@ TEST(EmulatedMouseState, StateFileKeepsTheStoredImageBetweenRuns)
     EmulatedMouse::StoredImage blank{};
     EmulatedMouse again(blank);
     QString error;
-    ASSERT_TRUE(again.attachStateFile(state, &error));
+    ASSERT_TRUE(again.attachStateFile(state, EmulatedStateFile::Locking::WholeRun, &error));
     EXPECT_EQ(again.storedImage()[100], 0xDE);
     EXPECT_EQ(again.storedImage()[0], patternImage()[0]);
 
     dir.write("short.bin", QByteArray(100, 0));
-    EXPECT_FALSE(again.attachStateFile(dir.path("short.bin"), &error));
+    EXPECT_FALSE(again.attachStateFile(dir.path("short.bin"), EmulatedStateFile::Locking::WholeRun, &error));
     EXPECT_TRUE(error.contains("100 bytes")) << error.toStdString();
 }
 
