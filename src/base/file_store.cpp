@@ -106,6 +106,12 @@ bool syncFolder(FileSystemCalls& calls, const QString& folder)
     return synced;
 }
 
+// The name of a temporary file that is to replace `fileName`: hidden, with `unique` in it.
+QString temporaryName(const QString& fileName, const QString& unique)
+{
+    return QStringLiteral(".%1.%2.tmp").arg(fileName, unique);
+}
+
 // A new file beside `target` that is removed again unless kept.
 class TemporaryFile {
 public:
@@ -125,9 +131,11 @@ public:
     {
         const QFileInfo info(target_);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const QString name = QStringLiteral("%1/.%2.%3.tmp")
-                                     .arg(info.absolutePath(), info.fileName())
-                                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+            const QString name =
+                QDir(info.absolutePath())
+                    .filePath(
+                        temporaryName(info.fileName(), QStringLiteral("%1").arg(QRandomGenerator::global()->generate(),
+                                                                                8, 16, QLatin1Char('0'))));
             const QByteArray encoded = QFile::encodeName(name);
             fd_ = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
             if (fd_ >= 0) {
@@ -242,6 +250,15 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, AtSymlink
         return false;
     }
     return true;
+}
+
+void removeLeftoverTemporaries(const QString& path)
+{
+    const QFileInfo info(path);
+    QDir folder = info.absoluteDir();
+    for (const QString& name :
+         folder.entryList({temporaryName(info.fileName(), QStringLiteral("*"))}, QDir::Files | QDir::Hidden))
+        folder.remove(name);
 }
 
 QString userDataFolder(const QString& overrideFolder)

@@ -31,6 +31,10 @@ enum class AtSymlink {
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes, AtSymlink atSymlink,
                                        QString* error);
 
+// Removes the temporary files that writers of `path` left behind when they were killed before their rename.
+// Only for a file whose writers take turns under a lock, called while holding it: no write is in progress.
+void removeLeftoverTemporaries(const QString& path);
+
 // The folder for the program's own files in the user's home (created on first use), or `overrideFolder`
 // when that is not empty.
 QString userDataFolder(const QString& overrideFolder = {});

@@ -72,6 +72,7 @@ bool EmulatedStateFile::attach(Image& image, QString* error)
 {
     if (!lock(error))
         return false;
+    removeLeftoverTemporaries(path_); // of a process killed while it saved
     const QFileInfo info(path_);
     bool attached = false;
     if (!info.exists() && !info.isSymLink()) {

@@ -3,6 +3,7 @@
 // fails the command.
 #include "support/temp_dir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -74,6 +75,9 @@ TEST_F(CliProcesses, AKilledRestoreLeavesTheOldImageOrTheNewOne)
         changed += after != before;
     }
     RecordProperty("restores that landed before the kill", changed);
+    ASSERT_EQ(runCtl({"dpi"}), 0);
+    EXPECT_EQ(QDir(dir.path(QString())).entryList({"*.tmp"}, QDir::Files | QDir::Hidden), QStringList())
+        << "what killed writers left is cleared by the next one";
 }
 
 TEST_F(CliProcesses, TwoCommandsAtOnceBothKeepTheirChange)
