@@ -28,6 +28,7 @@ enum class AtSymlink {
 // the old file is untouched, no temporary file is left and `error` gives the system's reason ("Cannot write
 // <path>: No space left on device"). A replaced file keeps its mode (and its owner where permitted). An
 // existing target that is not a regular file (a device, a FIFO, a folder) is refused, never replaced.
+// False also when the new file stands but the system could not confirm that its folder reached the disk.
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes, AtSymlink atSymlink,
                                        QString* error);
 
