@@ -131,11 +131,8 @@ public:
     {
         const QFileInfo info(target_);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const QString name =
-                QDir(info.absolutePath())
-                    .filePath(
-                        temporaryName(info.fileName(), QStringLiteral("%1").arg(QRandomGenerator::global()->generate(),
-                                                                                8, 16, QLatin1Char('0'))));
+            const QString unique = QString::number(QRandomGenerator::global()->generate(), 16);
+            const QString name = QDir(info.absolutePath()).filePath(temporaryName(info.fileName(), unique));
             const QByteArray encoded = QFile::encodeName(name);
             fd_ = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
             if (fd_ >= 0) {

@@ -1,10 +1,7 @@
 #include "device/emulated_mouse.h"
 
-#include "base/file_store.h"
 #include "device/report_descriptor.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace vkm {

@@ -33,7 +33,8 @@ EmulatedStateFile::~EmulatedStateFile()
 
 bool EmulatedStateFile::lock(QString* error)
 {
-    const QString lockPath = path_ + QStringLiteral(".lock");
+    const QFileInfo info(path_);
+    const QString lockPath = info.dir().filePath(QStringLiteral(".%1.lock").arg(info.fileName()));
     // O_NOFOLLOW: a link planted in place of the lock file is refused rather than followed.
     lockFd_ =
         ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
