@@ -9,8 +9,8 @@ namespace vkm {
 
 // The file that keeps an emulated mouse's stored image between runs, shared by every process that emulates
 // the same mouse. A save replaces the file atomically, so it holds the old image or the new one, never a
-// mix or nothing. An exclusive lock on the hidden ".<name>.lock" beside it (the file itself is replaced at each save,
-// so a lock on it would not last) serialises the processes:
+// mix or nothing. An exclusive lock on the hidden ".<name>.lock" beside it (the file itself is replaced at
+// each save, so a lock on it would not last) serialises the processes:
 // - WholeRun (one command): held from the read at attach to the end, so a second command waits for the
 //   first and starts from its result;
 // - EachSave (the editor, which holds the mouse for hours): held for the read at attach and around each
