@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -69,6 +70,9 @@ bool standardOutputWritten(QTextStream& out)
 
 int main(int argc, char** argv)
 {
+    // Past a file-size limit a write fails with "File too large", reported like any other failed write,
+    // instead of the signal ending the program half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
     QStringList args = app.arguments().mid(1);

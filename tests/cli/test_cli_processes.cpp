@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
+#include <sys/resource.h>
 #include <thread>
 
 namespace vkm::test {
@@ -99,6 +101,25 @@ TEST_F(CliProcesses, TwoCommandsAtOnceBothKeepTheirChange)
         const QByteArray after = dir.read("mouse.bin");
         EXPECT_TRUE(after == bothInTurn[0] || after == bothInTurn[1]) << "a change reported as done was lost";
     }
+}
+
+// Under a file-size limit smaller than the image the state file cannot be saved: the command says so and
+// fails, and the file keeps the old image whole.
+TEST_F(CliProcesses, AFileSizeLimitFailsTheCommandAndKeepsTheStateFile)
+{
+    ASSERT_EQ(runCtl({"dpi"}), 0);
+    const QByteArray before = dir.read("mouse.bin");
+    QProcess process;
+    process.setProgram(QStringLiteral(VKM_CTL_PATH));
+    process.setArguments({QStringLiteral("--emulate=") + state(), "dpi", "value", "1", "1600"});
+    process.setChildProcessModifier([] {
+        const rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start();
+    EXPECT_EQ(finish(process), 1);
+    EXPECT_TRUE(process.readAllStandardError().contains(std::strerror(EFBIG)));
+    EXPECT_EQ(dir.read("mouse.bin"), before);
 }
 
 TEST_F(CliProcesses, OutputThatCannotBeWrittenFailsTheCommand)
