@@ -16,6 +16,7 @@
 #include <QPixmapCache>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <malloc.h>
 #include <string_view>
@@ -86,6 +87,9 @@ bool parseOptions(const QApplication& app, Options& options)
 
 int main(int argc, char** argv)
 {
+    // Past a file-size limit a write fails with "File too large", shown like any other failed write,
+    // instead of the signal ending the program half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Without a display too, as scripts and package checks ask it.
     if (std::find(argv + 1, argv + argc, std::string_view("--version")) != argv + argc) {
         std::printf("vkm-editor %s\n", VKM_VERSION);
@@ -112,7 +116,8 @@ int main(int argc, char** argv)
         QString error;
         const std::optional<DeviceImage> image = loadDefaultImage(1, &error);
         auto mouse = std::make_unique<EmulatedMouse>(image.value_or(DeviceImage{}));
-        if ((!options.stateFile.isEmpty() && !mouse->attachStateFile(options.stateFile, &error)) ||
+        if ((!options.stateFile.isEmpty() &&
+             !mouse->attachStateFile(options.stateFile, EmulatedStateFile::Locking::EachSave, &error)) ||
             !applyEmulatedFaults(*mouse, options.faults, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;

@@ -17,9 +17,24 @@ inline constexpr qint64 FileReadLimit = 1024 * 1024;
 // device, or holds more than `limit` bytes, so no file can hang the program or fill its memory.
 std::optional<QByteArray> readWholeFile(const QString& path, QString* error, qint64 limit = FileReadLimit);
 
-// True when the whole of `bytes` now stands in `path`; otherwise the old file is untouched and `error` says
-// why. An existing `path` that is not a regular file (a device, a FIFO, a folder) is refused, never replaced.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+// What a replacement does when the path it is given is a symbolic link.
+enum class AtSymlink {
+    ReplaceLinkedFile, // files the user named: the file the link points to is replaced, in its own folder
+    ReplaceLink,       // the program's own files: the link itself becomes a regular file; what it named is untouched
+};
+
+// True when the whole of `bytes` now stands in `path`. The bytes go to a new file in the target's folder,
+// each write checked and the file synced and closed before it is renamed over the target, so on any failure
+// the old file is untouched, no temporary file is left and `error` gives the system's reason ("Cannot write
+// <path>: No space left on device"). A replaced file keeps its mode (and its owner where permitted). An
+// existing target that is not a regular file (a device, a FIFO, a folder) is refused, never replaced.
+// False also when the new file stands but the system could not confirm that its folder reached the disk.
+[[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes, AtSymlink atSymlink,
+                                       QString* error);
+
+// Removes the temporary files that writers of `path` left behind when they were killed before their rename.
+// Only for a file whose writers take turns under a lock, called while holding it: no write is in progress.
+void removeLeftoverTemporaries(const QString& path);
 
 // The folder for the program's own files in the user's home (created on first use), or `overrideFolder`
 // when that is not empty.

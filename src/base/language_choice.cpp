@@ -1,13 +1,15 @@
 #include "base/language_choice.h"
 
+#include "base/ini_file.h"
+
 #include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace vkm {
 
 namespace {
-const QString SetKey = QStringLiteral("language/set");
+const QString Group = QStringLiteral("language");
+const QString SetKey = QStringLiteral("set");
 constexpr int ChineseSet = 1;
 constexpr int EnglishSet = 2;
 constexpr int LastSet = 3;
@@ -21,9 +23,12 @@ QString languageChoiceFile()
 
 int startingSetNumber(const QLocale& locale)
 {
-    const QSettings settings(languageChoiceFile(), QSettings::IniFormat);
+    QString error;
+    const std::optional<IniDocument> file = readIniFile(languageChoiceFile(), &error);
+    if (!file)
+        qWarning("%s", qPrintable(error));
     bool ok = false;
-    const int remembered = settings.value(SetKey).toInt(&ok);
+    const int remembered = file.value_or(IniDocument{}).value(Group, SetKey).toInt(&ok);
     if (ok && remembered >= ChineseSet && remembered <= LastSet)
         return remembered;
     return locale.language() == QLocale::Chinese ? ChineseSet : EnglishSet;
@@ -31,13 +36,8 @@ int startingSetNumber(const QLocale& locale)
 
 bool rememberSetNumber(int setNumber, QString* error)
 {
-    QDir().mkpath(QFileInfo(languageChoiceFile()).path());
-    QSettings settings(languageChoiceFile(), QSettings::IniFormat);
-    settings.setValue(SetKey, setNumber);
-    settings.sync();
-    if (settings.status() != QSettings::NoError && error)
-        *error = QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(languageChoiceFile()));
-    return settings.status() == QSettings::NoError;
+    return writeIniSection(languageChoiceFile(), IniSection{Group, {IniEntry{SetKey, QString::number(setNumber)}}},
+                           error);
 }
 
 } // namespace vkm

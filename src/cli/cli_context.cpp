@@ -34,7 +34,8 @@ std::unique_ptr<CliContext> CliContext::create(const CliOptions& options, QStrin
         if (!image)
             return nullptr;
         auto mouse = std::make_unique<EmulatedMouse>(*image);
-        if (!options.stateFile.isEmpty() && !mouse->attachStateFile(options.stateFile, error))
+        if (!options.stateFile.isEmpty() &&
+            !mouse->attachStateFile(options.stateFile, EmulatedStateFile::Locking::WholeRun, error))
             return nullptr;
         if (!applyEmulatedFaults(*mouse, options.faults, error))
             return nullptr;

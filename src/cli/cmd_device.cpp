@@ -4,7 +4,9 @@
 #include "cli/json_output.h"
 #include "image/profile_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace vkm {
 
@@ -87,7 +89,8 @@ int runBackup(CliContext& context, const QStringList& args)
         const bool written =
             std::fwrite(image.data(), 1, image.size(), stdout) == image.size() && std::fflush(stdout) == 0;
         if (!written)
-            return failWith(context, QStringLiteral("Cannot write the image to standard output."));
+            return failWith(context, QStringLiteral("Cannot write the image to standard output: %1.")
+                                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
         context.err() << "Wrote the mouse's image (" << image.size() << " bytes) to standard output\n";
         return 0;
     }

@@ -102,7 +102,8 @@ int exportGunMacros(CliContext& context, const QStringList& args)
         return 1;
     const std::optional<int> only = args.size() == 3 ? std::optional<int>(record - 1) : std::nullopt;
     QString error;
-    if (!writeFileAtomically(args.last(), gunMacroFileBytes(state.fireMacros, only), &error)) {
+    if (!writeFileAtomically(args.last(), gunMacroFileBytes(state.fireMacros, only), AtSymlink::ReplaceLinkedFile,
+                             &error)) {
         context.err() << error << "\n";
         return 1;
     }

@@ -40,7 +40,7 @@ bool findSlot(CliContext& context, const MacroLibrary& library, const QString& n
 int writeFile(CliContext& context, const QString& path, const QByteArray& bytes)
 {
     QString error;
-    if (writeFileAtomically(path, bytes, &error))
+    if (writeFileAtomically(path, bytes, AtSymlink::ReplaceLinkedFile, &error))
         return 0;
     context.err() << error << "\n";
     return 1;

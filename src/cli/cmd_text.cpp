@@ -23,7 +23,7 @@ int runExport(CliContext& context, const QStringList& args)
         return 0;
     }
     QString error;
-    if (!writeFileAtomically(args[0], text.toUtf8(), &error)) {
+    if (!writeFileAtomically(args[0], text.toUtf8(), AtSymlink::ReplaceLinkedFile, &error)) {
         context.err() << error << "\n";
         return 1;
     }

@@ -3,7 +3,11 @@
 #include "cli/commands.h"
 
 #include <QCoreApplication>
+#include <QTextStream>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 
 using namespace vkm;
 
@@ -49,10 +53,26 @@ bool parseOptions(QStringList& args, CliOptions& options)
     return true;
 }
 
+// False, with the reason on stderr, when what the command printed did not all reach standard output (a
+// full disk, a closed pipe, /dev/full): the command must not end as a success.
+bool standardOutputWritten(QTextStream& out)
+{
+    errno = 0;
+    out.flush();
+    if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    std::fprintf(stderr, "Cannot write to standard output: %s\n",
+                 errno != 0 ? std::strerror(errno) : "the output stream failed");
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Past a file-size limit a write fails with "File too large", reported like any other failed write,
+    // instead of the signal ending the program half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
     QStringList args = app.arguments().mid(1);
@@ -80,9 +100,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
-        const int status = context->finish(command.run(*context, args.mid(command.words.size())));
-        context->out().flush();
+        int status = context->finish(command.run(*context, args.mid(command.words.size())));
         context->err().flush(); // the reason before the usage line
+        if (status == 0 && !standardOutputWritten(context->out()))
+            status = 1;
+        context->out().flush();
         if (status == 2)
             std::fprintf(stderr, "Usage: vkm-ctl %s\n", command.usage);
         return status;

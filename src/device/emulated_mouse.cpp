@@ -1,10 +1,7 @@
 #include "device/emulated_mouse.h"
 
-#include "base/file_store.h"
 #include "device/report_descriptor.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace vkm {
@@ -165,27 +162,18 @@ std::unique_ptr<HidDevice> EmulatedMouse::open(const std::string& path, OpenStat
     return nullptr;
 }
 
-bool EmulatedMouse::attachStateFile(const QString& path, QString* error)
+bool EmulatedMouse::attachStateFile(const QString& path, EmulatedStateFile::Locking locking, QString* error)
 {
-    const bool exists = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-    if (exists) {
-        const std::optional<QByteArray> bytes = readWholeFile(path, error);
-        if (!bytes)
-            return false;
-        if (bytes->size() != static_cast<qsizetype>(stored_.size())) {
-            *error = QStringLiteral("%1 is not a mouse image: it holds %2 bytes instead of %3")
-                         .arg(path)
-                         .arg(bytes->size())
-                         .arg(stored_.size());
-            return false;
-        }
-        std::lock_guard lock(mutex_);
-        std::copy(bytes->begin(), bytes->end(), stored_.begin());
-        std::copy_n(stored_.begin(), live_.size(), live_.begin());
-    }
+    auto file = std::make_unique<EmulatedStateFile>(path, locking);
     std::lock_guard lock(mutex_);
-    stateFile_ = path;
-    return exists || saveStateFile(error);
+    StoredImage image = stored_;
+    if (!file->attach(image, error))
+        return false;
+    stored_ = image;
+    std::copy_n(stored_.begin(), live_.size(), live_.begin());
+    stateFile_ = std::move(file);
+    unsavedBytes_.reset();
+    return true;
 }
 
 QString EmulatedMouse::stateFileError()
@@ -194,28 +182,20 @@ QString EmulatedMouse::stateFileError()
     return stateFileError_;
 }
 
-bool EmulatedMouse::saveStateFile(QString* error)
+void EmulatedMouse::markWritten(std::size_t offset)
 {
-    // Written in place rather than replaced, so the file keeps its owner and mode; only the image's 2048
-    // bytes are ever written, so a failed write is reported rather than half-done silently.
-    QFile file(stateFile_);
-    const auto size = static_cast<qint64>(stored_.size());
-    if (file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(stored_.data()), size) == size &&
-        file.flush()) {
-        file.close();
-        if (file.error() == QFileDevice::NoError)
-            return true;
-    }
-    *error = QStringLiteral("Cannot save the emulated mouse's state to %1: %2").arg(stateFile_, file.errorString());
-    return false;
+    if (offset < unsavedBytes_.size())
+        unsavedBytes_.set(offset);
 }
 
 void EmulatedMouse::persist()
 {
-    if (stateFile_.isEmpty())
+    if (!stateFile_)
         return;
     QString error;
-    if (!saveStateFile(&error))
+    if (stateFile_->save(stored_, unsavedBytes_, &error))
+        unsavedBytes_.reset();
+    else
         stateFileError_ = error;
 }
 
@@ -397,6 +377,7 @@ void EmulatedMouse::keepLiveBytes(unsigned offset, std::span<const std::uint8_t>
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const unsigned at = (offset + i) & 0xFF;
         live_[at] = stored_[at] = bytes[i];
+        markWritten(at);
         for (Section& section : sections)
             section.touched = section.touched || (at >= section.first && at <= section.checksum);
     }
@@ -407,6 +388,7 @@ void EmulatedMouse::keepLiveBytes(unsigned offset, std::span<const std::uint8_t>
         for (unsigned at = section.first; at < section.checksum; ++at)
             sum += stored_[at];
         stored_[section.checksum] = static_cast<std::uint8_t>((sum & 0xFF) ^ 0x5A);
+        markWritten(section.checksum);
     }
     persist();
 }
@@ -419,6 +401,7 @@ void EmulatedMouse::storeData(const FeatureReport& report)
     for (unsigned i = 0; i < count; ++i, ++address_) {
         if (address_ < stored_.size() && stored_[address_] != report[1 + i]) {
             stored_[address_] = report[1 + i];
+            markWritten(address_);
             unsaved_ = true;
         }
     }
@@ -551,6 +534,7 @@ void EmulatedMouse::pressDpiButton()
     const unsigned levels = std::clamp<unsigned>(stored_[DpiLevelCountOffset] + 1u, 1, 8);
     const auto level = static_cast<std::uint8_t>((stored_[CurrentDpiOffset] + 1u) % levels);
     stored_[CurrentDpiOffset] = live_[CurrentDpiOffset] = level;
+    markWritten(CurrentDpiOffset);
     persist();
     inputReports_.push_back({report_id::Event, 0, 0, 0x01, 0, 0, 0, 0});
     inputReports_.push_back({report_id::Event, 0, 0, 0x00, 0, 0, 0, 0});
@@ -563,6 +547,7 @@ void EmulatedMouse::pressProfileButton()
     const std::uint8_t byte = stored_[CurrentProfileOffset];
     const auto profile = static_cast<std::uint8_t>(((byte & 0x0F) + 1u) % 3u);
     stored_[CurrentProfileOffset] = live_[CurrentProfileOffset] = static_cast<std::uint8_t>((byte & 0xF0) | profile);
+    markWritten(CurrentProfileOffset);
     persist();
     inputReports_.push_back({report_id::Event, 0, 0, 0x08, 0, 0, 0, 0});
     inputReports_.push_back({report_id::Event, 0, 0, 0x00, 0, 0, 0, 0});
@@ -595,6 +580,7 @@ void EmulatedMouse::setStoredImage(const StoredImage& image)
     std::lock_guard lock(mutex_);
     stored_ = image;
     std::copy_n(stored_.begin(), live_.size(), live_.begin());
+    unsavedBytes_.set();
     persist();
 }
 

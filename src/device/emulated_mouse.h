@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/emulated_state_file.h"
 #include "device/feature_report.h"
 #include "device/hid_backend.h"
 #include "device/wake_signal.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -50,9 +52,10 @@ public:
     std::unique_ptr<HidDevice> open(const std::string& path, OpenStatus& status) override;
 
     // Keeps the stored image in `path` across runs: read from it when it holds an image, created from the
-    // current stored image when missing, and rewritten after every stored-image write that changed it
-    // (in place, so the file keeps its owner and mode).
-    bool attachStateFile(const QString& path, QString* error);
+    // current stored image when missing, and replaced after every stored-image write that changed it (the
+    // new file keeps the old one's owner and mode). `locking` says how long this process holds the file
+    // against other writers (see EmulatedStateFile).
+    bool attachStateFile(const QString& path, EmulatedStateFile::Locking locking, QString* error);
     // Why the state file could not be saved the last time it had to be, or empty when every save succeeded.
     QString stateFileError();
 
@@ -112,7 +115,7 @@ private:
     // A stored write cut short (refused, unplugged, replaced by another command) keeps the bytes that had
     // arrived, as an EEPROM would: they go to the state file now.
     void keepInterruptedWrite();
-    bool saveStateFile(QString* error);
+    void markWritten(std::size_t offset); // a stored byte this mouse wrote
     void disappear();
     void noteInput(); // wakes the readers after a change of the queue or of presence
     void returnWhenDue();
@@ -152,7 +155,8 @@ private:
     std::deque<std::vector<std::uint8_t>> inputReports_;
     std::vector<Frame> frames_;
     bool logFrames_ = true;
-    QString stateFile_;
+    std::unique_ptr<EmulatedStateFile> stateFile_;
+    EmulatedStateFile::WrittenBytes unsavedBytes_; // stored bytes this mouse wrote since the last save
     QString stateFileError_;
 };
 

@@ -93,7 +93,7 @@ WriteResult saveSettingsText(AppState& state, MemoryCommands& memory, const QStr
     DeviceImage image = state.image;
     joinImage(state.copies, image); // the settings as the editor holds them, repairs included
     QString error;
-    if (!writeFileAtomically(path, writeImageText(image).toUtf8(), &error))
+    if (!writeFileAtomically(path, writeImageText(image).toUtf8(), AtSymlink::ReplaceLinkedFile, &error))
         return WriteResult::refused(error);
     return WriteResult::ok();
 }

@@ -53,7 +53,7 @@ bool saveFireScriptFile(const FireScripts& scripts, const QString& path, QString
         codeBytes.append(QByteArray(CodeBytes - codeBytes.size(), '\0'));
         bytes.append(codeBytes);
     }
-    return writeFileAtomically(path, bytes, error);
+    return writeFileAtomically(path, bytes, AtSymlink::ReplaceLink, error);
 }
 
 QStringList fireScriptNames(const FireScripts& scripts)

@@ -50,7 +50,7 @@ void keepMask(const QString& path, const QRegion& region)
     QString error;
     if (!QDir().mkpath(folder))
         qWarning("Cannot create the folder %s", qPrintable(folder));
-    else if (!writeFileAtomically(path, bytes, &error))
+    else if (!writeFileAtomically(path, bytes, AtSymlink::ReplaceLink, &error))
         qWarning("%s", qPrintable(error));
 }
 } // namespace

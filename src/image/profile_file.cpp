@@ -65,7 +65,7 @@ QString sectionList(const std::vector<Section>& sections)
 bool writeProfileFile(const QString& path, const DeviceImage& image, QString* error)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
-    return writeFileAtomically(path, bytes, error);
+    return writeFileAtomically(path, bytes, AtSymlink::ReplaceLinkedFile, error);
 }
 
 } // namespace vkm

@@ -118,7 +118,7 @@ bool RefreshPCMacro(const MacroLibrary& library, QString* error)
                      QStringLiteral(" is damaged and is not overwritten; import a whole library to replace it."));
         return false;
     }
-    return writeFileAtomically(library.filePath, libraryBytes(library), error);
+    return writeFileAtomically(library.filePath, libraryBytes(library), AtSymlink::ReplaceLink, error);
 }
 
 QString exportFileName(const QString& chosenPath)
@@ -128,13 +128,13 @@ QString exportFileName(const QString& chosenPath)
 
 bool exportOneMacro(const MacroLibrary& library, std::size_t slot, const QString& chosenPath, QString* error)
 {
-    return slot < LibrarySlotCount &&
-           writeFileAtomically(exportFileName(chosenPath), slotBytes(library.entries[slot]), error);
+    return slot < LibrarySlotCount && writeFileAtomically(exportFileName(chosenPath), slotBytes(library.entries[slot]),
+                                                          AtSymlink::ReplaceLinkedFile, error);
 }
 
 bool exportAllMacros(const MacroLibrary& library, const QString& chosenPath, QString* error)
 {
-    return writeFileAtomically(exportFileName(chosenPath), libraryBytes(library), error);
+    return writeFileAtomically(exportFileName(chosenPath), libraryBytes(library), AtSymlink::ReplaceLinkedFile, error);
 }
 
 ImportOneResult importOneMacro(MacroLibrary& library, const QString& path)

@@ -1,8 +1,7 @@
 #include "settings/pointer_store.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
+#include "base/ini_file.h"
+
 #include <QStandardPaths>
 
 namespace vkm {
@@ -19,29 +18,36 @@ PointerStore::PointerStore(QString path) : path_(std::move(path))
 
 std::optional<PointerValues> PointerStore::read() const
 {
-    if (!QFileInfo(path_).isFile())
+    QString error;
+    const std::optional<IniDocument> file = readIniFile(path_, &error);
+    if (!file) {
+        qWarning("%s", qPrintable(error));
         return std::nullopt;
-    QSettings file(path_, QSettings::IniFormat);
-    file.beginGroup(Group);
-    PointerValues values;
-    for (const QString& name : file.childKeys())
-        values.insert(name, file.value(name).toString());
+    }
+    std::optional<PointerValues> values;
+    for (const IniSection& section : file->sections()) {
+        if (section.name.compare(Group, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!values)
+            values.emplace();
+        for (const IniEntry& entry : section.entries)
+            values->insert(entry.key, entry.value); // a later entry of the same name wins
+    }
     return values;
 }
 
 bool PointerStore::write(const PointerValues& values, QString* error) const
 {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSettings file(path_, QSettings::IniFormat);
-    file.beginGroup(Group);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        file.setValue(it.key(), it.value());
-    file.endGroup();
-    file.sync();
-    if (file.status() == QSettings::NoError)
+    IniSection section{Group, {}};
+    QStringList names = values.keys();
+    names.sort(); // the same values always make the same file
+    for (const QString& name : names)
+        section.entries.append(IniEntry{name, values.value(name)});
+    QString reason;
+    if (writeIniSection(path_, section, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("The pointer settings could not be written to %1.").arg(path_);
+        *error = QStringLiteral("The pointer settings could not be written. %1").arg(reason);
     return false;
 }
 

@@ -2,7 +2,9 @@
 
 #include "support/temp_dir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -65,7 +67,7 @@ TEST(FileStore, NeverReplacesWhatIsNotARegularFile)
     for (const QString& path : {fifo, QStringLiteral("/dev/null"), dir.path(QString())}) {
         SCOPED_TRACE(path.toStdString());
         QString error;
-        EXPECT_FALSE(writeFileAtomically(path, "image", &error));
+        EXPECT_FALSE(writeFileAtomically(path, "image", AtSymlink::ReplaceLink, &error));
         EXPECT_TRUE(error.contains("not a file")) << error.toStdString();
     }
     struct stat status {};
@@ -75,8 +77,64 @@ TEST(FileStore, NeverReplacesWhatIsNotARegularFile)
     EXPECT_TRUE(S_ISCHR(status.st_mode)) << "the device node is still a device";
 
     QString error;
-    ASSERT_TRUE(writeFileAtomically(dir.path("file.bin"), "image", &error)) << error.toStdString();
+    ASSERT_TRUE(writeFileAtomically(dir.path("file.bin"), "image", AtSymlink::ReplaceLink, &error))
+        << error.toStdString();
     EXPECT_EQ(dir.read("file.bin"), "image");
+}
+
+// A file the user named through a link is written where the link points; the program's own files never
+// write through a link, whatever it points at.
+TEST(FileStore, ALinkIsFollowedOnlyForFilesTheUserNamed)
+{
+    struct Case {
+        const char* name;
+        AtSymlink atSymlink;
+        const char* pointsAt; // empty: the link points at "other.bin" in the same folder
+        bool linkStays;       // the link still stands and what it names holds the new bytes
+    };
+    const Case cases[] = {
+        {"user's file, link to a file", AtSymlink::ReplaceLinkedFile, "", true},
+        {"user's file, dangling link", AtSymlink::ReplaceLinkedFile, "sub/new.bin", true},
+        {"own file, link to a file", AtSymlink::ReplaceLink, "", false},
+        {"own file, link to a device", AtSymlink::ReplaceLink, "/dev/null", false},
+        {"own file, link to a FIFO", AtSymlink::ReplaceLink, "fifo", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_TRUE(QDir().mkpath(dir.path("sub")));
+        dir.write("other.bin", "other");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path("fifo")).constData(), 0600), 0);
+        const QString target = *c.pointsAt ? QString::fromLatin1(c.pointsAt) : QStringLiteral("other.bin");
+        ASSERT_TRUE(QFile::link(target.startsWith('/') ? target : dir.path(target), dir.path("link.bin")));
+        QString error;
+        ASSERT_TRUE(writeFileAtomically(dir.path("link.bin"), "new", c.atSymlink, &error)) << error.toStdString();
+        EXPECT_EQ(QFileInfo(dir.path("link.bin")).isSymLink(), c.linkStays);
+        EXPECT_EQ(dir.read("link.bin"), "new");
+        if (c.linkStays)
+            continue;
+        EXPECT_EQ(dir.read("other.bin"), "other") << "what the link named is untouched";
+        struct stat status {};
+        ASSERT_EQ(::stat("/dev/null", &status), 0);
+        EXPECT_TRUE(S_ISCHR(status.st_mode));
+        ASSERT_EQ(::stat(QFile::encodeName(dir.path("fifo")).constData(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    }
+}
+
+TEST(FileStore, AReplacedFileKeepsItsMode)
+{
+    TempDir dir;
+    const QByteArray path = QFile::encodeName(dir.write("file.bin", "old"));
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0755)}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(path.constData(), mode), 0);
+        QString error;
+        ASSERT_TRUE(writeFileAtomically(QFile::decodeName(path), "new", AtSymlink::ReplaceLink, &error));
+        struct stat status {};
+        ASSERT_EQ(::stat(path.constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "base/language_choice.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,15 @@ TEST_F(LanguageChoice, AValueOutsideTheSetsCountsAsNone)
         ASSERT_TRUE(rememberSetNumber(set));
         EXPECT_EQ(startingSetNumber(QLocale(QLocale::English)), 2) << set;
     }
+}
+
+// The choice kept by earlier versions (through QSettings) is read, and theirs can read what is kept now.
+TEST_F(LanguageChoice, TheFormatOfEarlierVersionsIsReadAndWritten)
+{
+    QSettings(languageChoiceFile(), QSettings::IniFormat).setValue(QStringLiteral("language/set"), 3);
+    EXPECT_EQ(startingSetNumber(QLocale(QLocale::English)), 3);
+    ASSERT_TRUE(rememberSetNumber(1));
+    EXPECT_EQ(QSettings(languageChoiceFile(), QSettings::IniFormat).value(QStringLiteral("language/set")).toInt(), 1);
 }
 
 } // namespace

@@ -95,7 +95,7 @@ TEST(EmulatedMouseState, StateFileKeepsTheStoredImageBetweenRuns)
     {
         EmulatedMouse mouse(patternImage());
         QString error;
-        ASSERT_TRUE(mouse.attachStateFile(state, &error)) << error.toStdString();
+        ASSERT_TRUE(mouse.attachStateFile(state, EmulatedStateFile::Locking::WholeRun, &error)) << error.toStdString();
         HidLink link(mouse);
         std::uint32_t version = 0;
         ASSERT_TRUE(link.findDevice(0x1BCF, 0x08B8, version));
@@ -107,13 +107,50 @@ TEST(EmulatedMouseState, StateFileKeepsTheStoredImageBetweenRuns)
     EmulatedMouse::StoredImage blank{};
     EmulatedMouse again(blank);
     QString error;
-    ASSERT_TRUE(again.attachStateFile(state, &error));
+    ASSERT_TRUE(again.attachStateFile(state, EmulatedStateFile::Locking::WholeRun, &error));
     EXPECT_EQ(again.storedImage()[100], 0xDE);
     EXPECT_EQ(again.storedImage()[0], patternImage()[0]);
 
     dir.write("short.bin", QByteArray(100, 0));
-    EXPECT_FALSE(again.attachStateFile(dir.path("short.bin"), &error));
+    EXPECT_FALSE(again.attachStateFile(dir.path("short.bin"), EmulatedStateFile::Locking::WholeRun, &error));
     EXPECT_TRUE(error.contains("100 bytes")) << error.toStdString();
+}
+
+// Writes `bytes` to the stored image of `mouse` at `offset` through the wire protocol.
+bool writeStoredThroughTheWire(EmulatedMouse& mouse, unsigned offset, std::vector<std::uint8_t> bytes)
+{
+    HidLink link(mouse);
+    std::uint32_t version = 0;
+    ExchangeHooks hooks;
+    const Timing timing;
+    MemoryCommands memory(link, hooks, timing);
+    return link.findDevice(0x1BCF, 0x08B8, version) && memory.writeStored(offset, bytes);
+}
+
+// The editor keeps the state file only while it saves, so commands run meanwhile; its next save keeps both
+// what they saved and what it wrote itself.
+TEST(EmulatedMouseState, TheEditorTakesInWhatCommandsSavedMeanwhile)
+{
+    TempDir dir;
+    const QString state = dir.path("mouse.bin");
+    EmulatedMouse editor(patternImage());
+    QString error;
+    ASSERT_TRUE(editor.attachStateFile(state, EmulatedStateFile::Locking::EachSave, &error)) << error.toStdString();
+    {
+        EmulatedMouse command(EmulatedMouse::StoredImage{});
+        ASSERT_TRUE(command.attachStateFile(state, EmulatedStateFile::Locking::WholeRun, &error))
+            << "the editor does not hold the file between saves: " << error.toStdString();
+        ASSERT_TRUE(writeStoredThroughTheWire(command, 200, {0x77}));
+        EXPECT_EQ(command.stateFileError(), QString());
+    }
+    ASSERT_TRUE(writeStoredThroughTheWire(editor, 100, {0xDE}));
+    EXPECT_EQ(editor.stateFileError(), QString());
+    const QByteArray saved = dir.read("mouse.bin");
+    ASSERT_EQ(saved.size(), 2048);
+    EXPECT_EQ(std::uint8_t(saved[100]), 0xDE) << "the editor's write";
+    EXPECT_EQ(std::uint8_t(saved[200]), 0x77) << "the command's write, saved while the editor ran";
+    EXPECT_EQ(std::uint8_t(saved[300]), patternImage()[300]);
+    EXPECT_EQ(editor.storedImage()[200], 0x77);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "gui/file_dialogs.h"
 #include "gui/skin.h"
+#include "support/full_disk.h"
 #include "support/temp_dir.h"
 
 namespace vkm::test {
@@ -159,6 +160,25 @@ TEST_F(WindowFeedback, LoadAsksFirstAndSaveWritesTheFileItAskedToReplace)
     EXPECT_EQ(mouse.restartCount(), 0);
     EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join('|').toStdString();
     EXPECT_FALSE(overlaysShown());
+}
+
+TEST_F(WindowFeedback, SaveOnAFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    FullDisk disk;
+    if (!disk.available())
+        GTEST_SKIP() << disk.unavailableReason();
+    const QByteArray old = "an older backup";
+    QFile file(disk.path("backup.bin"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    ASSERT_TRUE(disk.fill());
+    start(1);
+    arrive();
+    fileDialogs::setAnswerer([&](fileDialogs::Purpose, const QString&) { return disk.path("backup.bin"); });
+    clickBar("Save");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_TRUE(shownMessages.join('|').contains("No space left on device")) << shownMessages.join('|').toStdString();
 }
 
 TEST_F(WindowFeedback, AfterEveryReadBackTheModeButtonsShowTheProfileTheMouseReports)

@@ -5,6 +5,8 @@
 #include "base/resources.h"
 #include "gui/picture_label.h"
 #include "gui/window_mask.h"
+#include "support/full_disk.h"
+#include "support/temp_dir.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -89,6 +91,50 @@ TEST_F(WindowStart, TheShapeIsKeptForTheNextStartAndAnUnusableKeptShapeIsScanned
         EXPECT_EQ(file.readAll(), regionFile(MaskTag, c.shape));
         window.reset();
     }
+}
+
+QStringList warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        warnings << message;
+}
+
+// A shape that cannot be kept costs the next start a scan only: the old file stays, the warning says why, and
+// a link in place of the file is replaced without touching what it names.
+TEST_F(WindowStart, TheShapeIsNeverWrittenOverAFullDiskOrThroughALink)
+{
+    const TempDir dir;
+    const QString folder = QFileInfo(shapeFile()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray old = "not a region";
+    const QString other = dir.write("other.region", old);
+    QFile::remove(shapeFile());
+    ASSERT_TRUE(QFile::link(other, shapeFile()));
+    start();
+    window.reset();
+    EXPECT_FALSE(QFileInfo(shapeFile()).isSymLink());
+    EXPECT_EQ(dir.read("other.region"), old);
+
+    FullDisk disk;
+    if (!disk.available())
+        GTEST_SKIP() << disk.unavailableReason();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QFile::link(disk.path(QString()), folder)); // the cache folder lies on the full disk
+    QFile kept(shapeFile());
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly) && kept.write(old) == old.size());
+    kept.close();
+    ASSERT_TRUE(disk.fill());
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    start();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(window->mask(), scannedShape());
+    EXPECT_EQ(dir.read("other.region"), old);
+    QFile file(shapeFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_TRUE(warnings.join('|').contains("No space left on device")) << warnings.join('|').toStdString();
 }
 
 } // namespace

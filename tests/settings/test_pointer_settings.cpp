@@ -2,6 +2,7 @@
 #include "settings/pointer_store.h"
 #include "support/temp_dir.h"
 
+#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace vkm {
@@ -90,6 +91,29 @@ TEST(PointerStore, KeepsTheValuesUnderTheirNames)
     again.read(*read);
     EXPECT_EQ(again.speedStep(), 3);
     EXPECT_TRUE(again.acceleration());
+}
+
+// Files written by earlier versions (through QSettings) load, and theirs can read what is written now.
+TEST(PointerStore, ReadsAndWritesTheFormatEarlierVersionsUsed)
+{
+    test::TempDir dir;
+    const QString path = dir.path(QStringLiteral("pointer.ini"));
+    {
+        QSettings earlier(path, QSettings::IniFormat);
+        earlier.setValue(QStringLiteral("Pointer/MouseSensitivity"), 7);
+        earlier.setValue(QStringLiteral("Pointer/WheelScrollLines"), -1);
+    }
+    const PointerStore store(path);
+    const std::optional<PointerValues> read = store.read();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->value(QStringLiteral("MouseSensitivity")), QStringLiteral("7"));
+    EXPECT_EQ(read->value(QStringLiteral("WheelScrollLines")), QStringLiteral("-1"));
+
+    QString error;
+    ASSERT_TRUE(store.write({{QStringLiteral("MouseSensitivity"), QStringLiteral("3")}}, &error))
+        << error.toStdString();
+    const QSettings earlier(path, QSettings::IniFormat);
+    EXPECT_EQ(earlier.value(QStringLiteral("Pointer/MouseSensitivity")).toString(), QStringLiteral("3"));
 }
 
 } // namespace
