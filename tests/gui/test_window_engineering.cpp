@@ -93,6 +93,29 @@ TEST_F(WindowEngineering, WrongOrCancelledCodesChangeNothingAndTheCountGoesOn)
     EXPECT_TRUE(tabShown(AdvancedTab));
 }
 
+TEST_F(WindowEngineering, TheFirePagesCodeDoesNotShowTheEngineeringTools)
+{
+    start(2);
+    arrive();
+    clickBar("Macro");
+    click(QStringLiteral("Btn_OpenFirePage"));
+    codes << QStringLiteral("TavelinQR");
+    for (int i = 0; i < 5; ++i)
+        doubleClick(QStringLiteral("Img_Base_6"));
+    ASSERT_TRUE(control(QStringLiteral("Btn_FireStart"))->isVisible());
+    pressShortcut();
+    ASSERT_EQ(window->currentPage(), 7);
+    EXPECT_FALSE(tabShown(AdvancedTab));
+    EXPECT_FALSE(tabShown(GunConfirmTab));
+    for (const char* button : {"Btn_Default", "Btn_ImportBaseMacro", "Btn_ImportGunMacro", "Btn_PatchCode"})
+        EXPECT_FALSE(control(QLatin1String(button))->isVisible()) << button;
+    doubleClick(Logo); // the shared flag was set: this double-click clears it and asks nothing
+    codes << EngineeringCode;
+    for (int i = 0; i < 5; ++i)
+        doubleClick(Logo);
+    EXPECT_TRUE(tabShown(AdvancedTab));
+}
+
 TEST_F(WindowEngineering, UsbIdIsWrittenOnlyWhenFourDigitsAreTyped)
 {
     openPage();

@@ -218,7 +218,7 @@ bool FireMacroPage::eventFilter(QObject* watched, QEvent* event)
 void FireMacroPage::backgroundDoubleClicked()
 {
     AccessUnlock& lock = context().state.accessUnlock;
-    if (lock.doubleClicked() == AccessUnlock::Step::AskForCode) {
+    if (lock.doubleClicked(AccessUnlock::Place::FireBackground) == AccessUnlock::Step::AskForCode) {
         if (const std::optional<QString> code = accessCode::ask(window()))
             lock.codeEntered(*code, AccessUnlock::Place::FireBackground);
     }
