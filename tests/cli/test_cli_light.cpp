@@ -58,6 +58,24 @@ TEST_F(CliLight, RefusalsAndWrongArgumentsLeaveTheMouseAlone)
     }
 }
 
+// Sync LEDs have no profile colours: the switch codes keep the fixed colour (nibble F).
+TEST_F(CliLight, ProfileColoursAreRefusedForSyncLeds)
+{
+    seedMouse(defaults);
+    ASSERT_EQ(run({"light", "type", "sync"}).status, 0);
+    const Run assigned = run({"button", "1", "5", "0781F020"}); // switches to profile 2
+    ASSERT_EQ(assigned.status, 0) << assigned.err.toStdString();
+    const QByteArray before = mouseState();
+    for (const char* item : {"5", "fixed"}) {
+        SCOPED_TRACE(item);
+        const Run result = run({"light", "profile-colour", "2", item});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(result.err.contains("Sync")) << result.err.toStdString();
+        EXPECT_EQ(mouseState(), before);
+    }
+    EXPECT_EQ(keyBytes(before, 1, 5).toHex().toUpper(), QByteArray("0781F020"));
+}
+
 // A new LED type restores the built-in defaults of that type, restarts the mouse and reads it back.
 TEST_F(CliLight, NewLedTypeRestoresItsDefaults)
 {
