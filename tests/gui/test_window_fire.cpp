@@ -117,6 +117,22 @@ TEST_F(FirePageTest, AColourChosenForAColumnGoesToTheRecordsColourOnConfirm)
     EXPECT_EQ(control<QLabel>("cs_Col2")->palette().color(QPalette::Window), QColor(10, 20, 30));
 }
 
+// The colour the window shows in the middle of a swatch, drawn as the user sees it (frames and all).
+TEST_F(FirePageTest, TheSwatchShowsTheRecordsColourAndThenTheChosenOne)
+{
+    openFromMacroPage();
+    click(QStringLiteral("Btn_Fire2"));
+    const auto shown = [this] {
+        QWidget* swatch = control(QStringLiteral("cs_FireColor1"));
+        return window->grab().toImage().pixelColor(swatch->mapTo(window.get(), swatch->rect().center()));
+    };
+    const DeviceImage stored = mouse.storedImage();
+    EXPECT_EQ(shown(), QColor(stored[57 + 3], stored[57 + 4], stored[57 + 5])); // record 2's colour
+    colourDialogs::setAnswerer([](const QColor&) { return QColor(10, 20, 30); });
+    click(QStringLiteral("IB_FireColor1"));
+    EXPECT_EQ(shown(), QColor(10, 20, 30));
+}
+
 TEST_F(FirePageTest, CancelFromTheKeyMenuGoesBackToTheButtonPageAndKeepsTheCode)
 {
     openFromKeyMenu(6);
