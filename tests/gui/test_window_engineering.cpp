@@ -1,5 +1,6 @@
 #include "engineering_fixture.h"
 
+#include "image/section_checksum.h"
 #include "support/temp_dir.h"
 
 #include <QPushButton>
@@ -114,6 +115,39 @@ TEST_F(WindowEngineering, TheFirePagesCodeDoesNotShowTheEngineeringTools)
     for (int i = 0; i < 5; ++i)
         doubleClick(Logo);
     EXPECT_TRUE(tabShown(AdvancedTab));
+}
+
+class WindowEngineeringProfileColours : public WindowEngineering {
+protected:
+    // The page over the default image with User byte 1 (image 165) = `modeByte`: 0x05 RGB, 0x41 sync LEDs.
+    void openWithModeByte(std::uint8_t modeByte)
+    {
+        DeviceImage image = defaultImage();
+        image[165] = modeByte;
+        writeSectionChecksum(areaBytes(image, image::User));
+        mouse.setStoredImage(image);
+        openPage();
+    }
+    void expectProfileColoursShown(bool shown)
+    {
+        for (int profile = 1; profile <= 3; ++profile) {
+            EXPECT_EQ(control(QStringLiteral("cb_Profile%1Color").arg(profile))->isVisible(), shown) << profile;
+            EXPECT_EQ(control(QStringLiteral("lbl_Profile%1Color").arg(profile))->isVisible(), shown) << profile;
+        }
+        EXPECT_TRUE(control(QStringLiteral("cb_ProfileColor"))->isVisible());
+    }
+};
+
+TEST_F(WindowEngineeringProfileColours, AreHiddenForSyncLeds)
+{
+    openWithModeByte(0x41);
+    expectProfileColoursShown(false);
+}
+
+TEST_F(WindowEngineeringProfileColours, AreShownForRgbLeds)
+{
+    openWithModeByte(0x05);
+    expectProfileColoursShown(true);
 }
 
 TEST_F(WindowEngineering, UsbIdIsWrittenOnlyWhenFourDigitsAreTyped)
