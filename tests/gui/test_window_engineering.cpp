@@ -243,6 +243,21 @@ TEST_F(WindowEngineering, OptionSelectorWritesItsByte)
     EXPECT_EQ(mouse.sentReports(), (std::vector<FeatureReport>{liveWrite(5, 0xF3)}));
 }
 
+// The shipped mouse has RGB LEDs (package bit 1, LED initial values 10 E0); the smart-control type brings its own
+// package bits and the LED initial values of that package.
+TEST_F(WindowEngineering, ANewLedTypeWritesThePackageAndLedInitialValuesOfThatType)
+{
+    openPage();
+    unlock();
+    showTab(AdvancedTab);
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier); // the last item: smart-control LEDs
+    QApplication::sendEvent(control(QStringLiteral("cb_LEDMode")), &end);
+    const DeviceImage stored = mouse.storedImage();
+    EXPECT_EQ((std::array{stored[5], stored[6], stored[7], stored[40], stored[41]}),
+              (std::array<std::uint8_t, 5>{0x3F, 0x7F, 0xCF, 0x06, 0x87}));
+    EXPECT_TRUE(isSectionValid(areaBytes(stored, image::Vendor)));
+}
+
 TEST_F(WindowEngineering, FireKeyChangedHereShowsOnTheAdvancedPageAndBack)
 {
     openPage();
