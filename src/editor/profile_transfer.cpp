@@ -32,13 +32,11 @@ bool readMouseAgain(AppState& state, MemoryCommands& memory, const WriteCallback
     return read;
 }
 
-} // namespace
-
-namespace {
 QString withSuffix(const QString& chosenName, const QString& suffix)
 {
     return chosenName.endsWith(suffix, Qt::CaseInsensitive) ? chosenName : chosenName + suffix;
 }
+
 } // namespace
 
 QString profileFileName(const QString& chosenName)
