@@ -4,6 +4,7 @@
 #include "cli/json_output.h"
 
 #include "base/file_store.h"
+#include "editor/key_name_sources.h"
 #include "fire/fire_area.h"
 #include "fire/fire_confirm.h"
 #include "fire/gun_macro_file.h"
@@ -17,10 +18,10 @@ namespace {
 constexpr int ShippedGun6Num = 2;
 constexpr int ShippedGun7Num = 3;
 
-QJsonArray gunPresetsJson(const ImageCopies& copies)
+QJsonArray gunPresetsJson(const AppState& state)
 {
     QJsonArray list;
-    const std::uint8_t mask = rememberedFireComboMask(copies);
+    const std::uint8_t mask = rememberedFireComboMask(state, KeyNameSourceLists(state).view());
     for (int p = 0; p < GunPresetCount; ++p) {
         const GunPreset& preset = gunPreset(p);
         list.append(QJsonObject{{"number", p + 1},
@@ -126,14 +127,16 @@ int runFire(CliContext& context, const QStringList& args)
     if (!readEditorState(context, state))
         return 1;
     if (!args.isEmpty()) {
-        const FireConfirmOutcome outcome = confirmFirePreset(state, state.fireMacros, context.memory(), binding);
+        const KeyNameSourceLists names(state);
+        const FireConfirmOutcome outcome =
+            confirmFirePreset(state, names.view(), state.fireMacros, context.memory(), binding);
         if (const int status = reportResult(context, outcome.result))
             return status;
         context.out() << "Button " << key << " of profile 2: " << outcome.code << "\n";
         return 0;
     }
     const QJsonArray records = fireMacrosJson(state.fireMacros);
-    const QJsonArray presets = gunPresetsJson(state.copies);
+    const QJsonArray presets = gunPresetsJson(state);
     if (context.json()) {
         printJson(context.out(), {{"fireMacros", records}, {"gunPresets", presets}});
         return 0;

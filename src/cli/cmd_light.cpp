@@ -176,6 +176,10 @@ int runLight(CliContext& context, const QStringList& args)
     } else if (verb == QLatin1String("colour")) {
         result = lighting.setColour(number, *colour);
     } else if (verb == QLatin1String("profile-colour")) {
+        if (!lighting::hasProfileColours(lighting.ledType())) {
+            context.err() << lighting::typeText(lighting.ledType()) << " LEDs have no profile colours.\n";
+            return 2;
+        }
         result = lighting.setProfileColour(number - 1, item, state.keyCodeSettings);
     } else if (verb == QLatin1String("leds")) {
         result = lighting.setLedCount(number);

@@ -18,10 +18,13 @@ namespace vkm {
 namespace {
 
 // The library as the window keeps it; false (reason on stderr) when its file cannot be used.
-bool openLibrary(CliContext& context, MacroLibrary& library)
+bool openLibrary(CliContext& context, MacroLibrary& library, bool replacingAll = false)
 {
     QString error;
     if (openMacroLibrary(library, context.libraryFolder(), &error))
+        return true;
+    // Import All replaces the whole library: it is the way to repair a damaged file, which therefore opens.
+    if (replacingAll && library.damaged)
         return true;
     context.err() << error << "\n";
     return false;
@@ -125,7 +128,7 @@ int runLibraryCommand(CliContext& context, const QStringList& args)
     if (args.size() != shape->arguments + 1)
         return 2;
     MacroLibrary library;
-    if (!openLibrary(context, library))
+    if (!openLibrary(context, library, verb == QLatin1String("import-all")))
         return 1;
     std::size_t slot = 0;
     const bool named =

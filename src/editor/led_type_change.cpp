@@ -1,6 +1,7 @@
 #include "editor/led_type_change.h"
 
 #include "editor/whole_image_writes.h"
+#include "image/section_repair.h"
 
 namespace vkm {
 
@@ -24,6 +25,7 @@ WriteResult changeLedType(AppState& state, MemoryCommands& memory, LedType type,
     if (!change.restoreDefaults || !change.result.done())
         return change.result;
     state.ledType = change.typeText;
+    state.packageEntry = packageEntryOfLedType(change.typeText);
     return restoreBuiltInDefaults(state, memory, callbacks);
 }
 

@@ -32,12 +32,16 @@ bool readMouseAgain(AppState& state, MemoryCommands& memory, const WriteCallback
     return read;
 }
 
+QString withSuffix(const QString& chosenName, const QString& suffix)
+{
+    return chosenName.endsWith(suffix, Qt::CaseInsensitive) ? chosenName : chosenName + suffix;
+}
+
 } // namespace
 
 QString profileFileName(const QString& chosenName)
 {
-    const QString suffix = QStringLiteral(".bin");
-    return chosenName.endsWith(suffix, Qt::CaseInsensitive) ? chosenName : chosenName + suffix;
+    return withSuffix(chosenName, QStringLiteral(".bin"));
 }
 
 WriteResult saveProfileFile(AppState& state, MemoryCommands& memory, const QString& chosenName,
@@ -81,6 +85,11 @@ WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QStri
 bool isSettingsTextName(const QString& name)
 {
     return name.endsWith(QLatin1String(".toml"), Qt::CaseInsensitive);
+}
+
+QString settingsTextFileName(const QString& chosenName)
+{
+    return withSuffix(chosenName, QStringLiteral(".toml"));
 }
 
 WriteResult saveSettingsText(AppState& state, MemoryCommands& memory, const QString& path,

@@ -46,6 +46,8 @@ WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QStri
 // The settings text (editor/image_text.h) is offered beside the profile files: a name ending in ".toml"
 // names one.
 bool isSettingsTextName(const QString& name);
+// The name a settings text is saved under: the chosen name, with ".toml" added unless it ends so.
+QString settingsTextFileName(const QString& chosenName);
 
 // Reads the mouse again and writes its settings as text to `path`, replacing the file only when complete.
 // Refused as saveProfileFile is.

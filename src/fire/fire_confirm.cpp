@@ -5,6 +5,7 @@
 #include "fire/gun_presets.h"
 #include "image/button_codes.h"
 #include "image/image_state.h"
+#include "image/key_codes.h"
 #include "image/profile_commit.h"
 #include "image/section_checksum.h"
 
@@ -13,7 +14,6 @@ namespace vkm {
 namespace {
 
 constexpr std::uint8_t FireMacroClass = 0x0B;
-constexpr std::uint8_t FireMacrosOff = 0x8F;
 constexpr int RecordColourCount = 10;
 constexpr std::uint8_t ProfileReloadValue = 0x0F;
 constexpr auto UserOffset = static_cast<std::uint8_t>(image::User.offset);
@@ -31,24 +31,25 @@ bool sendRecordColours(const VendorSection& vendor, MemoryCommands& memory)
 
 } // namespace
 
-std::uint8_t rememberedFireComboMask(const ImageCopies& copies)
+std::uint8_t rememberedFireComboMask(const ImageState& state, const KeyNameSources& names)
 {
     std::uint8_t mask = 0;
-    for (const ProfileSection& section : copies.profiles)
+    for (const ProfileSection& section : state.copies.profiles)
         for (std::size_t button = 0; button < image::ButtonsPerProfile; ++button) {
             const std::size_t at = 4 * button;
-            if (section[at] == FireMacroClass && section[at + 1] != FireMacrosOff)
-                mask = section[at + 3];
+            const KeyCodeBytes code{section[at], section[at + 1], section[at + 2], section[at + 3]};
+            if (code[0] == FireMacroClass && !keyCodeDisplayText(keyCodeText(code), state, names).isEmpty())
+                mask = code[3];
         }
     return mask;
 }
 
-FireConfirmOutcome confirmFirePreset(ImageState& state, FireMacros& fire, MemoryCommands& memory,
-                                     const FirePresetBinding& binding)
+FireConfirmOutcome confirmFirePreset(ImageState& state, const KeyNameSources& names, FireMacros& fire,
+                                     MemoryCommands& memory, const FirePresetBinding& binding)
 {
     FireConfirmOutcome outcome;
     outcome.code = gunPresetCode(binding.preset, binding.leftButton, binding.gun6Num, binding.gun7Num,
-                                 rememberedFireComboMask(state.copies));
+                                 rememberedFireComboMask(state, names));
     outcome.stored = binding.profile == GameModeProfile;
     if (outcome.stored)
         setButtonCode(state, binding.profile, binding.button, outcome.code);

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace vkm::fileDialogs {
 
@@ -17,11 +18,33 @@ QString& lastFolder()
     static QString folder;
     return folder;
 }
+QString& chosenSaveFilter()
+{
+    static QString filter;
+    return filter;
+}
+
+// The filter an answered name stands for: the one whose pattern its suffix matches, else the first.
+QString filterOfName(const QString& path, const QStringList& filters)
+{
+    for (const QString& filter : filters) {
+        const qsizetype star = filter.lastIndexOf(QLatin1String("(*"));
+        const QString suffix = filter.mid(star + 2).chopped(1); // "(*.bin)" -> ".bin"
+        if (star >= 0 && path.endsWith(suffix, Qt::CaseInsensitive))
+            return filter;
+    }
+    return filters.value(0);
+}
 } // namespace
 
 void setAnswerer(std::function<QString(Purpose purpose, const QString& filter)> newAnswerer)
 {
     answerer() = std::move(newAnswerer);
+}
+
+void setChosenSaveFilter(const QString& filter)
+{
+    chosenSaveFilter() = filter;
 }
 
 QString startFolder()
@@ -43,6 +66,21 @@ QString ask(QWidget* parent, Purpose purpose, const QString& filter)
     if (!chosen.isEmpty())
         lastFolder() = QFileInfo(chosen).absolutePath();
     return chosen;
+}
+
+SaveChoice askToSave(QWidget* parent, const QString& filters)
+{
+    SaveChoice choice;
+    if (answerer()) {
+        choice.path = answerer()(Purpose::Save, filters);
+        choice.filter = chosenSaveFilter().isEmpty() ? filterOfName(choice.path, filters.split(QStringLiteral(";;")))
+                                                     : chosenSaveFilter();
+    } else {
+        choice.path = QFileDialog::getSaveFileName(parent, QString(), startFolder(), filters, &choice.filter);
+    }
+    if (!choice.path.isEmpty())
+        lastFolder() = QFileInfo(choice.path).absolutePath();
+    return choice;
 }
 
 } // namespace vkm::fileDialogs

@@ -172,6 +172,7 @@ private:
     WriteCallbacks wholeImageCallbacks();
     void restoreDefaultImageClicked(int number);
     void saveProfileClicked();
+    QString settingsTextFilter() const;
     QString withSettingsText(const QString& filter) const;
     void loadProfileClicked();
 

@@ -31,10 +31,15 @@ bool MainWindow::userAgrees(const QString& question)
     return agreed;
 }
 
+QString MainWindow::settingsTextFilter() const
+{
+    return QStringLiteral("%1 (*.toml)").arg(text(SettingsTextFilterKey));
+}
+
 // A file dialog's filter with the settings text offered beside the profile files.
 QString MainWindow::withSettingsText(const QString& filter) const
 {
-    return filter + QStringLiteral(";;%1 (*.toml)").arg(text(SettingsTextFilterKey));
+    return filter + QStringLiteral(";;") + settingsTextFilter();
 }
 
 void MainWindow::showResult(const WriteResult& result)
@@ -124,13 +129,15 @@ void MainWindow::saveProfileClicked()
     if (refusedWithoutMouse())
         return;
     hideMenus();
-    const QString chosen = fileDialogs::ask(this, fileDialogs::Purpose::Save, withSettingsText(SaveFilter));
-    if (chosen.isEmpty())
+    const fileDialogs::SaveChoice chosen = fileDialogs::askToSave(this, withSettingsText(SaveFilter));
+    if (chosen.path.isEmpty())
         return;
     const WriteCallbacks callbacks{[this] { refreshPages(); }, {}};
+    // The filter chosen decides the form, and the suffix of a name given without it.
     const std::optional<WriteResult> result = runWrite(exchange_, [&] {
-        return isSettingsTextName(chosen) ? saveSettingsText(state_, memory_, chosen, callbacks)
-                                          : saveProfileFile(state_, memory_, chosen, callbacks);
+        return chosen.filter == settingsTextFilter()
+                   ? saveSettingsText(state_, memory_, settingsTextFileName(chosen.path), callbacks)
+                   : saveProfileFile(state_, memory_, chosen.path, callbacks);
     });
     exchange_.finishLoading();
     if (result)

@@ -81,6 +81,11 @@ int packageEntryOf(const VendorSection& vendor)
     return vendor[5] >> 7;
 }
 
+int packageEntryOfLedType(const QString& ledType)
+{
+    return byLedKind(ledKind(ledType), ControlBitsSync, ControlBitsNT, ControlBitsOther)[0] >> 7;
+}
+
 void fillVendorDefaults(VendorSection& vendor, const ImageState& state)
 {
     const LedKind kind = ledKind(state.ledType);

@@ -13,6 +13,10 @@ namespace vkm {
 // The LED package entry an image selects: bit 7 of Vendor byte 5 (0 or 1). The read-back sets the editor's
 // entry from it before the checks, so a repair never runs with no entry selected.
 int packageEntryOf(const VendorSection& vendor);
+// The LED package entry the built-in defaults of an LED type select: the package bit of the type's byte 5.
+// A change of LED type selects it before the defaults are built, so that the LED initial values (bytes
+// 40..41) belong to the same package as the package bits.
+int packageEntryOfLedType(const QString& ledType);
 
 void fillVendorDefaults(VendorSection& vendor, const ImageState& state);
 void fillUserDefaults(UserSection& user, const ImageState& state);

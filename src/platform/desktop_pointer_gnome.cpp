@@ -4,6 +4,7 @@
 #include "platform/desktop_pointer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <dlfcn.h>
 #include <optional>
 
@@ -22,6 +23,10 @@ struct SettingsLibrary {
     decltype(&g_settings_set_double) setDouble = nullptr;
     decltype(&g_settings_set_string) setString = nullptr;
     decltype(&g_settings_set_int) setInt = nullptr;
+    decltype(&g_settings_get_double) getDouble = nullptr;
+    decltype(&g_settings_get_string) getString = nullptr;
+    decltype(&g_settings_get_int) getInt = nullptr;
+    decltype(&g_free) release = nullptr;
     decltype(&g_settings_sync) sync = nullptr;
     decltype(&g_object_unref) releaseObject = nullptr;
 };
@@ -46,6 +51,10 @@ std::optional<SettingsLibrary> loadSettingsLibrary()
                        lookUp(library, "g_settings_set_double", functions.setDouble) &&
                        lookUp(library, "g_settings_set_string", functions.setString) &&
                        lookUp(library, "g_settings_set_int", functions.setInt) &&
+                       lookUp(library, "g_settings_get_double", functions.getDouble) &&
+                       lookUp(library, "g_settings_get_string", functions.getString) &&
+                       lookUp(library, "g_settings_get_int", functions.getInt) &&
+                       lookUp(library, "g_free", functions.release) &&
                        lookUp(library, "g_settings_sync", functions.sync) &&
                        lookUp(library, "g_object_unref", functions.releaseObject);
     if (!found)
@@ -76,11 +85,21 @@ DesktopPointerReach applyToGnome(const PointerSettings& settings)
         return {};
     gio->releaseSchema(schema);
     GSettings* mouse = gio->openSettings(MouseSchema);
-    DesktopPointerReach reach;
-    reach.speed = gio->setDouble(mouse, "speed", desktopPointerSpeed(settings));
-    reach.acceleration = gio->setString(mouse, "accel-profile", settings.acceleration() ? "adaptive" : "flat");
-    reach.doubleClick = gio->setInt(mouse, "double-click", settings.doubleClickTime());
+    const double speed = desktopPointerSpeed(settings);
+    const char* profile = settings.acceleration() ? "adaptive" : "flat";
+    const int doubleClick = settings.doubleClickTime();
+    const bool speedSet = gio->setDouble(mouse, "speed", speed);
+    const bool profileSet = gio->setString(mouse, "accel-profile", profile);
+    const bool doubleClickSet = gio->setInt(mouse, "double-click", doubleClick);
+    // A value the backend could not store (dconf without a session bus fails to commit) is dropped by the time
+    // the writes are synced: what is read back now is what the desktop holds.
     gio->sync();
+    DesktopPointerReach reach;
+    reach.speed = speedSet && gio->getDouble(mouse, "speed") == speed;
+    gchar* profileNow = gio->getString(mouse, "accel-profile");
+    reach.acceleration = profileSet && std::strcmp(profileNow, profile) == 0;
+    gio->release(profileNow);
+    reach.doubleClick = doubleClickSet && gio->getInt(mouse, "double-click") == doubleClick;
     gio->releaseObject(mouse);
     return reach;
 }

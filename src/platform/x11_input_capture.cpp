@@ -64,8 +64,10 @@ bool X11InputCapture::start()
     }
     int event = 0;
     int error = 0;
+    // From XInput 2.1 on, raw events reach the root window while another client holds a grab (the implicit grab
+    // of a click over its window); under 2.0 the releases of such clicks would be lost.
     int major = 2;
-    int minor = 0;
+    int minor = 2;
     if (!XQueryExtension(connection->display, "XInputExtension", &connection->opcode, &event, &error) ||
         XIQueryVersion(connection->display, &major, &minor) != Success) {
         problem_ = QStringLiteral("the X display has no XInput 2");

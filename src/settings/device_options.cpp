@@ -15,7 +15,8 @@ constexpr Item DisableEnable[] = {{"Disable", 0}, {"Enable", 1}};
 constexpr Item IcTypes[] = {{"42070", 0}, {"42070", 1}, {"42071", 2}, {"42072/42071", 3}};
 constexpr Item Packages[] = {{"Zeth LED", 0}, {"RGB LED", 1}};
 constexpr Item KeyMatrixTypes[] = {{"IO", 0}, {"Multi Key", 1}};
-constexpr Item CpiIndications[] = {{"No Indication", 1}, {"Fade ", 2}, {"Flash", 3}};
+// Field 0 means no indication as well, although the selector writes 1 for it.
+constexpr Item CpiIndications[] = {{"No Indication", 1, 0}, {"Fade ", 2}, {"Flash", 3}};
 constexpr Item CpiSets[] = {
     {"800,1200,1600,2400", 3}, {"600,1200,2400,4800", 2}, {"1000,2400,3200,6000", 1}, {"400,800,1600,2400", 0}};
 constexpr Item CpiLevels[] = {{"1st", 0}, {"4th", 1}, {"3rd", 2}, {"2nd", 3}};
@@ -82,10 +83,12 @@ QString optionGroupTitle(std::uint8_t byte)
 int chosenOptionItem(const DeviceOption& option, const ImageCopies& copies)
 {
     const std::uint8_t value = static_cast<std::uint8_t>((copies.vendor[option.byte] & option.mask()) >> option.shift);
-    for (std::size_t i = 0; i < option.items.size(); ++i)
-        if (option.items[i].value == value)
-            return int(i);
-    return -1;
+    const auto item = [&option](auto matches) {
+        const auto found = std::find_if(option.items.begin(), option.items.end(), matches);
+        return found == option.items.end() ? -1 : int(found - option.items.begin());
+    };
+    const int written = item([value](const Item& candidate) { return candidate.value == value; });
+    return written >= 0 ? written : item([value](const Item& candidate) { return candidate.alsoReadFrom == value; });
 }
 
 WriteResult chooseOptionItem(const SettingTarget& target, const DeviceOption& option, int item)

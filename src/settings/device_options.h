@@ -12,7 +12,8 @@ namespace vkm {
 struct DeviceOption {
     struct Item {
         const char* text;
-        std::uint8_t value;
+        std::uint8_t value;    // the field value the item writes
+        int alsoReadFrom = -1; // a field value no item writes that the mouse still reads as this item
     };
 
     const char* name;  // the selector's control name ("cb_ICType")
@@ -33,7 +34,8 @@ const DeviceOption* findDeviceOption(const QString& name);
 // (0x70E7)" for bytes 5..8.
 QString optionGroupTitle(std::uint8_t byte);
 
-// The item (0-based) the copies' bits stand for: the first item with that value, or -1 when none has it.
+// The item (0-based) the copies' bits stand for: the first item with that value, else the item that also reads
+// from it, or -1 when none does.
 int chosenOptionItem(const DeviceOption& option, const ImageCopies& copies);
 // The item's value into the option's bits of its byte (the other bits kept), then the whole byte to the live
 // configuration. An item out of range is refused.

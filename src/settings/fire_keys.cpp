@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::size_t FirstFireKeyInIdentity = 2;
 constexpr std::uint8_t FireKeyClass = 0x06;
+constexpr std::uint8_t ContinueBit = 0x80;
 
 KeyCodeBytes fireKeyCode(const FireKeySetting& setting)
 {
@@ -40,6 +41,18 @@ int fire_key::correctedDelay(const QString& text)
 
 WriteResult FireKeys::set(int n, const FireKeySetting& setting)
 {
+    return store(n, setting, ContinueFlag::Replace);
+}
+
+WriteResult FireKeys::setTiming(int n, int repeat, int delay)
+{
+    if (n < 1 || n > fire_key::Count)
+        return WriteResult::refused(QStringLiteral("There is no fire key %1; the fire keys are 1 to 3.").arg(n));
+    return store(n, {repeat, delay, setting(n).continueTicked}, ContinueFlag::KeepEachButtons);
+}
+
+WriteResult FireKeys::store(int n, const FireKeySetting& setting, ContinueFlag flag)
+{
     if (n < 1 || n > fire_key::Count)
         return WriteResult::refused(QStringLiteral("There is no fire key %1; the fire keys are 1 to 3.").arg(n));
     if (setting.repeat < 1 || setting.repeat > fire_key::MaxRepeat)
@@ -52,7 +65,10 @@ WriteResult FireKeys::set(int n, const FireKeySetting& setting)
     rewriteButtonCodes(target_.copies, [&](int, KeyCodeBytes& code) {
         if (fireKeyOfCode(code, before) != index)
             return false;
-        code = fireKeyCode(setting);
+        FireKeySetting written = setting;
+        if (flag == ContinueFlag::KeepEachButtons)
+            written.continueTicked = (code[1] & ContinueBit) != 0;
+        code = fireKeyCode(written);
         return true;
     });
     const std::size_t at = FirstFireKeyInIdentity + 3 * index;
@@ -80,8 +96,17 @@ std::optional<FireKeySetting> FireKeys::shownFromProfile(int n, int profile) con
     for (int button = 0; button < int(image::ButtonsPerProfile); ++button) {
         const KeyCodeBytes code = buttonCodeBytes(section, button);
         if (fireKeyOfCode(code, settings_.fireKeys) == std::size_t(n - 1))
-            shown = FireKeySetting{(code[1] & 0x0F) + 1, code[2] << 8 | code[3], (code[1] & 0x80) != 0};
+            shown = FireKeySetting{(code[1] & 0x0F) + 1, code[2] << 8 | code[3], (code[1] & ContinueBit) != 0};
     }
+    return shown;
+}
+
+std::optional<FireKeySetting> FireKeys::shownFromMouse(int n) const
+{
+    std::optional<FireKeySetting> shown;
+    for (int profile = 0; profile < int(image::Profiles.size()); ++profile)
+        if (const std::optional<FireKeySetting> carried = shownFromProfile(n, profile))
+            shown = carried;
     return shown;
 }
 

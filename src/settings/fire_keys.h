@@ -35,12 +35,21 @@ public:
     WriteResult set(int n, const FireKeySetting& setting);
     // The continue label: flips the flag and stores the fire key as by set().
     WriteResult toggleContinue(int n);
+    // A new repeat count or delay for fire key n, stored as by set() except that every button keeps its own
+    // continue flag: the user changed the timing only.
+    WriteResult setTiming(int n, int repeat, int delay);
 
     // What the main page shows for fire key n from the buttons of profile 0..2 (the last button named after
     // it decides; its repeat, delay and continue bit), or nothing when no button of the profile is.
     std::optional<FireKeySetting> shownFromProfile(int n, int profile) const;
+    // The same over the buttons of all three profiles, the last one deciding: what the mouse holds for fire key
+    // n when the current profile has no button of it.
+    std::optional<FireKeySetting> shownFromMouse(int n) const;
 
 private:
+    enum class ContinueFlag { Replace, KeepEachButtons };
+    WriteResult store(int n, const FireKeySetting& setting, ContinueFlag flag);
+
     SettingTarget target_;
     KeyCodeSettings& settings_;
 };

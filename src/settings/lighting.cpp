@@ -70,6 +70,11 @@ bool lighting::typeOffers(LedType type, int mode)
     return std::find(modes.begin(), modes.end(), mode) != modes.end();
 }
 
+bool lighting::hasProfileColours(LedType type)
+{
+    return type != LedType::Sync;
+}
+
 int lighting::modeCaptionId(LedType type, int mode)
 {
     if (!typeOffers(type, mode))
@@ -262,6 +267,8 @@ WriteResult Lighting::setProfileColour(int profile, int item, KeyCodeSettings& s
             QStringLiteral("There is no profile %1; the profiles are 1 to 3.").arg(profile + 1));
     if (item < 0 || item > AssignedColourItem)
         return WriteResult::refused(QStringLiteral("A profile colour is one of the ten colours or the fixed colour."));
+    if (!lighting::hasProfileColours(ledType()) && item != AssignedColourItem)
+        return WriteResult::refused(QStringLiteral("Sync LEDs have no profile colours."));
     const ProfileSwitchSetting& flags = settings.profileSwitch;
     const int nibble = item == AssignedColourItem ? 0xF : item;
     const int offset = flags.offset & 0xFF;

@@ -23,6 +23,9 @@ LedType typeOfModeByte(std::uint8_t byte);
 // The modes a type offers, in mode order: RGB 0..5, sync 0..2, smart-control 0, 1, 2, 4, 5.
 std::span<const int> modesOf(LedType type);
 bool typeOffers(LedType type, int mode);
+// Whether the profiles of a type have colours of their own: RGB and smart-control LEDs do; sync LEDs keep the
+// fixed colour (nibble F) in every profile switch code.
+bool hasProfileColours(LedType type);
 // The engineering caption (its identifier) that names a mode of a type, or -1 for a mode the type lacks.
 int modeCaptionId(LedType type, int mode);
 // Byte 165 for a type, LED count (1..8, smart-control only) and active mode.

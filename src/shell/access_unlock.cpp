@@ -9,10 +9,12 @@ const QString kEngineeringCode = QStringLiteral("TavelinQRWBB");
 
 } // namespace
 
-AccessUnlock::Step AccessUnlock::doubleClicked()
+AccessUnlock::Step AccessUnlock::doubleClicked(Place place)
 {
     if (unlocked_) {
         unlocked_ = false;
+        if (place == Place::EngineeringLogo)
+            engineeringToolsShown_ = false;
         return Step::Locked;
     }
     ++doubleClicks_;
@@ -27,6 +29,7 @@ AccessUnlock::Grant AccessUnlock::codeEntered(const QString& code, Place place)
     }
     if (place == Place::EngineeringLogo && code == kEngineeringCode) {
         unlocked_ = true;
+        engineeringToolsShown_ = true;
         return Grant::EngineeringTabs;
     }
     return Grant::Nothing;

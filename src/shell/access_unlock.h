@@ -6,7 +6,9 @@ namespace vkm {
 
 // The hidden controls' lock: one flag and one double-click counter for the whole run, shared by the
 // engineering page's logo and the fire macro page's background. Every fifth double-click while locked
-// asks for an access code; any double-click while unlocked locks again.
+// asks for an access code; any double-click while unlocked locks again. The engineering tools (tabs and
+// buttons) are shown only through the engineering code on the logo and hidden only by a locking double-click
+// there, so they outlive the flag when the fire macro page clears it.
 class AccessUnlock {
 public:
     // Where the double-click landed: the engineering page's logo accepts both codes, the fire macro page's
@@ -26,12 +28,14 @@ public:
         EngineeringTabs    // the flag is set and the engineering tabs and buttons are shown
     };
 
-    Step doubleClicked();
+    Step doubleClicked(Place place);
     Grant codeEntered(const QString& code, Place place);
     bool unlocked() const { return unlocked_; }
+    bool engineeringToolsShown() const { return engineeringToolsShown_; }
 
 private:
     bool unlocked_ = false;
+    bool engineeringToolsShown_ = false;
     int doubleClicks_ = 0;
 };
 

@@ -46,6 +46,20 @@ TEST_F(CliField, PrintsAndSetsFieldsAsThePageDoes)
     }
 }
 
+TEST_F(CliField, AnIndicationFieldOfZeroReadsAsNoIndication)
+{
+    DeviceImage image = defaults;
+    image[5] = 0xCF; // bits 5-4 = 0
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < 163; ++i)
+        sum += image[i];
+    image[163] = static_cast<std::uint8_t>((sum & 0xFF) ^ 0x5A);
+    seedMouse(image);
+    const Run result = run({"field", "cb_CPIIndication"});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out.trimmed(), "cb_CPIIndication: 1 \"No Indication\"");
+}
+
 TEST_F(CliField, RefusalsWriteNothing)
 {
     struct Case {

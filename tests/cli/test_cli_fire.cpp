@@ -31,6 +31,18 @@ TEST_F(CliFire, BindsAPresetToAGameModeButton)
     EXPECT_EQ(stored.mid(1536, 512), bytesOf(defaults).mid(1536, 512));
 }
 
+// The remembered fourth byte comes from the last button named as a fire macro, not from any class 0B code.
+TEST_F(CliFire, ANewPresetCodeTakesTheFourthByteOfTheLastNamedFireMacro)
+{
+    seedMouse(defaults);
+    ASSERT_EQ(run({"button", "2", "8", "0B100108"}).status, 0); // "AKM Fire"
+    ASSERT_EQ(run({"button", "--raw", "3", "11", "0B060155"}).status, 0);
+    const Run result = run({"fire", "preset", "1", "2", "4"});
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, "Button 4 of profile 2: 0B000108\n");
+    EXPECT_EQ(keyBytes(mouseState(), 2, 4), QByteArray::fromHex("0B000108"));
+}
+
 TEST_F(CliFire, RejectsBadArgumentsWithoutTouchingTheMouse)
 {
     seedMouse(defaults);

@@ -58,6 +58,24 @@ TEST_F(CliLight, RefusalsAndWrongArgumentsLeaveTheMouseAlone)
     }
 }
 
+// Sync LEDs have no profile colours: the switch codes keep the fixed colour (nibble F).
+TEST_F(CliLight, ProfileColoursAreRefusedForSyncLeds)
+{
+    seedMouse(defaults);
+    ASSERT_EQ(run({"light", "type", "sync"}).status, 0);
+    const Run assigned = run({"button", "1", "5", "0781F020"}); // switches to profile 2
+    ASSERT_EQ(assigned.status, 0) << assigned.err.toStdString();
+    const QByteArray before = mouseState();
+    for (const char* item : {"5", "fixed"}) {
+        SCOPED_TRACE(item);
+        const Run result = run({"light", "profile-colour", "2", item});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(result.err.contains("Sync")) << result.err.toStdString();
+        EXPECT_EQ(mouseState(), before);
+    }
+    EXPECT_EQ(keyBytes(before, 1, 5).toHex().toUpper(), QByteArray("0781F020"));
+}
+
 // A new LED type restores the built-in defaults of that type, restarts the mouse and reads it back.
 TEST_F(CliLight, NewLedTypeRestoresItsDefaults)
 {
@@ -67,13 +85,15 @@ TEST_F(CliLight, NewLedTypeRestoresItsDefaults)
         const char* shown;
         std::uint8_t modeByte; // image byte 165 afterwards
         std::uint8_t offered;  // image byte 42
+        const char* package;   // image bytes 5..7 and 40..41: the type's package bits and its LED initial values
     };
     const Case cases[] = {
-        {{"light", "type", "sync"}, "LED type: Sync, LEDs: 1", 0x41, 0x07},
-        {{"light", "type", "NT"}, "LED type: NT, LEDs: 8", 0xF5, 0x37},
-        {{"light", "leds", "1"}, "LED type: NT, LEDs: 1", 0x85, 0x37},
-        {{"light", "mode", "4"}, "Mode: 4 Fixed", 0x84, 0x37},
-        {{"light", "type", "rgb"}, "LED type: RGB, LEDs: 1", 0x05, 0x3F},
+        {{"light", "type", "sync"}, "LED type: Sync, LEDs: 1", 0x41, 0x07, "3F7FBF0687"},
+        {{"light", "type", "NT"}, "LED type: NT, LEDs: 8", 0xF5, 0x37, "3F7FCF0687"},
+        {{"light", "leds", "1"}, "LED type: NT, LEDs: 1", 0x85, 0x37, "3F7FCF0687"},
+        {{"light", "mode", "4"}, "Mode: 4 Fixed", 0x84, 0x37, "3F7FCF0687"},
+        {{"light", "type", "rgb"}, "LED type: RGB, LEDs: 1", 0x05, 0x3F, "FF7F7F10E0"},
+        {{"light", "type", "NT"}, "LED type: NT, LEDs: 8", 0xF5, 0x37, "3F7FCF0687"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -83,7 +103,13 @@ TEST_F(CliLight, NewLedTypeRestoresItsDefaults)
         const QByteArray stored = mouseState();
         EXPECT_EQ(quint8(stored[165]), c.modeByte);
         EXPECT_EQ(quint8(stored[42]), c.offered);
+        EXPECT_EQ((stored.mid(5, 3) + stored.mid(40, 2)).toHex().toUpper(), QByteArray(c.package));
+        unsigned sum = 0;
+        for (int i = 0; i < 163; ++i)
+            sum += quint8(stored[i]);
+        EXPECT_EQ(quint8(stored[163]), quint8((sum & 0xFF) ^ 0x5A)) << "the Vendor checksum";
     }
+    run({"light", "type", "rgb"});
     const QByteArray before = mouseState();
     const Run same = run({"light", "type", "RGB"});
     EXPECT_EQ(same.status, 1);

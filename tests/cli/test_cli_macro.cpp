@@ -50,6 +50,18 @@ TEST_F(CliMacro, ForeignFilesAreRefusedAndTheLibraryKept)
     }
 }
 
+TEST_F(CliMacro, ImportAllReplacesADamagedLibrary)
+{
+    ASSERT_EQ(run({"macro", "import", macroFile("jump.bin", "Jump")}, false).status, 0);
+    ASSERT_EQ(run({"macro", "export-all", dir.path("whole.bin")}, false).status, 0);
+    dir.write("library/VKM4207x-Macro.bin", QByteArray(272, 0x11));
+    EXPECT_EQ(run({"macro", "list"}, false).status, 1) << "a damaged library is reported";
+    const Run imported = run({"macro", "import-all", dir.path("whole.bin")}, false);
+    EXPECT_EQ(imported.status, 0) << imported.err.toStdString();
+    EXPECT_EQ(library(), dir.read("whole.bin"));
+    EXPECT_EQ(run({"macro", "show", "Jump"}, false).status, 0);
+}
+
 TEST_F(CliMacro, AddToMouseBindAndDeleteOnTheMouse)
 {
     ASSERT_EQ(run({"macro", "import", macroFile("jump.bin", "Jump")}, false).status, 0);

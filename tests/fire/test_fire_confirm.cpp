@@ -3,6 +3,7 @@
 #include "fire/fire_confirm.h"
 #include "image/button_codes.h"
 #include "image/image_state.h"
+#include "image/key_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ protected:
         splitFireArea(fire, defaultFireArea());
     }
     ImageState state;
+    KeyNameSources names; // no fire script file: class 0B codes are named by the gun presets
     FireMacros fire;
 };
 
@@ -36,7 +38,7 @@ TEST_F(FireConfirm, CodesFollowThePresetTheOptionAndTheLayoutCounts)
         SCOPED_TRACE(c.code);
         state.writeSuppressed = true;
         const FireConfirmOutcome outcome =
-            confirmFirePreset(state, fire, memory, {c.preset, c.left, GameModeProfile, 4, c.gun6, c.gun7});
+            confirmFirePreset(state, names, fire, memory, {c.preset, c.left, GameModeProfile, 4, c.gun6, c.gun7});
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_TRUE(outcome.stored);
         EXPECT_EQ(buttonCode(state.keyCodeTexts, GameModeProfile, 4), c.code);
@@ -48,18 +50,28 @@ TEST_F(FireConfirm, TheRememberedComboMaskIsTheLastFireCodesFourthByte)
 {
     setButtonCode(state, 0, 3, QStringLiteral("0B000102"));
     setButtonCode(state, 2, 11, QStringLiteral("0B8F0009")); // fire macros off: not a fire macro code
-    EXPECT_EQ(rememberedFireComboMask(state.copies), 0x02);
+    EXPECT_EQ(rememberedFireComboMask(state, names), 0x02);
     setButtonCode(state, 2, 10, QStringLiteral("0B070308"));
-    EXPECT_EQ(rememberedFireComboMask(state.copies), 0x08);
+    EXPECT_EQ(rememberedFireComboMask(state, names), 0x08);
     state.writeSuppressed = true;
-    EXPECT_EQ(confirmFirePreset(state, fire, memory, {2, true, GameModeProfile, 0}).code, "0B120108");
+    EXPECT_EQ(confirmFirePreset(state, names, fire, memory, {2, true, GameModeProfile, 0}).code, "0B120108");
+}
+
+TEST_F(FireConfirm, OnlyButtonsNamedAsFireMacrosGiveTheComboMask)
+{
+    setButtonCode(state, 1, 7, QStringLiteral("0B100108"));  // a gun preset
+    setButtonCode(state, 2, 10, QStringLiteral("0B060155")); // a later fire code without a name
+    EXPECT_EQ(rememberedFireComboMask(state, names), 0x08);
+    const std::array<QString, 1> scripts{QStringLiteral("0B060100")}; // "Fire Macro1" of a loaded script file
+    const KeyNameSources withScripts{{}, true, scripts};
+    EXPECT_EQ(rememberedFireComboMask(state, withScripts), 0x55) << "the script's name, and the last button";
 }
 
 TEST_F(FireConfirm, WritesColoursUserSectionProfilesAndTheFireArea)
 {
     fire.records[0][7] = 0x11; // an edit in the working copy reaches the mouse with the area
     state.copies.user[0] = 0x02;
-    const FireConfirmOutcome outcome = confirmFirePreset(state, fire, memory, {1, false, GameModeProfile, 11});
+    const FireConfirmOutcome outcome = confirmFirePreset(state, names, fire, memory, {1, false, GameModeProfile, 11});
     ASSERT_TRUE(outcome.result.done());
 
     const auto sent = sentFrames();
@@ -94,7 +106,7 @@ TEST_F(FireConfirm, OtherProfilesAndOtherMemoriesWriteLess)
 {
     const QString before = buttonCode(state.keyCodeTexts, 0, 2);
     state.mouseMemoryType = MemoryType::Flash;
-    const FireConfirmOutcome outcome = confirmFirePreset(state, fire, memory, {3, false, 0, 2});
+    const FireConfirmOutcome outcome = confirmFirePreset(state, names, fire, memory, {3, false, 0, 2});
     EXPECT_TRUE(outcome.result.done());
     EXPECT_FALSE(outcome.stored);
     EXPECT_EQ(buttonCode(state.keyCodeTexts, 0, 2), before);

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "gui/colour_dialogs.h"
+#include "gui/skin.h"
 #include "image/image_layout.h"
 #include "settings/pointer_store.h"
 #include "support/temp_dir.h"
@@ -194,6 +195,23 @@ TEST_F(WindowAdvanced, FireKeyFieldsReachTheIdentityBlockAndTheButtons)
                   (std::array<std::uint8_t, 4>{0x06, 0x9E, 0x0F, 0xFE}));
     }
     EXPECT_EQ(window->state().keyCodeTexts[2], QStringLiteral("069E0FFE"));
+}
+
+TEST_F(WindowAdvanced, AProfileWithoutTheFireKeyShowsAndKeepsTheFlagTheMouseHolds)
+{
+    start(2);
+    arrive();
+    clickBar("Switch"); // Game Mode: no button of profile 2 carries fire key 1
+    clickBar("Adv");
+    EXPECT_EQ(control<QLabel>("Img_Fire1Continue")->pixmap().toImage(), skinPicture(QStringLiteral("CbS_E")).toImage());
+    typeOver(QStringLiteral("Edt_Repeat1"), QStringLiteral("3"));
+    const DeviceImage stored = mouse.storedImage();
+    for (const int profile : {0, 2}) {
+        const std::size_t at = image::Profiles[std::size_t(profile)].offset + 4 * 2;
+        EXPECT_EQ((std::array<std::uint8_t, 4>{stored[at], stored[at + 1], stored[at + 2], stored[at + 3]}),
+                  (std::array<std::uint8_t, 4>{0x06, 0x92, 0x00, 0x3C}))
+            << "profile " << profile + 1;
+    }
 }
 
 TEST_F(WindowAdvanced, FireKeyFieldsCorrectWhatIsTyped)

@@ -1,5 +1,6 @@
 #include "engineering_fixture.h"
 
+#include "image/section_checksum.h"
 #include "support/temp_dir.h"
 
 #include <QPushButton>
@@ -93,6 +94,62 @@ TEST_F(WindowEngineering, WrongOrCancelledCodesChangeNothingAndTheCountGoesOn)
     EXPECT_TRUE(tabShown(AdvancedTab));
 }
 
+TEST_F(WindowEngineering, TheFirePagesCodeDoesNotShowTheEngineeringTools)
+{
+    start(2);
+    arrive();
+    clickBar("Macro");
+    click(QStringLiteral("Btn_OpenFirePage"));
+    codes << QStringLiteral("TavelinQR");
+    for (int i = 0; i < 5; ++i)
+        doubleClick(QStringLiteral("Img_Base_6"));
+    ASSERT_TRUE(control(QStringLiteral("Btn_FireStart"))->isVisible());
+    pressShortcut();
+    ASSERT_EQ(window->currentPage(), 7);
+    EXPECT_FALSE(tabShown(AdvancedTab));
+    EXPECT_FALSE(tabShown(GunConfirmTab));
+    for (const char* button : {"Btn_Default", "Btn_ImportBaseMacro", "Btn_ImportGunMacro", "Btn_PatchCode"})
+        EXPECT_FALSE(control(QLatin1String(button))->isVisible()) << button;
+    doubleClick(Logo); // the shared flag was set: this double-click clears it and asks nothing
+    codes << EngineeringCode;
+    for (int i = 0; i < 5; ++i)
+        doubleClick(Logo);
+    EXPECT_TRUE(tabShown(AdvancedTab));
+}
+
+class WindowEngineeringProfileColours : public WindowEngineering {
+protected:
+    // The page over the default image with User byte 1 (image 165) = `modeByte`: 0x05 RGB, 0x41 sync LEDs.
+    void openWithModeByte(std::uint8_t modeByte)
+    {
+        DeviceImage image = defaultImage();
+        image[165] = modeByte;
+        writeSectionChecksum(areaBytes(image, image::User));
+        mouse.setStoredImage(image);
+        openPage();
+    }
+    void expectProfileColoursShown(bool shown)
+    {
+        for (int profile = 1; profile <= 3; ++profile) {
+            EXPECT_EQ(control(QStringLiteral("cb_Profile%1Color").arg(profile))->isVisible(), shown) << profile;
+            EXPECT_EQ(control(QStringLiteral("lbl_Profile%1Color").arg(profile))->isVisible(), shown) << profile;
+        }
+        EXPECT_TRUE(control(QStringLiteral("cb_ProfileColor"))->isVisible());
+    }
+};
+
+TEST_F(WindowEngineeringProfileColours, AreHiddenForSyncLeds)
+{
+    openWithModeByte(0x41);
+    expectProfileColoursShown(false);
+}
+
+TEST_F(WindowEngineeringProfileColours, AreShownForRgbLeds)
+{
+    openWithModeByte(0x05);
+    expectProfileColoursShown(true);
+}
+
 TEST_F(WindowEngineering, UsbIdIsWrittenOnlyWhenFourDigitsAreTyped)
 {
     openPage();
@@ -184,6 +241,21 @@ TEST_F(WindowEngineering, OptionSelectorWritesItsByte)
     QApplication::sendEvent(selector, &end);
     EXPECT_EQ(selector->currentText(), QStringLiteral("400,800,1600,2400"));
     EXPECT_EQ(mouse.sentReports(), (std::vector<FeatureReport>{liveWrite(5, 0xF3)}));
+}
+
+// The shipped mouse has RGB LEDs (package bit 1, LED initial values 10 E0); the smart-control type brings its own
+// package bits and the LED initial values of that package.
+TEST_F(WindowEngineering, ANewLedTypeWritesThePackageAndLedInitialValuesOfThatType)
+{
+    openPage();
+    unlock();
+    showTab(AdvancedTab);
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier); // the last item: smart-control LEDs
+    QApplication::sendEvent(control(QStringLiteral("cb_LEDMode")), &end);
+    const DeviceImage stored = mouse.storedImage();
+    EXPECT_EQ((std::array{stored[5], stored[6], stored[7], stored[40], stored[41]}),
+              (std::array<std::uint8_t, 5>{0x3F, 0x7F, 0xCF, 0x06, 0x87}));
+    EXPECT_TRUE(isSectionValid(areaBytes(stored, image::Vendor)));
 }
 
 TEST_F(WindowEngineering, FireKeyChangedHereShowsOnTheAdvancedPageAndBack)

@@ -1,5 +1,6 @@
 #include "fire_page_fixture.h"
 
+#include "editor/key_name_sources.h"
 #include "fire/fire_confirm.h"
 #include "gui/skin.h"
 
@@ -75,7 +76,8 @@ TEST_F(FirePageTest, PresetSixShowsTwoColumnsAndItsMarkersAndBindsByGun6Num)
     EXPECT_EQ(control<QLabel>("Img_Fire6")->pixmap().toImage(), skinPicture(QStringLiteral("Gun6_02")).toImage());
     EXPECT_EQ(control<QLabel>("Img_Fire1")->pixmap().toImage(), skinPicture(QStringLiteral("Gun1_01")).toImage());
 
-    const std::uint8_t mask = rememberedFireComboMask(window->state().copies); // 08 in the shipped image
+    const std::uint8_t mask =
+        rememberedFireComboMask(window->state(), KeyNameSourceLists(window->state()).view()); // 08 in the shipped image
     click(QStringLiteral("Btn_FireConfirm"));
     EXPECT_EQ(window->currentPage(), 1);
     EXPECT_EQ(storedCode(1, 4), (std::array<std::uint8_t, 4>{0x0B, 0x05, 0x02, mask})); // Gun6_Num=2 as shipped
@@ -88,7 +90,7 @@ TEST_F(FirePageTest, TheLeftButtonOptionOnPresetThreeInGameModeSetsBitFour)
     click(QStringLiteral("Btn_Fire3"));
     click(QStringLiteral("lbl_FireSelLeft"));
     EXPECT_EQ(control<QLabel>("Img_FireSelLeft")->pixmap().toImage(), skinPicture(QStringLiteral("CbS_E")).toImage());
-    const std::uint8_t mask = rememberedFireComboMask(window->state().copies);
+    const std::uint8_t mask = rememberedFireComboMask(window->state(), KeyNameSourceLists(window->state()).view());
     click(QStringLiteral("Btn_FireConfirm"));
     EXPECT_EQ(storedCode(1, 3), (std::array<std::uint8_t, 4>{0x0B, 0x12, 0x01, mask}));
     EXPECT_EQ(control<QLabel>("Key4")->text(), text(2, "Str602"));
@@ -113,6 +115,22 @@ TEST_F(FirePageTest, AColourChosenForAColumnGoesToTheRecordsColourOnConfirm)
     EXPECT_EQ(stored[57 + 5], 30);
     window->buildAllPages(); // the lighting page, built when first shown, shows the colour too
     EXPECT_EQ(control<QLabel>("cs_Col2")->palette().color(QPalette::Window), QColor(10, 20, 30));
+}
+
+// The colour the window shows in the middle of a swatch, drawn as the user sees it (frames and all).
+TEST_F(FirePageTest, TheSwatchShowsTheRecordsColourAndThenTheChosenOne)
+{
+    openFromMacroPage();
+    click(QStringLiteral("Btn_Fire2"));
+    const auto shown = [this] {
+        QWidget* swatch = control(QStringLiteral("cs_FireColor1"));
+        return window->grab().toImage().pixelColor(swatch->mapTo(window.get(), swatch->rect().center()));
+    };
+    const DeviceImage stored = mouse.storedImage();
+    EXPECT_EQ(shown(), QColor(stored[57 + 3], stored[57 + 4], stored[57 + 5])); // record 2's colour
+    colourDialogs::setAnswerer([](const QColor&) { return QColor(10, 20, 30); });
+    click(QStringLiteral("IB_FireColor1"));
+    EXPECT_EQ(shown(), QColor(10, 20, 30));
 }
 
 TEST_F(FirePageTest, CancelFromTheKeyMenuGoesBackToTheButtonPageAndKeepsTheCode)

@@ -9,7 +9,11 @@ namespace {
 // The settings text offered beside the profile files in Save and Load.
 class WindowSettingsText : public WindowTest {
 protected:
-    ~WindowSettingsText() override { fileDialogs::setAnswerer({}); }
+    ~WindowSettingsText() override
+    {
+        fileDialogs::setAnswerer({});
+        fileDialogs::setChosenSaveFilter({});
+    }
 
     void answerFileDialog(const QString& path)
     {
@@ -41,6 +45,28 @@ TEST_F(WindowSettingsText, SavedTextLoadsBackWithoutSendingAnything)
     EXPECT_EQ(mouse.storedImage(), before);
     EXPECT_EQ(mouse.restartCount(), 0);
     EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join('|').toStdString();
+}
+
+TEST_F(WindowSettingsText, TheChosenFilterDecidesTheFormAndTheSuffix)
+{
+    start();
+    arrive();
+    answerFileDialog(QString()); // cancelled: the filters offered, the profile file's first, the settings text last
+    clickBar("Save");
+    const QStringList filters = offeredFilters.last().split(QStringLiteral(";;"));
+    ASSERT_EQ(filters.size(), 2);
+    answerFileDialog(dir.path("mouse"));
+    fileDialogs::setChosenSaveFilter(filters.last());
+    clickBar("Save");
+    EXPECT_TRUE(dir.read("mouse.toml").contains("format = 1"));
+    EXPECT_FALSE(QFile::exists(dir.path("mouse.bin")));
+    EXPECT_FALSE(QFile::exists(dir.path("mouse")));
+
+    fileDialogs::setChosenSaveFilter(filters.first());
+    answerFileDialog(dir.path("image.toml"));
+    clickBar("Save");
+    EXPECT_EQ(QFileInfo(dir.path("image.toml.bin")).size(), 2048) << "the profile file's filter writes an image";
+    EXPECT_FALSE(QFile::exists(dir.path("image.toml")));
 }
 
 TEST_F(WindowSettingsText, ATextWithProblemsIsNamedLineByLineAndNothingIsWritten)

@@ -128,6 +128,48 @@ TEST_F(X11Recording, ButtonsAreRecordedExceptTheLeftOverTheStopButton)
                                    "2 Backward CODE:0030"}));
 }
 
+// Another client's window that takes button presses: a click over it is under that client's implicit grab.
+class OtherClientWindow {
+public:
+    explicit OtherClientWindow(Display* display) : display_(display)
+    {
+        const int screen = DefaultScreen(display);
+        window_ = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, 200, 200, 0, 0, 0);
+        XSelectInput(display, window_, ButtonPressMask | ButtonReleaseMask | StructureNotifyMask);
+        XMapRaised(display, window_);
+        XEvent event;
+        do
+            XNextEvent(display, &event);
+        while (event.type != MapNotify);
+        XTestFakeMotionEvent(display, screen, 100, 100, 0);
+        XSync(display, False);
+    }
+    ~OtherClientWindow() { XDestroyWindow(display_, window_); }
+    OtherClientWindow(const OtherClientWindow&) = delete;
+    OtherClientWindow& operator=(const OtherClientWindow&) = delete;
+
+private:
+    Display* display_;
+    Window window_;
+};
+
+TEST_F(X11Recording, ClicksOverAnotherClientsWindowKeepTheirReleases)
+{
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    {
+        OtherClientWindow window(other);
+        start(DelayMode::None);
+        button(3, true);
+        button(3, false);
+        button(1, true);
+        button(1, false);
+    }
+    XCloseDisplay(other);
+    EXPECT_EQ(script, (QStringList{"00", "1 RightKey CODE:00A2", "2 RightKey CODE:0022", "1 LeftKey CODE:00A1",
+                                   "2 LeftKey CODE:0021"}));
+}
+
 TEST_F(X11Recording, WithoutDelaysTheRecordingStopsAt245Bytes)
 {
     start(DelayMode::None);

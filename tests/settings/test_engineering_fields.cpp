@@ -139,11 +139,30 @@ TEST_F(EngineeringFieldsTest, OptionItemsSetTheirBitsAndKeepTheOthers)
         EXPECT_EQ(chosenOptionItem(*option, copies), c.item);
     }
     const DeviceOption& indication = *findDeviceOption("cb_cpiindication");
-    copies.vendor[5] = 0xC0; // field value 00 has no item
-    EXPECT_EQ(chosenOptionItem(indication, copies), -1);
+    copies.vendor[5] = 0xC0; // field value 00 reads as "No Indication", which writes 01
+    EXPECT_EQ(chosenOptionItem(indication, copies), 0);
     EXPECT_EQ(chooseOptionItem(target(), indication, 3).outcome, WriteResult::Outcome::Refused);
     EXPECT_EQ(optionGroupTitle(4), "Option 0 (0x70E0)");
     EXPECT_EQ(optionGroupTitle(8), "Option 7 (0x70E7)");
+}
+
+// Every field value of every selector reads as an item, and every item reads back as itself once written.
+TEST_F(EngineeringFieldsTest, EveryOptionFieldReadsAsAnItemAndEveryItemReadsBack)
+{
+    for (const DeviceOption& option : deviceOptions()) {
+        SCOPED_TRACE(option.name);
+        for (int field = 0; field < 1 << option.width; ++field) {
+            copies.vendor[option.byte] = static_cast<std::uint8_t>(field << option.shift);
+            const int item = chosenOptionItem(option, copies);
+            ASSERT_GE(item, 0) << "field " << field;
+            EXPECT_TRUE(option.items[std::size_t(item)].value == field ||
+                        option.items[std::size_t(item)].alsoReadFrom == field);
+        }
+        for (int item = 0; item < int(option.items.size()); ++item) {
+            ASSERT_TRUE(chooseOptionItem(target(), option, item).done());
+            EXPECT_EQ(chosenOptionItem(option, copies), item) << option.items[std::size_t(item)].text;
+        }
+    }
 }
 
 TEST_F(EngineeringFieldsTest, ControllerDataIsReadAndWrittenByteByByte)

@@ -81,12 +81,25 @@ TEST_F(FireKeysTest, ThePageShowsTheLastButtonOfTheProfile)
     EXPECT_FALSE(fireKeys.shownFromProfile(2, 0));
 }
 
+TEST_F(FireKeysTest, ANewTimingKeepsEachButtonsContinueFlag)
+{
+    setButton(2, 6, "0611003C"); // fire key 1 without the flag, in Profile3
+    FireKeys fireKeys(target(), settings);
+    ASSERT_TRUE(fireKeys.setTiming(1, 3, 100).done());
+    EXPECT_EQ(slice(copies.profiles[0], 8, 4), hexBytes("06920064"));
+    EXPECT_EQ(slice(copies.profiles[2], 24, 4), hexBytes("06120064"));
+    EXPECT_EQ(storedBytes(486, 3), hexBytes("020064"));
+    EXPECT_EQ(fireKeys.shownFromMouse(1)->continueTicked, false) << "Profile3 is the last to carry it";
+    EXPECT_FALSE(fireKeys.shownFromMouse(2));
+}
+
 TEST_F(FireKeysTest, OutOfRangeValuesAreRefusedWithoutAWrite)
 {
     FireKeys fireKeys(target(), settings);
     for (const WriteResult& result :
          {fireKeys.set(0, {2, 60, false}), fireKeys.set(4, {2, 60, false}), fireKeys.set(1, {16, 60, false}),
-          fireKeys.set(1, {0, 60, false}), fireKeys.set(1, {2, 4095, false}), fireKeys.toggleContinue(4)}) {
+          fireKeys.set(1, {0, 60, false}), fireKeys.set(1, {2, 4095, false}), fireKeys.toggleContinue(4),
+          fireKeys.setTiming(1, 16, 60)}) {
         EXPECT_EQ(result.outcome, WriteResult::Outcome::Refused);
         EXPECT_FALSE(result.message.isEmpty());
     }

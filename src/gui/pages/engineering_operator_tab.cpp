@@ -279,10 +279,7 @@ void EngineeringOperatorTab::showFireKeys()
     AppState& state = context().state;
     const FireKeys fireKeys(target(), state.keyCodeSettings);
     for (int n = 1; n <= fire_key::Count; ++n) {
-        FireKeySetting shown = fireKeys.setting(n);
-        for (int profile = 0; profile < 3; ++profile)
-            if (const std::optional<FireKeySetting> carried = fireKeys.shownFromProfile(n, profile))
-                shown = *carried;
+        const FireKeySetting shown = fireKeys.shownFromMouse(n).value_or(fireKeys.setting(n));
         const FireRow& row = fireRows_[std::size_t(n - 1)];
         row.count->setCurrentIndex(shown.repeat - 1);
         row.time->setText(decimalFieldText(shown.delay));

@@ -95,7 +95,7 @@ EngineeringFieldsPage::EngineeringFieldsPage(PageContext& context, KeyMenuWidget
     connect(advanced_, &EngineeringAdvancedTab::optionChosen, operator_, &EngineeringOperatorTab::refresh);
     connect(&advanced_->lighting(), &EngineeringLightingGroup::ledTypeChosen, this,
             &EngineeringFieldsPage::changeLedTypeClicked);
-    showUnlocked(context.state.accessUnlock.unlocked());
+    showUnlocked(context.state.accessUnlock.engineeringToolsShown());
     layOutTabs();
 }
 
@@ -188,7 +188,7 @@ bool EngineeringFieldsPage::eventFilter(QObject* watched, QEvent* event)
 void EngineeringFieldsPage::logoDoubleClicked()
 {
     AccessUnlock& lock = context().state.accessUnlock;
-    switch (lock.doubleClicked()) {
+    switch (lock.doubleClicked(AccessUnlock::Place::EngineeringLogo)) {
     case AccessUnlock::Step::Locked:
         showUnlocked(false);
         return;

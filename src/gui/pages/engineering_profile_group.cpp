@@ -49,6 +49,7 @@ QWidget* EngineeringProfileGroup::createColourGroup(QWidget* tab)
     };
     QGroupBox* box = ec::group(tab, QStringLiteral("gbProfileColor"), QString());
     auto* form = new QFormLayout(box);
+    colourForm_ = form;
     buttonEffect_ = ec::selector(box, QStringLiteral("cb_BtnEFT"), items(FirstButtonEffectItemCaption, 2));
     form->addRow(ec::label(box, QStringLiteral("lbl_BtnEFT"), caption(ButtonEffectCaption)), buttonEffect_);
     const QStringList colours = items(FirstColourItemCaption, AssignedColourItem + 1);
@@ -93,10 +94,12 @@ void EngineeringProfileGroup::refresh()
 {
     const AppState& state = context().state;
     const Lighting lighting(target());
+    const bool colouredProfiles = lighting::hasProfileColours(lighting.ledType());
     for (int profile = 0; profile < 3; ++profile) {
         const int item = lighting.profileColourItem(profile);
-        profileColours_[std::size_t(profile)]->setCurrentIndex(
-            item >= 0 ? item : state.keyCodeSettings.profileColourItems[std::size_t(profile)]);
+        QComboBox* selector = profileColours_[std::size_t(profile)];
+        selector->setCurrentIndex(item >= 0 ? item : state.keyCodeSettings.profileColourItems[std::size_t(profile)]);
+        colourForm_->setRowVisible(selector, colouredProfiles);
     }
     buttonEffect_->setCurrentIndex(buttonEffectItemOf(state.copies.user[ButtonEffectInUser]));
     const int status = state.copies.user[0];

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 
 namespace vkm {
@@ -35,6 +36,7 @@ private:
 
     int captionLanguage_;
     QComboBox* buttonEffect_ = nullptr;          // cb_BtnEFT
+    QFormLayout* colourForm_ = nullptr;          // hides the profile colour rows of sync LEDs
     std::array<QComboBox*, 3> profileColours_{}; // cb_Profile1Color..cb_Profile3Color
     QComboBox* currentProfile_ = nullptr;        // cb_Profile
     QComboBox* currentColour_ = nullptr;         // cb_ProfileColor

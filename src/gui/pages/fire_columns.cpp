@@ -44,13 +44,14 @@ FireColumns::FireColumns(QWidget* page, FirePageModel& model) : QObject(page), p
             connect(field, &QLineEdit::textEdited, this, [this, c, f] { fieldEdited(c, Field(f)); });
             column.fields[std::size_t(f)] = field;
         }
-        column.swatch = new QLabel(page);
-        column.swatch->setObjectName(QStringLiteral("cs_FireColor%1").arg(c + 1));
-        column.swatch->setAutoFillBackground(true);
+        // The frame picture is opaque: the swatch is created after it so that it lies on top.
         column.frame = new QLabel(page);
         column.frame->setObjectName(QStringLiteral("Img_FireColor%1").arg(c + 1));
         column.frame->setPixmap(skinPicture(QStringLiteral("Col_F")));
         column.frame->adjustSize();
+        column.swatch = new QLabel(page);
+        column.swatch->setObjectName(QStringLiteral("cs_FireColor%1").arg(c + 1));
+        column.swatch->setAutoFillBackground(true);
         column.click = new CaptionLabel(QStringLiteral("IB_FireColor%1").arg(c + 1), page);
         connect(column.click, &CaptionLabel::clicked, this, [this, c] { colourClicked(c); });
     }

@@ -123,11 +123,12 @@ void FireKeyPanel::refresh(int profile)
     const FireKeys fireKeys(target(), settings);
     for (int n = 1; n <= fire_key::Count; ++n) {
         FireKeySetting& kept = settings.fireKeys[std::size_t(n - 1)];
-        // A fire key no button of the profile carries keeps its numbers but shows continue off.
+        // A fire key no button of the profile carries keeps its numbers and shows the flag its buttons on the
+        // other profiles hold, so that an edit here does not change what the user did not touch.
         if (const std::optional<FireKeySetting> shown = fireKeys.shownFromProfile(n, profile))
             kept = *shown;
         else
-            kept.continueTicked = false;
+            kept.continueTicked = fireKeys.shownFromMouse(n).value_or(FireKeySetting{}).continueTicked;
         showRow(n);
     }
 }
@@ -136,13 +137,12 @@ void FireKeyPanel::repeatEdited(int n, bool leavingField)
 {
     const Row& row = rows_[std::size_t(n - 1)];
     const int repeat = fire_key::correctedRepeat(row.repeat->text(), leavingField);
-    FireKeySetting setting = context().state.keyCodeSettings.fireKeys[std::size_t(n - 1)];
+    const FireKeySetting& setting = context().state.keyCodeSettings.fireKeys[std::size_t(n - 1)];
     if (row.repeat->text() != QString::number(repeat))
         row.repeat->setText(QString::number(repeat));
     if (setting.repeat == repeat)
         return; // leaving the field unchanged writes nothing
-    setting.repeat = repeat;
-    store(n, setting);
+    storeTiming(n, repeat, setting.delay);
 }
 
 void FireKeyPanel::delayEdited(int n)
@@ -151,22 +151,24 @@ void FireKeyPanel::delayEdited(int n)
     const int delay = fire_key::correctedDelay(row.delay->text());
     if (row.delay->text() != QString::number(delay))
         row.delay->setText(QString::number(delay));
-    FireKeySetting setting = context().state.keyCodeSettings.fireKeys[std::size_t(n - 1)];
-    setting.delay = delay;
-    store(n, setting);
+    storeTiming(n, context().state.keyCodeSettings.fireKeys[std::size_t(n - 1)].repeat, delay);
 }
 
 void FireKeyPanel::toggleContinue(int n)
 {
-    FireKeySetting setting = context().state.keyCodeSettings.fireKeys[std::size_t(n - 1)];
-    setting.continueTicked = !setting.continueTicked;
-    store(n, setting);
+    store(n, [n](FireKeys& fireKeys) { return fireKeys.toggleContinue(n); });
 }
 
-void FireKeyPanel::store(int n, const FireKeySetting& setting)
+void FireKeyPanel::storeTiming(int n, int repeat, int delay)
+{
+    store(n, [=](FireKeys& fireKeys) { return fireKeys.setTiming(n, repeat, delay); });
+}
+
+void FireKeyPanel::store(int n, const std::function<WriteResult(FireKeys&)>& change)
 {
     write([&] {
-        const WriteResult result = FireKeys(target(), context().state.keyCodeSettings).set(n, setting);
+        FireKeys fireKeys(target(), context().state.keyCodeSettings);
+        const WriteResult result = change(fireKeys);
         if (result.done() || result.outcome == WriteResult::Outcome::Failed)
             rebuildKeyCodeTexts(context().state);
         return result;

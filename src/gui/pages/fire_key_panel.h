@@ -10,6 +10,7 @@ class QLineEdit;
 namespace vkm {
 
 class CaptionLabel;
+class FireKeys;
 
 // The three fire keys of the advanced page: repeat and delay fields with their corrections, and the continue
 // toggle. Every change stores the fire key in the identity block and in every button carrying it.
@@ -37,7 +38,8 @@ private:
     void repeatEdited(int n, bool leavingField);
     void delayEdited(int n);
     void toggleContinue(int n);
-    void store(int n, const FireKeySetting& setting);
+    void storeTiming(int n, int repeat, int delay);
+    void store(int n, const std::function<WriteResult(FireKeys&)>& change);
     void showRow(int n);
 
     std::array<Row, 3> rows_{};

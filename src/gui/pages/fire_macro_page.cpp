@@ -1,5 +1,6 @@
 #include "gui/pages/fire_macro_page.h"
 
+#include "editor/key_name_sources.h"
 #include "fire/gun_presets.h"
 #include "gui/access_code_dialog.h"
 #include "gui/pages/fire_columns.h"
@@ -191,7 +192,9 @@ void FireMacroPage::confirmClicked()
     FireConfirmOutcome outcome;
     {
         const WindowExchange::Scope exchange(context().exchange);
-        outcome = confirmFirePreset(context().state, context().state.fireMacros, context().memory, binding);
+        const KeyNameSourceLists names(context().state);
+        outcome =
+            confirmFirePreset(context().state, names.view(), context().state.fireMacros, context().memory, binding);
     }
     const QString caption =
         opening_.button >= 0 ? context().text(QLatin1String(gunPreset(model_.preset()).nameKey)) : QString();
@@ -218,7 +221,7 @@ bool FireMacroPage::eventFilter(QObject* watched, QEvent* event)
 void FireMacroPage::backgroundDoubleClicked()
 {
     AccessUnlock& lock = context().state.accessUnlock;
-    if (lock.doubleClicked() == AccessUnlock::Step::AskForCode) {
+    if (lock.doubleClicked(AccessUnlock::Place::FireBackground) == AccessUnlock::Step::AskForCode) {
         if (const std::optional<QString> code = accessCode::ask(window()))
             lock.codeEntered(*code, AccessUnlock::Place::FireBackground);
     }
