@@ -6,6 +6,7 @@
 #include "device/memory_commands.h"
 #include "image/default_image.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QTextStream>
 #include <memory>
@@ -19,8 +20,9 @@ struct CliOptions {
     int languageSet = 2;
     bool json = false;        // --json: printing commands write one JSON object instead of text (cli/json_output.h)
     int emulatedSpeedUp = 10; // the emulated mouse restarts this much faster than a real one, and the waits shrink
-    std::string sysfsRoot = "/sys"; // where the real mouse's report descriptors are read (tests: a fake tree)
-    QString libraryFolder;          // folder of the macro library file; empty: the user's data folder
+    std::string sysfsRoot = "/sys";         // where the real mouse's report descriptors are read (tests: a fake tree)
+    QString libraryFolder;                  // folder of the macro library file; empty: the user's data folder
+    QHash<QString, QString> commandOptions; // the command's own options given (--force): name, value or ""
 };
 
 // What every command works with: the chosen backend (the real mouse or the emulated one), the link and
@@ -51,6 +53,8 @@ public:
     bool isMouse(const HidInterfaceInfo& info) const;
     int languageSet() const { return options_.languageSet; }
     bool json() const { return options_.json; }
+    // Whether the command's own option --`name` was given.
+    bool hasOption(const char* name) const { return options_.commandOptions.contains(QLatin1String(name)); }
     const QString& libraryFolder() const { return options_.libraryFolder; }
     QTextStream& out() { return out_; }
     QTextStream& err() { return err_; }

@@ -38,4 +38,12 @@ bool parseInt(const QString& text, int low, int high, int& value)
     return ok && value >= low && value <= high;
 }
 
+bool parseNumberArgument(CliContext& context, const QString& text, int low, int high, int& value)
+{
+    if (parseInt(text, low, high, value))
+        return true;
+    context.err() << "\"" << text << "\" is not a number from " << low << " to " << high << ".\n";
+    return false;
+}
+
 } // namespace vkm

@@ -21,4 +21,7 @@ int reportResult(CliContext& context, const WriteResult& result);
 // An integer argument within [low, high], or false.
 bool parseInt(const QString& text, int low, int high, int& value);
 
+// parseInt for an argument of its own; false with a message naming it on stderr.
+bool parseNumberArgument(CliContext& context, const QString& text, int low, int high, int& value);
+
 } // namespace vkm

@@ -34,7 +34,7 @@ int runCombo(CliContext& context, const QStringList& args)
         if (args.size() < 2 || args.size() > 3 || !parseToggle(args[0], toggle) ||
             (args[1] != QLatin1String("on") && args[1] != QLatin1String("off")))
             return 2;
-        if (args.size() == 3 && !parseInt(args[2], 1, 3, profile))
+        if (args.size() == 3 && !parseNumberArgument(context, args[2], 1, 3, profile))
             return 2;
     }
     AppState state;

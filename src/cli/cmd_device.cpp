@@ -102,8 +102,8 @@ int runBackup(CliContext& context, const QStringList& args)
 
 int runRestore(CliContext& context, const QStringList& args)
 {
-    const bool force = args.size() == 2 && args[0] == QLatin1String("--force");
-    if (args.size() != 1 && !force)
+    const bool force = context.hasOption("force");
+    if (args.size() != 1)
         return 2;
     const QString path = args.back();
     QString error;

@@ -54,7 +54,7 @@ int runDpi(CliContext& context, const QStringList& args)
     std::optional<RgbColour> colour;
     if (verb == QLatin1String("levels") || verb == QLatin1String("current") || verb == QLatin1String("value") ||
         verb == QLatin1String("colour")) {
-        if (!parseInt(args[1], 1, dpi::MaxLevels, level))
+        if (!parseNumberArgument(context, args[1], 1, dpi::MaxLevels, level))
             return 2;
     } else if (verb == QLatin1String("aim")) {
         if (!parseDpi(context, args[1], index))

@@ -46,13 +46,14 @@ void printGunPresets(const QJsonArray& presets, QTextStream& out)
     }
 }
 
-// "preset N PROFILE KEY [--left]" into a binding; false on wrong arguments (said on stderr when not plain).
+// "preset N PROFILE KEY" and --left into a binding; false on wrong arguments (said on stderr when not plain).
 bool parseBinding(CliContext& context, const QStringList& args, FirePresetBinding& binding, int& key)
 {
     int preset = 0, profile = 0;
-    binding.leftButton = args.size() == 5 && args[4] == QLatin1String("--left");
-    if ((args.size() != 4 && !binding.leftButton) || !parseInt(args[1], 1, GunPresetCount, preset) ||
-        !parseInt(args[2], 1, 3, profile) || !parseInt(args[3], 1, int(image::ButtonsPerProfile), key))
+    binding.leftButton = context.hasOption("left");
+    if (args.size() != 4 || !parseNumberArgument(context, args[1], 1, GunPresetCount, preset) ||
+        !parseNumberArgument(context, args[2], 1, 3, profile) ||
+        !parseNumberArgument(context, args[3], 1, int(image::ButtonsPerProfile), key))
         return false;
     if (profile != GameModeProfile + 1) {
         context.err() << "Fire macros are bound in Game Mode (profile 2) only.\n";
@@ -96,7 +97,7 @@ int importGunMacros(CliContext& context, const QString& path)
 int exportGunMacros(CliContext& context, const QStringList& args)
 {
     int record = 0;
-    if (args.size() == 3 && !parseInt(args[1], 1, int(FireRecordCount), record))
+    if (args.size() == 3 && !parseNumberArgument(context, args[1], 1, int(FireRecordCount), record))
         return 2;
     AppState state;
     if (!readEditorState(context, state))

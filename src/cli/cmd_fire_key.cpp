@@ -21,7 +21,7 @@ int runFireKey(CliContext& context, const QStringList& args)
     int n = 0;
     if (args.size() != 1 && args.size() != 3 && args.size() != 4)
         return 2;
-    if (!parseInt(args[0], 1, fire_key::Count, n))
+    if (!parseNumberArgument(context, args[0], 1, fire_key::Count, n))
         return 2;
     FireKeySetting wanted;
     if (args.size() >= 3) {

@@ -147,13 +147,14 @@ int runLight(CliContext& context, const QStringList& args)
     std::optional<RgbColour> colour;
     std::optional<LedType> type;
     std::optional<lighting::Breathing> field;
-    if ((verb == QLatin1String("speed") && !parseInt(args[1], 1, lighting::SpeedSegments, number)) ||
-        (verb == QLatin1String("colour") &&
-         (!parseInt(args[1], 1, lighting::ColourCount, number) || !(colour = parseColourText(args[2])))) ||
+    if ((verb == QLatin1String("speed") &&
+         !parseNumberArgument(context, args[1], 1, lighting::SpeedSegments, number)) ||
+        (verb == QLatin1String("colour") && (!parseNumberArgument(context, args[1], 1, lighting::ColourCount, number) ||
+                                             !(colour = parseColourText(args[2])))) ||
         (verb == QLatin1String("profile-colour") &&
-         (!parseInt(args[1], 1, 3, number) || !parseColourItem(args[2], item))) ||
+         (!parseNumberArgument(context, args[1], 1, 3, number) || !parseColourItem(args[2], item))) ||
         (verb == QLatin1String("type") && !(type = parseLedType(args[1]))) ||
-        (verb == QLatin1String("leds") && !parseInt(args[1], 1, lighting::MaxLedCount, number)) ||
+        (verb == QLatin1String("leds") && !parseNumberArgument(context, args[1], 1, lighting::MaxLedCount, number)) ||
         (verb == QLatin1String("breathing") &&
          (!(field = parseBreathing(args[1])) || !parseInt(args[2], 0, std::numeric_limits<int>::max(), number))))
         return 2;

@@ -209,8 +209,8 @@ int bindToButton(CliContext& context, const QStringList& args)
 {
     int profile = 0;
     int key = 0;
-    if (!parseInt(args[0], 1, int(image::Profiles.size()), profile) ||
-        !parseInt(args[1], 1, int(image::ButtonsPerProfile), key))
+    if (!parseNumberArgument(context, args[0], 1, int(image::Profiles.size()), profile) ||
+        !parseNumberArgument(context, args[1], 1, int(image::ButtonsPerProfile), key))
         return 2;
     AppState state;
     if (!readEditorState(context, state))

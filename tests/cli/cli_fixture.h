@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/commands.h"
+#include "cli/command_line.h"
 #include "image/default_image.h"
 #include "support/temp_dir.h"
 
@@ -51,14 +51,21 @@ protected:
         return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
     }
 
+    // Runs `words` as vkm-ctl's command line; options and arguments are read as vkm-ctl reads them, so
+    // that wrong ones give the status 2 and the message vkm-ctl prints. `languageSet` applies when the words
+    // choose none.
     Run run(const QStringList& words, bool emulate = true, int languageSet = 2, const QString& faults = {})
     {
-        CliOptions options;
+        const CommandLine line = parseCommandLine(words);
+        if (line.action != CommandLine::Action::Run)
+            return {2, {}, line.error};
+        CliOptions options = line.options;
         options.faults = faults;
         options.emulate = emulate;
         options.stateFile = emulate ? statePath() : QString();
-        options.languageSet = languageSet;
-        options.json = json;
+        if (!words.contains(QStringLiteral("--set")))
+            options.languageSet = languageSet;
+        options.json = json || line.options.json;
         options.emulatedSpeedUp = 1000; // no test waits real seconds for a restart
         options.libraryFolder = dir.path("library");
         QString error;
@@ -68,12 +75,7 @@ protected:
         Run result{2, {}, {}};
         context->out().setString(&result.out);
         context->err().setString(&result.err);
-        for (const CliCommand& command : cliCommands()) {
-            if (words.mid(0, command.words.size()) == command.words) {
-                result.status = context->finish(command.run(*context, words.mid(command.words.size())));
-                break;
-            }
-        }
+        result.status = context->finish(line.command->run(*context, line.arguments));
         context->out().flush();
         context->err().flush();
         return result;

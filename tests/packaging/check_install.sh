@@ -38,7 +38,7 @@ done
 file -b "$usr/$data/icons/hicolor/scalable/apps/$id.svg" | grep -q "SVG" || fail "the scalable icon is no SVG"
 
 # Man pages: groff formats them without a warning.
-for page in "$usr/$man"/man1/*.1; do
+for page in "$usr/$man"/man1/*.1.gz; do
     warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 > /dev/null)
     [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
 done
