@@ -130,6 +130,32 @@ int CliContext::finish(int status)
     return status == 0 ? 1 : status;
 }
 
+QIODevice& CliContext::standardInput()
+{
+    if (!input_) {
+        stdin_ = std::make_unique<QFile>();
+        (void)stdin_->open(stdin, QIODevice::ReadOnly); // a failed open reads as an empty input
+        input_ = stdin_.get();
+    }
+    return *input_;
+}
+
+QIODevice& CliContext::standardOutput()
+{
+    if (!output_) {
+        stdout_ = std::make_unique<QFile>();
+        (void)stdout_->open(stdout, QIODevice::WriteOnly); // a failed open is reported by the write
+        output_ = stdout_.get();
+    }
+    return *output_;
+}
+
+void CliContext::setStandardStreams(QIODevice* input, QIODevice* output)
+{
+    input_ = input;
+    output_ = output;
+}
+
 bool CliContext::restartMouse()
 {
     bool back = false;

@@ -6,6 +6,7 @@
 #include "device/memory_commands.h"
 #include "image/default_image.h"
 
+#include <QFile>
 #include <QHash>
 #include <QStringList>
 #include <QTextStream>
@@ -58,6 +59,10 @@ public:
     const QString& libraryFolder() const { return options_.libraryFolder; }
     QTextStream& out() { return out_; }
     QTextStream& err() { return err_; }
+    // Standard input and output as bytes, for the file name "-"; tests put buffers in their place.
+    QIODevice& standardInput();
+    QIODevice& standardOutput();
+    void setStandardStreams(QIODevice* input, QIODevice* output);
 
 private:
     CliContext(const CliOptions& options, std::unique_ptr<HidBackend> backend, const DefaultHeader& header,
@@ -75,6 +80,10 @@ private:
     DeviceCheckResult lastCheck_;
     QTextStream out_;
     QTextStream err_;
+    std::unique_ptr<QFile> stdin_;
+    std::unique_ptr<QFile> stdout_;
+    QIODevice* input_ = nullptr;
+    QIODevice* output_ = nullptr;
 };
 
 } // namespace vkm

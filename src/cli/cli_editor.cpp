@@ -1,6 +1,7 @@
 #include "cli/cli_editor.h"
 
 #include "base/language_table.h"
+#include "cli/json_output.h"
 #include "editor/led_type_change.h"
 #include "editor/read_back.h"
 
@@ -29,6 +30,14 @@ int reportResult(CliContext& context, const WriteResult& result)
         return 0;
     context.err() << result.messageText(languageTable(context.languageSet())) << "\n";
     return 1;
+}
+
+void printOutcome(CliContext& context, const QString& text, const QJsonObject& json)
+{
+    if (context.json())
+        printJson(context.out(), json);
+    else
+        context.out() << text << "\n";
 }
 
 bool parseInt(const QString& text, int low, int high, int& value)

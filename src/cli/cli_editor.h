@@ -5,6 +5,8 @@
 #include "image/write_result.h"
 #include "settings/setting_target.h"
 
+#include <QJsonObject>
+
 namespace vkm {
 
 // Reads the mouse into an editor state as the window's read-back does: sections checked and repaired, fire
@@ -17,6 +19,9 @@ SettingTarget settingTarget(CliContext& context, AppState& state);
 // The exit status of a model's result: 0 when done; otherwise 1 with its message on stderr in the chosen
 // language set (an ignored change says why as well).
 int reportResult(CliContext& context, const WriteResult& result);
+
+// What a command that did its work prints: `text`, or with --json the object `json` instead.
+void printOutcome(CliContext& context, const QString& text, const QJsonObject& json);
 
 // An integer argument within [low, high], or false.
 bool parseInt(const QString& text, int low, int high, int& value);

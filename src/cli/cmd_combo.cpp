@@ -1,5 +1,6 @@
 #include "cli/cli_editor.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 
 #include "base/language_table.h"
 #include "settings/combo_functions.h"
@@ -11,6 +12,15 @@ namespace {
 void printToggles(CliContext& context, const ComboFunctions& combo)
 {
     const LanguageTable& table = languageTable(context.languageSet());
+    if (context.json()) {
+        QJsonArray toggles;
+        for (int toggle = 1; toggle <= combo::ToggleCount; ++toggle)
+            toggles.append(QJsonObject{{"number", toggle},
+                                       {"on", combo.isOn(toggle)},
+                                       {"name", table.text(QStringLiteral("Str%1").arg(699 + toggle))}});
+        printJson(context.out(), {{"toggles", toggles}});
+        return;
+    }
     for (int toggle = 1; toggle <= combo::ToggleCount; ++toggle)
         context.out() << "IB_ComboKey" << toggle << "  " << (combo.isOn(toggle) ? "on " : "off") << "  "
                       << table.text(QStringLiteral("Str%1").arg(699 + toggle)) << "\n";

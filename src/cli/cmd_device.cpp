@@ -1,3 +1,4 @@
+#include "cli/cli_files.h"
 #include "cli/commands.h"
 
 #include "cli/json_output.h"
@@ -80,13 +81,12 @@ int runBackup(CliContext& context, const QStringList& args)
     DeviceImage image;
     if (!context.readImage(image))
         return failWith(context, QStringLiteral("Nothing was saved."));
-    if (args[0] == QLatin1String("-") || args[0] == QLatin1String("/dev/stdout")) {
+    if (isStandardStream(args[0]) || args[0] == QLatin1String("/dev/stdout")) {
         // The image alone goes to standard output, for a pipe; the confirmation goes to stderr.
-        context.out().flush();
-        const bool written =
-            std::fwrite(image.data(), 1, image.size(), stdout) == image.size() && std::fflush(stdout) == 0;
-        if (!written)
-            return failWith(context, QStringLiteral("Cannot write the image to standard output."));
+        QString error;
+        if (!writeNamedOutput(context, QStringLiteral("-"),
+                              QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size())), &error))
+            return failWith(context, error);
         context.err() << "Wrote the mouse's image (" << image.size() << " bytes) to standard output\n";
         return 0;
     }
@@ -107,7 +107,9 @@ int runRestore(CliContext& context, const QStringList& args)
         return 2;
     const QString path = args.back();
     QString error;
-    const std::optional<ProfileFile> file = readProfileFile(path, context.acceptedCodes(), &error);
+    const std::optional<QByteArray> bytes = readNamedInput(context, path, &error);
+    const std::optional<ProfileFile> file =
+        bytes ? profileFileFromBytes(*bytes, path, context.acceptedCodes(), &error) : std::nullopt;
     if (!file)
         return failWith(context, error); // nothing has reached the mouse
     if (!file->invalidSections.empty() && !force)

@@ -1,4 +1,5 @@
 #include "cli/cli_editor.h"
+#include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/fire_output.h"
 #include "cli/json_output.h"
@@ -74,7 +75,7 @@ int importGunMacros(CliContext& context, const QString& path)
     if (!readEditorState(context, state))
         return 1;
     QString error;
-    const std::optional<QByteArray> bytes = readWholeFile(path, &error);
+    const std::optional<QByteArray> bytes = readNamedInput(context, path, &error);
     const GunMacroSlots listed = bytes ? listedGunMacroSlots(*bytes) : GunMacroSlots{{}, error};
     if (!listed.error.isEmpty()) {
         context.err() << listed.error << "\n";
@@ -89,7 +90,8 @@ int importGunMacros(CliContext& context, const QString& path)
         context.err() << "The mouse could not be reached; the fire macros may be written only in part.\n";
         return 1;
     }
-    context.out() << "Imported " << listed.records.size() << " fire macros.\n";
+    const int count = int(listed.records.size());
+    printOutcome(context, QStringLiteral("Imported %1 fire macros.").arg(count), {{"imported", count}});
     return 0;
 }
 
@@ -104,10 +106,13 @@ int exportGunMacros(CliContext& context, const QStringList& args)
         return 1;
     const std::optional<int> only = args.size() == 3 ? std::optional<int>(record - 1) : std::nullopt;
     QString error;
-    if (!writeFileAtomically(args.last(), gunMacroFileBytes(state.fireMacros, only), &error)) {
+    const QByteArray bytes = gunMacroFileBytes(state.fireMacros, only);
+    if (!writeNamedOutput(context, args.last(), bytes, &error)) {
         context.err() << error << "\n";
         return 1;
     }
+    if (context.json() && !isStandardStream(args.last()))
+        printJson(context.out(), {{"file", args.last()}, {"bytes", int(bytes.size())}});
     return 0;
 }
 
@@ -130,7 +135,8 @@ int runFire(CliContext& context, const QStringList& args)
         const FireConfirmOutcome outcome = confirmFirePreset(state, state.fireMacros, context.memory(), binding);
         if (const int status = reportResult(context, outcome.result))
             return status;
-        context.out() << "Button " << key << " of profile 2: " << outcome.code << "\n";
+        printOutcome(context, QStringLiteral("Button %1 of profile 2: %2").arg(key).arg(outcome.code),
+                     {{"profile", 2}, {"key", key}, {"code", outcome.code}});
         return 0;
     }
     const QJsonArray records = fireMacrosJson(state.fireMacros);

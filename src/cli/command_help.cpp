@@ -77,7 +77,8 @@ QString overviewHelp()
         const bool fits = 2 + withArguments.size() + 2 <= SummaryColumn;
         text += listEntry(fits ? withArguments : command.name(), QString::fromUtf8(command.summary));
     }
-    text += QStringLiteral("\n'vkm-ctl COMMAND --help' describes a command; 'man vkm-ctl' describes them all.\n");
+    text += QStringLiteral("\nWhere a command names a file, - stands for standard input or output.\n"
+                           "'vkm-ctl COMMAND --help' describes a command; 'man vkm-ctl' describes them all.\n");
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "image/default_image.h"
 #include "support/temp_dir.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace vkm::test {
@@ -75,15 +76,23 @@ protected:
         Run result{2, {}, {}};
         context->out().setString(&result.out);
         context->err().setString(&result.err);
+        QBuffer inputBuffer(&input);
+        QBuffer outputBuffer;
+        (void)inputBuffer.open(QIODevice::ReadOnly);
+        (void)outputBuffer.open(QIODevice::WriteOnly);
+        context->setStandardStreams(&inputBuffer, &outputBuffer);
         result.status = context->finish(line.command->run(*context, line.arguments));
         context->out().flush();
         context->err().flush();
+        output = outputBuffer.data();
         return result;
     }
 
     TempDir dir;
     DeviceImage defaults{};
     bool json = false; // run commands with --json
+    QByteArray input;  // what a command reads from "-"
+    QByteArray output; // what the last command wrote to "-"
 };
 
 } // namespace vkm::test
