@@ -1,6 +1,7 @@
 #include "cli/cli_context.h"
 
 #include "device/emulated_faults.h"
+#include "device/udev_rule.h"
 #include "platform/hidapi_backend.h"
 
 #include <QCoreApplication>
@@ -80,13 +81,12 @@ bool CliContext::search()
     if (link_.permissionDenied()) {
         err_ << "The mouse (" << idText(header_.vendorId, header_.productId)
              << ") is attached, but this user may not open it.\n"
-                "Install the udev rule that grants access to the person at the desk, then unplug and replug "
-                "the mouse:\n"
-                "  sudo cp packaging/70-vkm4207x.rules /etc/udev/rules.d/\n"
-                "  sudo udevadm control --reload-rules && sudo udevadm trigger\n";
+                "The udev rule grants access to the person at the desk: "
+             << UdevRuleInstallCommand << ". 'vkm-ctl doctor' tells more.\n";
     } else {
         err_ << "No VKM4207x mouse found (looked for " << idText(header_.vendorId, header_.productId)
-             << "). Is it plugged in? Try --emulate to use the emulated mouse.\n";
+             << "). Is it plugged in? 'vkm-ctl doctor' tells why it is not found; --emulate uses the emulated "
+                "mouse.\n";
     }
     err_.flush();
     return false;

@@ -4,6 +4,7 @@
 #include "cli/json_output.h"
 #include "image/profile_file.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vkm {
@@ -47,6 +48,9 @@ int runList(CliContext& context, const QStringList&)
                       << (context.isMouse(info) ? "  <- VKM4207x mouse" : "") << "\n";
     }
     context.out() << interfaces.size() << " HID interface(s)\n";
+    if (std::none_of(interfaces.begin(), interfaces.end(),
+                     [&](const HidInterfaceInfo& i) { return context.isMouse(i); }))
+        context.out() << "No VKM4207x mouse among them; 'vkm-ctl doctor' tells why.\n";
     return 0;
 }
 

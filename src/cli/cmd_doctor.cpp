@@ -129,6 +129,23 @@ int diagnoseMouse(CliContext& context, const DoctorPlaces& places)
             problems.push_back({QStringLiteral("The udev rule that lets the person at the desk open the mouse "
                                                "without root is not installed."),
                                 QString::fromLatin1(UdevRuleInstallCommand)});
+        const bool udevInstalled = !places.udevadm.isEmpty();
+        const bool udevRunning = udevInstalled && QFileInfo::exists(places.udevControl);
+        out << "udev:         "
+            << (!udevInstalled ? "not installed"
+                : udevRunning  ? "running"
+                               : "installed, not running")
+            << "\n";
+        json.insert(QStringLiteral("udev"), !udevInstalled ? "not installed" : udevRunning ? "running" : "not running");
+        if (!udevInstalled)
+            problems.push_back(
+                {QStringLiteral("udev is not installed, so no rule gives this user access to the mouse."),
+                 QStringLiteral("sudo apt install udev")});
+        else if (!udevRunning)
+            problems.push_back({QStringLiteral("udev is not running (%1 is missing), so the rule is not applied.")
+                                    .arg(places.udevControl),
+                                QStringLiteral("sudo systemctl start systemd-udevd; without udev (a container) give "
+                                               "this user access to the mouse's hidraw node")});
     } else {
         out << "udev rule:    not needed for the emulated mouse\n";
     }

@@ -5,6 +5,7 @@
 #include "cli/json_output.h"
 
 #include "base/file_store.h"
+#include "base/language_table.h"
 #include "fire/fire_area.h"
 #include "fire/fire_confirm.h"
 #include "fire/gun_macro_file.h"
@@ -18,13 +19,15 @@ namespace {
 constexpr int ShippedGun6Num = 2;
 constexpr int ShippedGun7Num = 3;
 
-QJsonArray gunPresetsJson(const ImageCopies& copies)
+// The presets with their names in the language set `table` holds.
+QJsonArray gunPresetsJson(const ImageCopies& copies, const LanguageTable& table)
 {
     QJsonArray list;
     const std::uint8_t mask = rememberedFireComboMask(copies);
     for (int p = 0; p < GunPresetCount; ++p) {
         const GunPreset& preset = gunPreset(p);
         list.append(QJsonObject{{"number", p + 1},
+                                {"name", table.text(QString::fromLatin1(preset.nameKey))},
                                 {"firstRecord", preset.firstRecord + 1},
                                 {"records", preset.columns},
                                 {"code", gunPresetCode(p, false, ShippedGun6Num, ShippedGun7Num, mask)},
@@ -39,7 +42,8 @@ void printGunPresets(const QJsonArray& presets, QTextStream& out)
     for (const QJsonValue& p : presets) {
         const int first = p[QLatin1String("firstRecord")].toInt();
         const int last = first + p[QLatin1String("records")].toInt() - 1;
-        out << p[QLatin1String("number")].toInt() << "  records " << first;
+        out << p[QLatin1String("number")].toInt() << "  " << p[QLatin1String("name")].toString() << "  records "
+            << first;
         if (last != first)
             out << ".." << last;
         out << "  code " << p[QLatin1String("code")].toString() << "  with the left button "
@@ -140,7 +144,7 @@ int runFire(CliContext& context, const QStringList& args)
         return 0;
     }
     const QJsonArray records = fireMacrosJson(state.fireMacros);
-    const QJsonArray presets = gunPresetsJson(state.copies);
+    const QJsonArray presets = gunPresetsJson(state.copies, languageTable(context.languageSet()));
     if (context.json()) {
         printJson(context.out(), {{"fireMacros", records}, {"gunPresets", presets}});
         return 0;

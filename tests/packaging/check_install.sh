@@ -47,6 +47,8 @@ done
 [ "$("$usr/$bin/vkm-ctl" --version)" = "vkm-ctl $version" ] || fail "vkm-ctl --version"
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/$bin/vkm-editor" --version)" = "vkm-editor $version" ] \
     || fail "vkm-editor --version without a display"
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/$bin/vkm-editor" --help) && [[ $help == *--emulate* ]] \
+    || fail "vkm-editor --help without a display"
 info=$("$usr/$bin/vkm-ctl" --emulate="$stage/mouse.bin" --json info) && [[ $info == *'"memoryType": "I2C"'* ]] \
     || fail "vkm-ctl --emulate --json info"
 
