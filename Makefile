@@ -12,8 +12,11 @@ FUZZ_SECONDS ?= 300
 setup:
 	bash scripts/setup.sh
 
-build: setup
+# Configured once; afterwards the build itself runs CMake again when a CMakeLists.txt changed.
+$(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Starts the editor; EDITOR_ARGS passes options (EDITOR_ARGS=--emulate tries it without a mouse).
