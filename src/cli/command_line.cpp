@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <algorithm>
+#include <utility>
 
 namespace vkm {
 
@@ -103,11 +104,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
         line.action = CommandLine::Action::Version;
         return line;
     }
-    for (const char* generator : {"print-man", "print-completion"}) {
-        if (parser.isSet(QLatin1String(generator))) {
-            line.action = QLatin1String(generator) == QLatin1String("print-man") ? CommandLine::Action::PrintMan
-                                                                                 : CommandLine::Action::PrintCompletion;
-            line.value = parser.value(QLatin1String(generator));
+    const std::pair<const char*, CommandLine::Action> generators[] = {
+        {"print-man", CommandLine::Action::PrintMan}, {"print-completion", CommandLine::Action::PrintCompletion}};
+    for (const auto& [option, action] : generators) {
+        if (parser.isSet(QLatin1String(option))) {
+            line.action = action;
+            line.value = parser.value(QLatin1String(option));
             return line;
         }
     }
