@@ -1,6 +1,7 @@
 # Front door for the README commands. `make run` and `make test` install what is missing first.
 BUILD   ?= build
 SANBUILD ?= build-sanitize
+PKGBUILD ?= build-package
 JOBS    ?= $(shell nproc)
 export XDG_RUNTIME_DIR ?= /tmp/runtime-$(shell id -u)
 
@@ -11,8 +12,11 @@ FUZZ_SECONDS ?= 300
 setup:
 	bash scripts/setup.sh
 
-build: setup
+# Configured once; afterwards the build itself runs CMake again when a CMakeLists.txt changed.
+$(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Starts the editor; EDITOR_ARGS passes options (EDITOR_ARGS=--emulate tries it without a mouse).
@@ -37,9 +41,14 @@ sanitize-build: setup
 fuzz: sanitize-build
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_MERGE=1 bash scripts/run-fuzzers.sh $(SANBUILD)/fuzz
 
-# The Debian package, build/vkm4207x-editor_VERSION_ARCH.deb (it installs under /usr).
-package: build
-	cmake --build $(BUILD) -j $(JOBS) --target package
+# The Debian package, build-package/vkm4207x-editor_VERSION-1_ARCH.deb (it installs under /usr): an optimised
+# build of its own with Debian's hardening flags (fortify, stack protector, relro, bindnow), stripped by CPack.
+PKGFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: setup
+	CXXFLAGS="$$($(PKGFLAGS) CPPFLAGS) $$($(PKGFLAGS) CXXFLAGS)" LDFLAGS="$$($(PKGFLAGS) LDFLAGS)" \
+	    cmake -S . -B $(PKGBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVKM_BENCH=OFF
+	cmake --build $(PKGBUILD) -j $(JOBS) --target vkm-ctl vkm-editor generated_docs
+	cd $(PKGBUILD) && cpack
 
 bench: build
 	bash scripts/run-benchmarks.sh $(BUILD)/bench
@@ -49,4 +58,4 @@ format-check: setup
 	bash scripts/check-format.sh
 
 clean:
-	rm -rf $(BUILD) $(SANBUILD)
+	rm -rf $(BUILD) $(SANBUILD) $(PKGBUILD)

@@ -12,7 +12,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick fonts-wqy-zenhei
   qt6-svg-dev
   twm weston qt6-wayland fonts-liberation2 fonts-crosextra-carlito qt6-translations-l10n
-  ccache dpkg-dev file appstream desktop-file-utils man-db groff-base bash-completion zsh
+  ccache dpkg-dev file appstream desktop-file-utils man-db groff-base bash-completion zsh lintian
+  libtomlplusplus-dev
 )
 
 missing=()

@@ -36,7 +36,7 @@ struct Options {
     bool engineering = false; // --engineering: the engineering page once the mouse is read
 };
 
-bool parseOptions(const QApplication& app, Options& options)
+bool parseOptions(const QCoreApplication& app, Options& options)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Configuration editor for VKM4207x gaming mice"));
@@ -94,6 +94,14 @@ int main(int argc, char** argv)
     if (std::find(argv + 1, argv + argc, std::string_view("--version")) != argv + argc) {
         std::printf("vkm-editor %s\n", VKM_VERSION);
         return 0;
+    }
+    const auto asked = [&](std::string_view option) { return std::find(argv + 1, argv + argc, option) != argv + argc; };
+    if (asked("--help") || asked("-h") || asked("--help-all")) {
+        // The help needs no window system: the parser prints it and ends the program.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("vkm-editor"));
+        Options options;
+        return parseOptions(app, options) ? 0 : 2;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));

@@ -1,252 +1,108 @@
 #include "base/toml_subset.h"
 
 #include <algorithm>
+#include <sstream>
+#include <toml++/toml.h>
 
 namespace vkm::toml {
 
 namespace {
 
-bool isBareKeyCharacter(QChar c)
+// Lines that are not TOML are reported and blanked one at a time, the text read again after each; past this
+// many the rest is not looked for.
+constexpr int MaxSyntaxProblems = 50;
+
+int lineOf(const ::toml::source_region& source)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-';
+    return int(source.begin.line);
 }
 
-// Reads one document; each method reports what it expected at the cursor and returns false on a problem.
-class Reader {
-public:
-    Reader(const QString& text, std::vector<Problem>& problems) : text_(text), problems_(problems) {}
+QString textOf(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
-    Document read()
-    {
-        Document document;
-        document.tables.push_back({});
-        while (skipBlankLines()) {
-            const bool ok = peek() == u'[' ? readHeader(document) : readEntry(document.tables.back());
-            if (!ok)
-                recover();
-        }
-        return document;
-    }
-
-private:
-    QChar peek() const { return at_ < text_.size() ? text_[at_] : QChar(); }
-    bool atEnd() const { return at_ >= text_.size(); }
-
-    void advance()
-    {
-        if (peek() == u'\n')
-            ++line_;
-        ++at_;
-    }
-
-    void skipSpaces()
-    {
-        while (peek() == u' ' || peek() == u'\t' || peek() == u'\r')
-            ++at_;
-    }
-
-    void skipComment()
-    {
-        if (peek() == u'#')
-            while (!atEnd() && peek() != u'\n')
-                ++at_;
-    }
-
-    // Spaces, comments and line ends; false at the end of the text.
-    bool skipBlankLines()
-    {
-        for (;;) {
-            skipSpaces();
-            skipComment();
-            if (peek() != u'\n')
-                return !atEnd();
-            advance();
-        }
-    }
-
-    bool fail(const QString& message, int line = 0)
-    {
-        problems_.push_back({line > 0 ? line : line_, message});
-        return false;
-    }
-
-    // After a problem: the rest of an array that was opened, then the rest of the line.
-    void recover()
-    {
-        if (arrayOpen_) {
-            bool inString = false;
-            while (!atEnd() && (inString || peek() != u']')) {
-                if (peek() == u'"')
-                    inString = !inString;
-                else if (peek() == u'\n')
-                    inString = false;
-                advance();
-            }
-            arrayOpen_ = false;
-        }
-        while (!atEnd() && peek() != u'\n')
-            advance();
-    }
-
-    bool readLineEnd()
-    {
-        skipSpaces();
-        skipComment();
-        if (!atEnd() && peek() != u'\n')
-            return fail(QStringLiteral("Unexpected \"%1\" after the value.").arg(peek()));
-        return true;
-    }
-
-    QString readBareKey()
-    {
-        const qsizetype start = at_;
-        while (isBareKeyCharacter(peek()))
-            ++at_;
-        return text_.mid(start, at_ - start);
-    }
-
-    bool readHeader(Document& document)
-    {
-        const int line = line_;
-        ++at_;
-        skipSpaces();
-        const QString name = readBareKey();
-        skipSpaces();
-        if (name.isEmpty() || peek() != u']')
-            return fail(QStringLiteral("A table header is a name in brackets, such as [dpi]."));
-        ++at_;
-        if (!readLineEnd())
-            return false;
-        if (document.find(name))
-            return fail(QStringLiteral("The table [%1] is given twice.").arg(name));
-        document.tables.push_back({name, line, {}});
-        return true;
-    }
-
-    bool readEntry(Table& table)
-    {
-        const int line = line_;
-        const QString key = readBareKey();
-        if (key.isEmpty())
-            return fail(QStringLiteral("Expected a key, such as levels = 6."));
-        skipSpaces();
-        if (peek() != u'=')
-            return fail(QStringLiteral("Expected \"=\" after the key \"%1\".").arg(key));
-        ++at_;
-        skipSpaces();
-        Value value;
-        if (!readValue(value, true) || !readLineEnd())
-            return false;
-        if (table.find(key))
-            return fail(QStringLiteral("The key \"%1\" is given twice.").arg(key));
-        table.entries.push_back({key, value, line});
-        return true;
-    }
-
-    bool readValue(Value& value, bool arrayAllowed)
-    {
-        value.line = line_;
-        if (peek() == u'"')
-            return readString(value);
-        if (peek() == u'[') {
-            if (!arrayAllowed)
-                return fail(QStringLiteral("Arrays inside arrays are not read."));
-            return readArray(value);
-        }
-        return readInteger(value);
-    }
-
-    bool readInteger(Value& value)
-    {
-        const qsizetype start = at_;
-        if (peek() == u'+' || peek() == u'-')
-            ++at_;
-        while (isBareKeyCharacter(peek()) || peek() == u'.')
-            ++at_;
-        const QString word = text_.mid(start, at_ - start);
-        if (word.isEmpty())
-            return fail(QStringLiteral("Expected a value: a number, a \"string\" or an [array]."));
-        bool ok = false;
-        value.kind = Value::Kind::Integer;
-        value.integer = word.toLongLong(&ok, 10);
-        if (ok &&
-            std::all_of(word.begin() + (word[0].isDigit() ? 0 : 1), word.end(), [](QChar c) { return c.isDigit(); }))
-            return true;
-        if (word.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-            return fail(QStringLiteral("Write hexadecimal values in quotes, such as \"%1\".").arg(word));
-        return fail(QStringLiteral("\"%1\" is not a value: write text in quotes and numbers in decimal.").arg(word));
-    }
-
-    bool readString(Value& value)
-    {
+Value valueOf(const ::toml::node& node)
+{
+    Value value;
+    value.line = lineOf(node.source());
+    if (const auto* integer = node.as_integer()) {
+        value.integer = integer->get();
+    } else if (const auto* string = node.as_string()) {
         value.kind = Value::Kind::String;
-        ++at_;
-        QString& out = value.string;
-        for (;;) {
-            const QChar c = peek();
-            if (atEnd() || c == u'\n')
-                return fail(QStringLiteral("A string is not closed on its line."));
-            ++at_;
-            if (c == u'"')
-                return true;
-            if (c != u'\\') {
-                out += c;
-                continue;
-            }
-            const QChar escaped = peek();
-            ++at_;
-            if (escaped == u'"' || escaped == u'\\')
-                out += escaped;
-            else if (escaped == u'n')
-                out += u'\n';
-            else if (escaped == u't')
-                out += u'\t';
-            else if (escaped == u'u' && at_ + 4 <= text_.size()) {
-                bool ok = false;
-                const ushort unit = text_.mid(at_, 4).toUShort(&ok, 16);
-                if (!ok)
-                    return fail(QStringLiteral("\\u needs four hexadecimal digits."));
-                out += QChar(unit);
-                at_ += 4;
-            } else
-                return fail(QStringLiteral("Unknown escape \"\\%1\" in a string.").arg(escaped));
-        }
-    }
-
-    bool readArray(Value& value)
-    {
+        value.string = textOf(string->get());
+    } else if (const auto* array = node.as_array()) {
         value.kind = Value::Kind::Array;
-        arrayOpen_ = true;
-        ++at_;
-        for (;;) {
-            if (!skipBlankLines())
-                return fail(QStringLiteral("An array is not closed."), value.line);
-            if (peek() == u']')
-                break;
-            Value item;
-            if (!readValue(item, false))
-                return false;
-            value.items.append(item);
-            if (!skipBlankLines())
-                return fail(QStringLiteral("An array is not closed."), value.line);
-            if (peek() == u',')
-                ++at_;
-            else if (peek() != u']')
-                return fail(QStringLiteral("Expected \",\" or \"]\" in an array."));
-        }
-        ++at_;
-        arrayOpen_ = false;
-        return true;
+        for (const ::toml::node& item : *array)
+            value.items.append(valueOf(item));
+    } else {
+        value.kind = Value::Kind::Other;
+        std::ostringstream text;
+        node.visit([&text](const auto& typed) { text << typed; });
+        value.string = textOf(text.str());
     }
+    return value;
+}
 
-    const QString& text_;
-    std::vector<Problem>& problems_;
-    qsizetype at_ = 0;
-    int line_ = 1;
-    bool arrayOpen_ = false;
-};
+// `table` as the table `name` of the document, followed by the tables inside it.
+void collect(const ::toml::table& table, const QString& name, int line, Document& document)
+{
+    const std::size_t own = document.tables.size();
+    document.tables.push_back({name, line, {}});
+    for (const auto& [key, node] : table) {
+        const QString keyText = textOf(key.str());
+        if (const ::toml::table* inner = node.as_table()) {
+            collect(*inner, name.isEmpty() ? keyText : name + u'.' + keyText, lineOf(inner->source()), document);
+            continue;
+        }
+        document.tables[own].entries.push_back({keyText, valueOf(node), lineOf(key.source())});
+    }
+    std::vector<Entry>& entries = document.tables[own].entries;
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.line < b.line; });
+}
 
 } // namespace
+
+Document parse(const QString& text, std::vector<Problem>& problems)
+{
+    QStringList lines = text.split(u'\n');
+    for (int attempt = 0; attempt < MaxSyntaxProblems; ++attempt) {
+        try {
+            const ::toml::table root = ::toml::parse(lines.join(u'\n').toStdString());
+            Document document;
+            collect(root, QString(), 0, document);
+            std::stable_sort(document.tables.begin() + 1, document.tables.end(),
+                             [](const Table& a, const Table& b) { return a.line < b.line; });
+            return document;
+        } catch (const ::toml::parse_error& error) {
+            const int line = lineOf(error.source());
+            problems.push_back({line, QStringLiteral("This is not valid TOML: %1.").arg(textOf(error.description()))});
+            if (line < 1 || line > lines.size() || lines[line - 1].trimmed().isEmpty())
+                break; // an error the blanking of its line cannot take away, such as a string left open
+            lines[line - 1].clear();
+        }
+    }
+    return Document{{Table{}}};
+}
+
+QString shown(const Value& value)
+{
+    switch (value.kind) {
+    case Value::Kind::Integer:
+        return QString::number(value.integer);
+    case Value::Kind::String:
+        return quoted(value.string);
+    case Value::Kind::Array: {
+        QStringList items;
+        for (const Value& item : value.items)
+            items << shown(item);
+        return u'[' + items.join(QStringLiteral(", ")) + u']';
+    }
+    case Value::Kind::Other:
+        break;
+    }
+    return value.string;
+}
 
 const Entry* Table::find(const QString& key) const
 {
@@ -258,11 +114,6 @@ const Table* Document::find(const QString& name) const
 {
     const auto found = std::find_if(tables.begin(), tables.end(), [&](const Table& t) { return t.name == name; });
     return found == tables.end() ? nullptr : &*found;
-}
-
-Document parse(const QString& text, std::vector<Problem>& problems)
-{
-    return Reader(text, problems).read();
 }
 
 QString quoted(const QString& text)

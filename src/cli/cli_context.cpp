@@ -1,6 +1,7 @@
 #include "cli/cli_context.h"
 
 #include "device/emulated_faults.h"
+#include "device/udev_rule.h"
 #include "platform/hidapi_backend.h"
 
 #include <QCoreApplication>
@@ -81,13 +82,12 @@ bool CliContext::search()
     if (link_.permissionDenied()) {
         err_ << "The mouse (" << idText(header_.vendorId, header_.productId)
              << ") is attached, but this user may not open it.\n"
-                "Install the udev rule that grants access to the person at the desk, then unplug and replug "
-                "the mouse:\n"
-                "  sudo cp packaging/70-vkm4207x.rules /etc/udev/rules.d/\n"
-                "  sudo udevadm control --reload-rules && sudo udevadm trigger\n";
+                "The udev rule grants access to the person at the desk: "
+             << UdevRuleInstallCommand << ". 'vkm-ctl doctor' tells more.\n";
     } else {
         err_ << "No VKM4207x mouse found (looked for " << idText(header_.vendorId, header_.productId)
-             << "). Is it plugged in? Try --emulate to use the emulated mouse.\n";
+             << "). Is it plugged in? 'vkm-ctl doctor' tells why it is not found; --emulate uses the emulated "
+                "mouse.\n";
     }
     err_.flush();
     return false;
@@ -129,6 +129,32 @@ int CliContext::finish(int status)
     err_ << stateError << "\n";
     err_.flush();
     return status == 0 ? 1 : status;
+}
+
+QIODevice& CliContext::standardInput()
+{
+    if (!input_) {
+        stdin_ = std::make_unique<QFile>();
+        (void)stdin_->open(stdin, QIODevice::ReadOnly); // a failed open reads as an empty input
+        input_ = stdin_.get();
+    }
+    return *input_;
+}
+
+QIODevice& CliContext::standardOutput()
+{
+    if (!output_) {
+        stdout_ = std::make_unique<QFile>();
+        (void)stdout_->open(stdout, QIODevice::WriteOnly); // a failed open is reported by the write
+        output_ = stdout_.get();
+    }
+    return *output_;
+}
+
+void CliContext::setStandardStreams(QIODevice* input, QIODevice* output)
+{
+    input_ = input;
+    output_ = output;
 }
 
 bool CliContext::restartMouse()

@@ -7,6 +7,8 @@
 #include "device/write_journal.h"
 #include "image/default_image.h"
 
+#include <QFile>
+#include <QHash>
 #include <QStringList>
 #include <QTextStream>
 #include <memory>
@@ -20,8 +22,9 @@ struct CliOptions {
     int languageSet = 2;
     bool json = false;        // --json: printing commands write one JSON object instead of text (cli/json_output.h)
     int emulatedSpeedUp = 10; // the emulated mouse restarts this much faster than a real one, and the waits shrink
-    std::string sysfsRoot = "/sys"; // where the real mouse's report descriptors are read (tests: a fake tree)
-    QString libraryFolder;          // folder of the macro library file; empty: the user's data folder
+    std::string sysfsRoot = "/sys";         // where the real mouse's report descriptors are read (tests: a fake tree)
+    QString libraryFolder;                  // folder of the macro library file; empty: the user's data folder
+    QHash<QString, QString> commandOptions; // the command's own options given (--force): name, value or ""
 };
 
 // What every command works with: the chosen backend (the real mouse or the emulated one), the link and
@@ -54,9 +57,15 @@ public:
     bool isMouse(const HidInterfaceInfo& info) const;
     int languageSet() const { return options_.languageSet; }
     bool json() const { return options_.json; }
+    // Whether the command's own option --`name` was given.
+    bool hasOption(const char* name) const { return options_.commandOptions.contains(QLatin1String(name)); }
     const QString& libraryFolder() const { return options_.libraryFolder; }
     QTextStream& out() { return out_; }
     QTextStream& err() { return err_; }
+    // Standard input and output as bytes, for the file name "-"; tests put buffers in their place.
+    QIODevice& standardInput();
+    QIODevice& standardOutput();
+    void setStandardStreams(QIODevice* input, QIODevice* output);
 
 private:
     CliContext(const CliOptions& options, std::unique_ptr<HidBackend> backend, const DefaultHeader& header,
@@ -75,6 +84,10 @@ private:
     DeviceCheckResult lastCheck_;
     QTextStream out_;
     QTextStream err_;
+    std::unique_ptr<QFile> stdin_;
+    std::unique_ptr<QFile> stdout_;
+    QIODevice* input_ = nullptr;
+    QIODevice* output_ = nullptr;
 };
 
 } // namespace vkm

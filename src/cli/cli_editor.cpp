@@ -1,6 +1,7 @@
 #include "cli/cli_editor.h"
 
 #include "base/language_table.h"
+#include "cli/json_output.h"
 #include "editor/led_type_change.h"
 #include "editor/read_back.h"
 #include "image/write_check.h"
@@ -36,11 +37,27 @@ int reportResult(CliContext& context, const WriteResult& result)
     return settled.done() ? 0 : 1;
 }
 
+void printOutcome(CliContext& context, const QString& text, const QJsonObject& json)
+{
+    if (context.json())
+        printJson(context.out(), json);
+    else
+        context.out() << text << "\n";
+}
+
 bool parseInt(const QString& text, int low, int high, int& value)
 {
     bool ok = false;
     value = text.toInt(&ok);
     return ok && value >= low && value <= high;
+}
+
+bool parseNumberArgument(CliContext& context, const QString& text, int low, int high, int& value)
+{
+    if (parseInt(text, low, high, value))
+        return true;
+    context.err() << "\"" << text << "\" is not a number from " << low << " to " << high << ".\n";
+    return false;
 }
 
 } // namespace vkm

@@ -5,6 +5,8 @@
 #include "image/write_result.h"
 #include "settings/setting_target.h"
 
+#include <QJsonObject>
+
 namespace vkm {
 
 // Reads the mouse into an editor state as the window's read-back does: sections checked and repaired, fire
@@ -19,7 +21,13 @@ SettingTarget settingTarget(CliContext& context, AppState& state);
 // holds: done when the whole change arrived after all, else the message says what the mouse holds now.
 int reportResult(CliContext& context, const WriteResult& result);
 
+// What a command that did its work prints: `text`, or with --json the object `json` instead.
+void printOutcome(CliContext& context, const QString& text, const QJsonObject& json);
+
 // An integer argument within [low, high], or false.
 bool parseInt(const QString& text, int low, int high, int& value);
+
+// parseInt for an argument of its own; false with a message naming it on stderr.
+bool parseNumberArgument(CliContext& context, const QString& text, int low, int high, int& value);
 
 } // namespace vkm

@@ -30,11 +30,8 @@ bool parseNumber(const QString& text, int low, int high, int& value)
 }
 
 // The arguments, or the message naming the one that is wrong.
-QString parseButtonArgs(QStringList args, ButtonArgs& parsed)
+QString parseButtonArgs(const QStringList& args, ButtonArgs& parsed)
 {
-    parsed.raw = !args.isEmpty() && args.front() == QLatin1String("--raw");
-    if (parsed.raw)
-        args.removeFirst();
     if (args.size() != 3)
         return QStringLiteral("Give a profile, a key and a code.");
     if (!parseNumber(args[0], 1, int(image::Profiles.size()), parsed.profile))
@@ -65,6 +62,7 @@ QString nameWithoutSideEffects(const QString& code, AppState& state, const KeyNa
 int runButton(CliContext& context, const QStringList& args)
 {
     ButtonArgs parsed;
+    parsed.raw = context.hasOption("raw");
     if (const QString wrong = parseButtonArgs(args, parsed); !wrong.isEmpty()) {
         context.err() << wrong << "\n";
         return 2;

@@ -12,19 +12,6 @@ namespace vkm {
 
 namespace {
 
-// The language set: "--set N" after the command, else the one given before it.
-bool parseButtonsArgs(const QStringList& args, int defaultSet, int& set)
-{
-    set = defaultSet;
-    if (args.isEmpty())
-        return true;
-    if (args.size() != 2 || args[0] != QLatin1String("--set"))
-        return false;
-    bool ok = false;
-    set = args[1].toInt(&ok);
-    return ok && set >= 1 && set <= LanguageSetCount;
-}
-
 // [{"number": 1, "code": "01010100", "name": "Left"}, ...]
 QJsonArray codesJson(std::span<const QString> codes, AppState& state, const KeyNameSources& sources)
 {
@@ -44,11 +31,10 @@ void printCodes(QTextStream& out, const QJsonArray& codes)
 
 } // namespace
 
-int runButtons(CliContext& context, const QStringList& args)
+int runButtons(CliContext& context, const QStringList&)
 {
     AppState state;
-    if (!parseButtonsArgs(args, context.languageSet(), state.setNumber))
-        return 2;
+    state.setNumber = context.languageSet();
     DeviceImage image;
     if (!context.readImage(image))
         return 1;

@@ -1,5 +1,6 @@
 #include "cli/cli_editor.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 
 #include "base/language_table.h"
 #include "settings/combo_functions.h"
@@ -11,6 +12,15 @@ namespace {
 void printToggles(CliContext& context, const ComboFunctions& combo)
 {
     const LanguageTable& table = languageTable(context.languageSet());
+    if (context.json()) {
+        QJsonArray toggles;
+        for (int toggle = 1; toggle <= combo::ToggleCount; ++toggle)
+            toggles.append(QJsonObject{{"number", toggle},
+                                       {"on", combo.isOn(toggle)},
+                                       {"name", table.text(QStringLiteral("Str%1").arg(699 + toggle))}});
+        printJson(context.out(), {{"toggles", toggles}});
+        return;
+    }
     for (int toggle = 1; toggle <= combo::ToggleCount; ++toggle)
         context.out() << "IB_ComboKey" << toggle << "  " << (combo.isOn(toggle) ? "on " : "off") << "  "
                       << table.text(QStringLiteral("Str%1").arg(699 + toggle)) << "\n";
@@ -34,7 +44,7 @@ int runCombo(CliContext& context, const QStringList& args)
         if (args.size() < 2 || args.size() > 3 || !parseToggle(args[0], toggle) ||
             (args[1] != QLatin1String("on") && args[1] != QLatin1String("off")))
             return 2;
-        if (args.size() == 3 && !parseInt(args[2], 1, 3, profile))
+        if (args.size() == 3 && !parseNumberArgument(context, args[2], 1, 3, profile))
             return 2;
     }
     AppState state;

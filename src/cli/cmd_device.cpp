@@ -1,10 +1,11 @@
+#include "cli/cli_files.h"
 #include "cli/commands.h"
 
 #include "cli/cli_editor.h"
 #include "cli/json_output.h"
 #include "image/profile_file.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -49,6 +50,9 @@ int runList(CliContext& context, const QStringList&)
                       << (context.isMouse(info) ? "  <- VKM4207x mouse" : "") << "\n";
     }
     context.out() << interfaces.size() << " HID interface(s)\n";
+    if (std::none_of(interfaces.begin(), interfaces.end(),
+                     [&](const HidInterfaceInfo& i) { return context.isMouse(i); }))
+        context.out() << "No VKM4207x mouse among them; 'vkm-ctl doctor' tells why.\n";
     return 0;
 }
 
@@ -83,14 +87,12 @@ int runBackup(CliContext& context, const QStringList& args)
     DeviceImage image;
     if (!context.readImage(image))
         return failWith(context, QStringLiteral("Nothing was saved."));
-    if (args[0] == QLatin1String("-") || args[0] == QLatin1String("/dev/stdout")) {
+    if (isStandardStream(args[0]) || args[0] == QLatin1String("/dev/stdout")) {
         // The image alone goes to standard output, for a pipe; the confirmation goes to stderr.
-        context.out().flush();
-        const bool written =
-            std::fwrite(image.data(), 1, image.size(), stdout) == image.size() && std::fflush(stdout) == 0;
-        if (!written)
-            return failWith(context, QStringLiteral("Cannot write the image to standard output: %1.")
-                                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        QString error;
+        if (!writeNamedOutput(context, QStringLiteral("-"),
+                              QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size())), &error))
+            return failWith(context, error);
         context.err() << "Wrote the mouse's image (" << image.size() << " bytes) to standard output\n";
         return 0;
     }
@@ -106,12 +108,14 @@ int runBackup(CliContext& context, const QStringList& args)
 
 int runRestore(CliContext& context, const QStringList& args)
 {
-    const bool force = args.size() == 2 && args[0] == QLatin1String("--force");
-    if (args.size() != 1 && !force)
+    const bool force = context.hasOption("force");
+    if (args.size() != 1)
         return 2;
     const QString path = args.back();
     QString error;
-    const std::optional<ProfileFile> file = readProfileFile(path, context.acceptedCodes(), &error);
+    const std::optional<QByteArray> bytes = readNamedInput(context, path, &error);
+    const std::optional<ProfileFile> file =
+        bytes ? profileFileFromBytes(*bytes, path, context.acceptedCodes(), &error) : std::nullopt;
     if (!file)
         return failWith(context, error); // nothing has reached the mouse
     if (!file->invalidSections.empty() && !force)

@@ -1,6 +1,7 @@
 #include "cli/cmd_doctor.h"
 
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "device/udev_rule.h"
 #include "platform/hidapi_backend.h"
 
@@ -73,7 +74,13 @@ QString verdictOn(CliContext& context, const HidapiBackend* real, const HidInter
 
 int diagnoseMouse(CliContext& context, const DoctorPlaces& places)
 {
-    QTextStream& out = context.out();
+    // With --json the findings go into one object and the lines of the text are dropped.
+    QString dropped;
+    QTextStream droppedStream(&dropped);
+    QTextStream& out = context.json() ? droppedStream : context.out();
+    QJsonObject json;
+    QJsonArray interfacesJson;
+    QJsonArray accessJson;
     const DefaultHeader& header = context.defaultHeader();
     const QString mouseIds = idText(header.vendorId, header.productId);
     const auto* real = dynamic_cast<const HidapiBackend*>(&context.backend());
@@ -89,6 +96,13 @@ int diagnoseMouse(CliContext& context, const DoctorPlaces& places)
         idsSeen = idsSeen || (info.vendorId == header.vendorId && info.productId == header.productId);
         if (isTaken)
             taken.push_back(info.path);
+        interfacesJson.append(QJsonObject{{"path", QString::fromStdString(info.path)},
+                                          {"vendorId", hexDigits(info.vendorId, 4)},
+                                          {"productId", hexDigits(info.productId, 4)},
+                                          {"featureReportLength", info.featureReportLength},
+                                          {"inputReportLength", info.inputReportLength},
+                                          {"verdict", verdict},
+                                          {"taken", isTaken}});
         out << "  " << QString::fromStdString(info.path) << "  " << idText(info.vendorId, info.productId)
             << "  feature " << info.featureReportLength << "  input " << info.inputReportLength << "  " << verdict
             << "\n";
@@ -108,12 +122,30 @@ int diagnoseMouse(CliContext& context, const DoctorPlaces& places)
     QString rule;
     if (real) {
         rule = installedRule(places, header);
+        json.insert(QStringLiteral("udevRule"), rule.isEmpty() ? QJsonValue() : QJsonValue(rule));
         out << "udev rule:    " << (rule.isEmpty() ? QStringLiteral("not installed") : "installed (" + rule + ")")
             << "\n";
         if (rule.isEmpty())
             problems.push_back({QStringLiteral("The udev rule that lets the person at the desk open the mouse "
                                                "without root is not installed."),
                                 QString::fromLatin1(UdevRuleInstallCommand)});
+        const bool udevInstalled = !places.udevadm.isEmpty();
+        const bool udevRunning = udevInstalled && QFileInfo::exists(places.udevControl);
+        out << "udev:         "
+            << (!udevInstalled ? "not installed"
+                : udevRunning  ? "running"
+                               : "installed, not running")
+            << "\n";
+        json.insert(QStringLiteral("udev"), !udevInstalled ? "not installed" : udevRunning ? "running" : "not running");
+        if (!udevInstalled)
+            problems.push_back(
+                {QStringLiteral("udev is not installed, so no rule gives this user access to the mouse."),
+                 QStringLiteral("sudo apt install udev")});
+        else if (!udevRunning)
+            problems.push_back({QStringLiteral("udev is not running (%1 is missing), so the rule is not applied.")
+                                    .arg(places.udevControl),
+                                QStringLiteral("sudo systemctl start systemd-udevd; without udev (a container) give "
+                                               "this user access to the mouse's hidraw node")});
     } else {
         out << "udev rule:    not needed for the emulated mouse\n";
     }
@@ -123,6 +155,9 @@ int diagnoseMouse(CliContext& context, const DoctorPlaces& places)
         OpenStatus status = OpenStatus::Failed;
         opens = context.backend().open(path, status) != nullptr || opens;
         const QString node = QString::fromStdString(path);
+        accessJson.append(QJsonObject{{"path", node},
+                                      {"opens", status == OpenStatus::Opened},
+                                      {"permissionDenied", status == OpenStatus::PermissionDenied}});
         if (status == OpenStatus::Opened) {
             out << "Access:       " << node << " opens for this user\n";
         } else if (status == OpenStatus::PermissionDenied) {
@@ -159,6 +194,20 @@ int diagnoseMouse(CliContext& context, const DoctorPlaces& places)
 
     for (std::size_t i = 0; i < problems.size(); ++i)
         out << "Problem " << i + 1 << ": " << problems[i].what << "\n  Fix: " << problems[i].fix << "\n";
+    if (context.json()) {
+        QJsonArray problemsJson;
+        for (std::size_t i = 0; i < problems.size(); ++i)
+            problemsJson.append(
+                QJsonObject{{"number", int(i + 1)}, {"problem", problems[i].what}, {"fix", problems[i].fix}});
+        json.insert(QStringLiteral("interfaces"), interfacesJson);
+        json.insert(QStringLiteral("access"), accessJson);
+        json.insert(QStringLiteral("deviceCheck"),
+                    opens ? QJsonValue(deviceCheckOutcomeText(context.lastCheck().outcome)) : QJsonValue());
+        json.insert(QStringLiteral("problems"), problemsJson);
+        json.insert(QStringLiteral("ready"), ready);
+        printJson(context.out(), json);
+        return ready ? 0 : 1;
+    }
     out << (ready ? "The mouse is ready.\n" : "The mouse is not ready.\n");
     return ready ? 0 : 1;
 }

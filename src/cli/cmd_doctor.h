@@ -2,6 +2,7 @@
 
 #include "cli/cli_context.h"
 
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace vkm {
@@ -10,6 +11,8 @@ namespace vkm {
 struct DoctorPlaces {
     QStringList ruleFolders{QStringLiteral("/etc/udev/rules.d"), QStringLiteral("/run/udev/rules.d"),
                             QStringLiteral("/usr/lib/udev/rules.d"), QStringLiteral("/lib/udev/rules.d")};
+    QString udevadm = QStandardPaths::findExecutable(QStringLiteral("udevadm")); // empty: udev is not installed
+    QString udevControl = QStringLiteral("/run/udev/control");                   // the socket of a running udev daemon
 };
 
 // What a user runs before filing a report: the HID interfaces with their ids and report lengths and why

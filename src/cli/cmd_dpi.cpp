@@ -1,5 +1,6 @@
 #include "cli/cli_editor.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 
 #include "settings/aim_step.h"
 #include "settings/dpi_levels.h"
@@ -12,6 +13,24 @@ void printLevels(CliContext& context, AppState& state)
 {
     const SettingTarget target = settingTarget(context, state);
     const DpiLevels levels(target);
+    const int profile = state.copies.user[0] & 0x0F;
+    const int aim = AimStep(target, state.keyCodeSettings).shownStep(profile <= 2 ? profile : 0);
+    if (context.json()) {
+        QJsonArray list;
+        for (int level = 1; level <= dpi::MaxLevels; ++level) {
+            const std::optional<int> value = levels.value(level);
+            list.append(QJsonObject{{"number", level},
+                                    {"dpi", value ? QJsonValue(*value) : QJsonValue()},
+                                    {"colour", colourText(levels.colour(level))},
+                                    {"inUse", levels.isEnabled(level)}});
+        }
+        printJson(context.out(), {{"levelsInUse", levels.levelCount()},
+                                  {"currentLevel", levels.currentLevel()},
+                                  {"levels", list},
+                                  {"aimStep", aim},
+                                  {"aimDpi", dpi::Values[std::size_t(aim - 1)]}});
+        return;
+    }
     QTextStream& out = context.out();
     out << "Levels in use: " << levels.levelCount() << ", current level: " << levels.currentLevel() << "\n";
     for (int level = 1; level <= dpi::MaxLevels; ++level) {
@@ -19,8 +38,6 @@ void printLevels(CliContext& context, AppState& state)
         out << "Level " << level << ": " << (value ? QString::number(*value) : QStringLiteral("-")) << " DPI, colour "
             << colourText(levels.colour(level)) << (levels.isEnabled(level) ? "" : "  (not in use)") << "\n";
     }
-    const int profile = state.copies.user[0] & 0x0F;
-    const int aim = AimStep(target, state.keyCodeSettings).shownStep(profile <= 2 ? profile : 0);
     out << "AIM step: " << aim << " (" << dpi::Values[std::size_t(aim - 1)] << " DPI)\n";
 }
 
@@ -54,7 +71,7 @@ int runDpi(CliContext& context, const QStringList& args)
     std::optional<RgbColour> colour;
     if (verb == QLatin1String("levels") || verb == QLatin1String("current") || verb == QLatin1String("value") ||
         verb == QLatin1String("colour")) {
-        if (!parseInt(args[1], 1, dpi::MaxLevels, level))
+        if (!parseNumberArgument(context, args[1], 1, dpi::MaxLevels, level))
             return 2;
     } else if (verb == QLatin1String("aim")) {
         if (!parseDpi(context, args[1], index))

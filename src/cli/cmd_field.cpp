@@ -1,5 +1,6 @@
 #include "cli/cli_editor.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 
 #include "settings/device_options.h"
 #include "settings/engineering_fields.h"
@@ -19,6 +20,16 @@ QString printedValue(const EngineeringField& field, const ImageCopies& copies)
     if (field.kind == Kind::Decimal)
         return QString::number(value);
     return QStringLiteral("%1").arg(value, field.width * 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// The same value for --json: a decimal field as a number, a text unquoted, hexadecimal as its digits.
+QJsonValue jsonValue(const EngineeringField& field, const ImageCopies& copies)
+{
+    if (field.kind == Kind::Text)
+        return fieldText(field, copies);
+    if (field.kind == Kind::Decimal)
+        return fieldValue(field, copies);
+    return printedValue(field, copies);
 }
 
 QString rangeText(const EngineeringField& field)
@@ -49,8 +60,27 @@ QString itemsText(const DeviceOption& option)
     return items.join(QStringLiteral(", "));
 }
 
+int listFieldsJson(CliContext& context)
+{
+    QJsonArray fields;
+    for (const EngineeringField& field : engineeringFields())
+        fields.append(
+            QJsonObject{{"name", QLatin1String(field.name)}, {"offset", field.offset}, {"range", rangeText(field)}});
+    QJsonArray options;
+    for (const DeviceOption& option : deviceOptions())
+        options.append(QJsonObject{{"name", QLatin1String(option.name)},
+                                   {"offset", option.byte},
+                                   {"firstBit", option.shift},
+                                   {"lastBit", option.shift + option.width - 1},
+                                   {"items", itemsText(option)}});
+    printJson(context.out(), {{"fields", fields}, {"options", options}});
+    return 0;
+}
+
 int listFields(CliContext& context)
 {
+    if (context.json())
+        return listFieldsJson(context);
     for (const EngineeringField& field : engineeringFields())
         context.out() << QStringLiteral("%1 image %2  %3\n")
                              .arg(QLatin1String(field.name), -24)
@@ -93,6 +123,14 @@ int runOption(CliContext& context, const DeviceOption& option, const QStringList
         if (const int status = reportResult(context, chooseOptionItem(settingTarget(context, state), option, item)))
             return status;
     const int chosen = chosenOptionItem(option, state.copies);
+    if (context.json()) {
+        printJson(context.out(),
+                  {{"name", QLatin1String(option.name)},
+                   {"item", chosen < 0 ? QJsonValue() : QJsonValue(chosen + 1)},
+                   {"text", chosen < 0 ? QJsonValue() : QString::fromUtf8(option.items[std::size_t(chosen)].text)},
+                   {"bits", (state.copies.vendor[option.byte] & option.mask()) >> option.shift}});
+        return 0;
+    }
     context.out() << option.name << ": "
                   << (chosen < 0 ? QStringLiteral("no item (bits %1)")
                                        .arg((state.copies.vendor[option.byte] & option.mask()) >> option.shift)
@@ -120,7 +158,10 @@ int runNamedField(CliContext& context, const EngineeringField& field, const QStr
         if (const int status =
                 reportResult(context, writeEngineeringField(settingTarget(context, state), field, args[1])))
             return status;
-    context.out() << field.name << ": " << printedValue(field, state.copies) << "\n";
+    if (context.json())
+        printJson(context.out(), {{"name", QLatin1String(field.name)}, {"value", jsonValue(field, state.copies)}});
+    else
+        context.out() << field.name << ": " << printedValue(field, state.copies) << "\n";
     return 0;
 }
 

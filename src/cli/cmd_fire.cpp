@@ -1,9 +1,11 @@
 #include "cli/cli_editor.h"
+#include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/fire_output.h"
 #include "cli/json_output.h"
 
 #include "base/file_store.h"
+#include "base/language_table.h"
 #include "editor/key_name_sources.h"
 #include "fire/fire_area.h"
 #include "fire/fire_confirm.h"
@@ -18,13 +20,15 @@ namespace {
 constexpr int ShippedGun6Num = 2;
 constexpr int ShippedGun7Num = 3;
 
-QJsonArray gunPresetsJson(const AppState& state)
+// The presets with their names in the language set `table` holds.
+QJsonArray gunPresetsJson(const AppState& state, const LanguageTable& table)
 {
     QJsonArray list;
     const std::uint8_t mask = rememberedFireComboMask(state, KeyNameSourceLists(state).view());
     for (int p = 0; p < GunPresetCount; ++p) {
         const GunPreset& preset = gunPreset(p);
         list.append(QJsonObject{{"number", p + 1},
+                                {"name", table.text(QString::fromLatin1(preset.nameKey))},
                                 {"firstRecord", preset.firstRecord + 1},
                                 {"records", preset.columns},
                                 {"code", gunPresetCode(p, false, ShippedGun6Num, ShippedGun7Num, mask)},
@@ -39,7 +43,8 @@ void printGunPresets(const QJsonArray& presets, QTextStream& out)
     for (const QJsonValue& p : presets) {
         const int first = p[QLatin1String("firstRecord")].toInt();
         const int last = first + p[QLatin1String("records")].toInt() - 1;
-        out << p[QLatin1String("number")].toInt() << "  records " << first;
+        out << p[QLatin1String("number")].toInt() << "  " << p[QLatin1String("name")].toString() << "  records "
+            << first;
         if (last != first)
             out << ".." << last;
         out << "  code " << p[QLatin1String("code")].toString() << "  with the left button "
@@ -47,13 +52,14 @@ void printGunPresets(const QJsonArray& presets, QTextStream& out)
     }
 }
 
-// "preset N PROFILE KEY [--left]" into a binding; false on wrong arguments (said on stderr when not plain).
+// "preset N PROFILE KEY" and --left into a binding; false on wrong arguments (said on stderr when not plain).
 bool parseBinding(CliContext& context, const QStringList& args, FirePresetBinding& binding, int& key)
 {
     int preset = 0, profile = 0;
-    binding.leftButton = args.size() == 5 && args[4] == QLatin1String("--left");
-    if ((args.size() != 4 && !binding.leftButton) || !parseInt(args[1], 1, GunPresetCount, preset) ||
-        !parseInt(args[2], 1, 3, profile) || !parseInt(args[3], 1, int(image::ButtonsPerProfile), key))
+    binding.leftButton = context.hasOption("left");
+    if (args.size() != 4 || !parseNumberArgument(context, args[1], 1, GunPresetCount, preset) ||
+        !parseNumberArgument(context, args[2], 1, 3, profile) ||
+        !parseNumberArgument(context, args[3], 1, int(image::ButtonsPerProfile), key))
         return false;
     if (profile != GameModeProfile + 1) {
         context.err() << "Fire macros are bound in Game Mode (profile 2) only.\n";
@@ -74,7 +80,7 @@ int importGunMacros(CliContext& context, const QString& path)
     if (!readEditorState(context, state))
         return 1;
     QString error;
-    const std::optional<QByteArray> bytes = readWholeFile(path, &error);
+    const std::optional<QByteArray> bytes = readNamedInput(context, path, &error);
     const GunMacroSlots listed = bytes ? listedGunMacroSlots(*bytes) : GunMacroSlots{{}, error};
     if (!listed.error.isEmpty()) {
         context.err() << listed.error << "\n";
@@ -88,7 +94,8 @@ int importGunMacros(CliContext& context, const QString& path)
     if (!writeFireArea(state, state.fireMacros, context.memory()))
         if (const int status = reportResult(context, WriteResult::failed({})))
             return status;
-    context.out() << "Imported " << listed.records.size() << " fire macros.\n";
+    const int count = int(listed.records.size());
+    printOutcome(context, QStringLiteral("Imported %1 fire macros.").arg(count), {{"imported", count}});
     return 0;
 }
 
@@ -96,18 +103,20 @@ int importGunMacros(CliContext& context, const QString& path)
 int exportGunMacros(CliContext& context, const QStringList& args)
 {
     int record = 0;
-    if (args.size() == 3 && !parseInt(args[1], 1, int(FireRecordCount), record))
+    if (args.size() == 3 && !parseNumberArgument(context, args[1], 1, int(FireRecordCount), record))
         return 2;
     AppState state;
     if (!readEditorState(context, state))
         return 1;
     const std::optional<int> only = args.size() == 3 ? std::optional<int>(record - 1) : std::nullopt;
     QString error;
-    if (!writeFileAtomically(args.last(), gunMacroFileBytes(state.fireMacros, only), AtSymlink::ReplaceLinkedFile,
-                             &error)) {
+    const QByteArray bytes = gunMacroFileBytes(state.fireMacros, only);
+    if (!writeNamedOutput(context, args.last(), bytes, &error)) {
         context.err() << error << "\n";
         return 1;
     }
+    if (context.json() && !isStandardStream(args.last()))
+        printJson(context.out(), {{"file", args.last()}, {"bytes", int(bytes.size())}});
     return 0;
 }
 
@@ -132,11 +141,12 @@ int runFire(CliContext& context, const QStringList& args)
             confirmFirePreset(state, names.view(), state.fireMacros, context.memory(), binding);
         if (const int status = reportResult(context, outcome.result))
             return status;
-        context.out() << "Button " << key << " of profile 2: " << outcome.code << "\n";
+        printOutcome(context, QStringLiteral("Button %1 of profile 2: %2").arg(key).arg(outcome.code),
+                     {{"profile", 2}, {"key", key}, {"code", outcome.code}});
         return 0;
     }
     const QJsonArray records = fireMacrosJson(state.fireMacros);
-    const QJsonArray presets = gunPresetsJson(state);
+    const QJsonArray presets = gunPresetsJson(state, languageTable(context.languageSet()));
     if (context.json()) {
         printJson(context.out(), {{"fireMacros", records}, {"gunPresets", presets}});
         return 0;

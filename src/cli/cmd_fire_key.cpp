@@ -1,5 +1,6 @@
 #include "cli/cli_editor.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 
 #include "settings/fire_keys.h"
 
@@ -10,6 +11,13 @@ namespace {
 void printFireKey(CliContext& context, const FireKeys& fireKeys, int n)
 {
     const FireKeySetting& setting = fireKeys.setting(n);
+    if (context.json()) {
+        printJson(context.out(), {{"number", n},
+                                  {"repeat", setting.repeat},
+                                  {"delayMs", setting.delay},
+                                  {"continues", setting.continueTicked}});
+        return;
+    }
     context.out() << "Fire key " << n << ": " << setting.repeat << " shots, " << setting.delay << " ms apart, "
                   << (setting.continueTicked ? "continues while held" : "once per press") << "\n";
 }
@@ -21,7 +29,7 @@ int runFireKey(CliContext& context, const QStringList& args)
     int n = 0;
     if (args.size() != 1 && args.size() != 3 && args.size() != 4)
         return 2;
-    if (!parseInt(args[0], 1, fire_key::Count, n))
+    if (!parseNumberArgument(context, args[0], 1, fire_key::Count, n))
         return 2;
     FireKeySetting wanted;
     if (args.size() >= 3) {

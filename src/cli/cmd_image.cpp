@@ -1,3 +1,4 @@
+#include "cli/cli_files.h"
 #include "cli/commands.h"
 
 #include "cli/json_output.h"
@@ -59,7 +60,9 @@ int runImageCheck(CliContext& context, const QStringList& args)
     if (args.size() != 1)
         return 2;
     QString error;
-    const std::optional<ProfileFile> file = readProfileFile(args[0], context.acceptedCodes(), &error);
+    const std::optional<QByteArray> bytes = readNamedInput(context, args[0], &error);
+    const std::optional<ProfileFile> file =
+        bytes ? profileFileFromBytes(*bytes, args[0], context.acceptedCodes(), &error) : std::nullopt;
     if (!file) {
         context.err() << error << "\n";
         return 1;
@@ -105,10 +108,19 @@ int runImageDefaults(CliContext& context, const QStringList& args)
         return 2;
     QString error;
     const std::optional<DeviceImage> image = loadDefaultImage(1, &error);
-    if (!image || !writeProfileFile(args[0], *image, &error)) {
+    const bool toStandardOutput = isStandardStream(args[0]);
+    const bool written =
+        image && (toStandardOutput
+                      ? writeNamedOutput(
+                            context, args[0],
+                            QByteArray(reinterpret_cast<const char*>(image->data()), qsizetype(image->size())), &error)
+                      : writeProfileFile(args[0], *image, &error));
+    if (!written) {
         context.err() << error << "\n";
         return 1;
     }
+    if (toStandardOutput)
+        return 0; // the image is the output
     if (context.json())
         printJson(context.out(), {{"file", args[0]}, {"bytes", int(image->size())}});
     else

@@ -1,5 +1,6 @@
 #include "cli/cli_editor.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 
 #include "editor/led_type_change.h"
 #include "settings/lighting.h"
@@ -53,8 +54,40 @@ QString colourItemText(int item)
     return item == AssignedColourItem ? QStringLiteral("fixed") : QStringLiteral("colour %1").arg(item + 1);
 }
 
+void printLightingJson(CliContext& context, const Lighting& lighting)
+{
+    const LedType type = lighting.ledType();
+    QJsonArray offered;
+    for (const int mode : lighting::modesOf(type))
+        if (lighting.isOffered(mode))
+            offered.append(QJsonObject{{"number", mode}, {"name", modeName(type, mode)}});
+    QJsonArray colours;
+    for (int colour = 1; colour <= lighting::ColourCount; ++colour)
+        colours.append(QJsonObject{{"number", colour}, {"colour", colourText(lighting.colour(colour))}});
+    QJsonArray profiles;
+    for (int profile = 0; profile < 3; ++profile)
+        profiles.append(
+            QJsonObject{{"number", profile + 1}, {"colour", colourItemText(lighting.profileColourItem(profile))}});
+    printJson(
+        context.out(),
+        {{"ledType", lighting::typeText(type)},
+         {"ledCount", lighting.ledCount()},
+         {"mode", QJsonObject{{"number", lighting.activeMode()}, {"name", modeName(type, lighting.activeMode())}}},
+         {"modesOffered", offered},
+         {"speed", lighting.speedSegment()},
+         {"stepTime", lighting.stepDelay()},
+         {"colours", colours},
+         {"breathing", QJsonObject{{"lower", lighting.breathing(lighting::Breathing::Lower)},
+                                   {"upper", lighting.breathing(lighting::Breathing::Upper)},
+                                   {"lowerDelay", lighting.breathing(lighting::Breathing::LowerDelay)},
+                                   {"upperDelay", lighting.breathing(lighting::Breathing::UpperDelay)}}},
+         {"profileColours", profiles}});
+}
+
 void printLighting(CliContext& context, const Lighting& lighting)
 {
+    if (context.json())
+        return printLightingJson(context, lighting);
     QTextStream& out = context.out();
     const LedType type = lighting.ledType();
     out << "LED type: " << lighting::typeText(type) << ", LEDs: " << lighting.ledCount() << "\n";
@@ -147,13 +180,14 @@ int runLight(CliContext& context, const QStringList& args)
     std::optional<RgbColour> colour;
     std::optional<LedType> type;
     std::optional<lighting::Breathing> field;
-    if ((verb == QLatin1String("speed") && !parseInt(args[1], 1, lighting::SpeedSegments, number)) ||
-        (verb == QLatin1String("colour") &&
-         (!parseInt(args[1], 1, lighting::ColourCount, number) || !(colour = parseColourText(args[2])))) ||
+    if ((verb == QLatin1String("speed") &&
+         !parseNumberArgument(context, args[1], 1, lighting::SpeedSegments, number)) ||
+        (verb == QLatin1String("colour") && (!parseNumberArgument(context, args[1], 1, lighting::ColourCount, number) ||
+                                             !(colour = parseColourText(args[2])))) ||
         (verb == QLatin1String("profile-colour") &&
-         (!parseInt(args[1], 1, 3, number) || !parseColourItem(args[2], item))) ||
+         (!parseNumberArgument(context, args[1], 1, 3, number) || !parseColourItem(args[2], item))) ||
         (verb == QLatin1String("type") && !(type = parseLedType(args[1]))) ||
-        (verb == QLatin1String("leds") && !parseInt(args[1], 1, lighting::MaxLedCount, number)) ||
+        (verb == QLatin1String("leds") && !parseNumberArgument(context, args[1], 1, lighting::MaxLedCount, number)) ||
         (verb == QLatin1String("breathing") &&
          (!(field = parseBreathing(args[1])) || !parseInt(args[2], 0, std::numeric_limits<int>::max(), number))))
         return 2;

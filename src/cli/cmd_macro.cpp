@@ -1,4 +1,5 @@
 #include "cli/cli_editor.h"
+#include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
 
@@ -43,8 +44,11 @@ bool findSlot(CliContext& context, const MacroLibrary& library, const QString& n
 int writeFile(CliContext& context, const QString& path, const QByteArray& bytes)
 {
     QString error;
-    if (writeFileAtomically(path, bytes, AtSymlink::ReplaceLinkedFile, &error))
+    if (writeNamedOutput(context, path, bytes, &error)) {
+        if (context.json() && !isStandardStream(path))
+            printJson(context.out(), {{"file", path}, {"bytes", int(bytes.size())}});
         return 0;
+    }
     context.err() << error << "\n";
     return 1;
 }
@@ -87,11 +91,18 @@ int showMacro(CliContext& context, const MacroLibrary& library, std::size_t slot
 
 int importOne(CliContext& context, MacroLibrary& library, const QString& path)
 {
-    const ImportOneResult result = importOneMacro(library, path);
+    QString error;
+    const std::optional<QByteArray> bytes = readNamedInput(context, path, &error);
+    if (!bytes)
+        return reportResult(context, WriteResult::refused(error));
+    const ImportOneResult result = importOneMacroBytes(library, *bytes, path);
     switch (result.outcome) {
     case ImportOneResult::Outcome::Imported:
-        context.out() << "Imported \"" << decodeName(library.entries[result.slot].name) << "\" into slot "
-                      << result.slot + 1 << ".\n";
+        printOutcome(context,
+                     QStringLiteral("Imported \"%1\" into slot %2.")
+                         .arg(decodeName(library.entries[result.slot].name))
+                         .arg(result.slot + 1),
+                     {{"name", decodeName(library.entries[result.slot].name)}, {"slot", int(result.slot + 1)}});
         return 0;
     case ImportOneResult::Outcome::LibraryFull:
         context.err() << "The library holds 99 or more macros; nothing was imported.\n";
@@ -106,9 +117,11 @@ int importOne(CliContext& context, MacroLibrary& library, const QString& path)
 int importAll(CliContext& context, MacroLibrary& library, const QString& path)
 {
     QString error;
-    if (!importAllMacros(library, path, &error))
+    const std::optional<QByteArray> bytes = readNamedInput(context, path, &error);
+    if (!bytes || !importAllMacroBytes(library, *bytes, path, &error))
         return reportResult(context, WriteResult::refused(error));
-    context.out() << "The library now holds " << libraryNames(library).size() << " macros.\n";
+    const int count = int(libraryNames(library).size());
+    printOutcome(context, QStringLiteral("The library now holds %1 macros.").arg(count), {{"macros", count}});
     return 0;
 }
 
@@ -147,7 +160,10 @@ int runLibraryCommand(CliContext& context, const QStringList& args)
         return importOne(context, library, args[1]);
     if (verb == QLatin1String("import-all"))
         return importAll(context, library, args[1]);
-    return reportResult(context, deleteLibraryMacro(library, slot));
+    const int status = reportResult(context, deleteLibraryMacro(library, slot));
+    if (status == 0 && context.json())
+        printJson(context.out(), {{"deleted", args[1]}});
+    return status;
 }
 
 int addToMouse(CliContext& context, const QString& name)
@@ -163,9 +179,16 @@ int addToMouse(CliContext& context, const QString& name)
     const AddMacroOutcome outcome =
         addMacroToMouse(state, state.onboardMacros, macro.name, macro.stream, context.memory());
     switch (outcome) {
+    case AddMacroOutcome::NotSent: // judged by what the mouse took: it may have taken it whole
+        if (const int status = reportResult(context, WriteResult::failed({})))
+            return status;
+        [[fallthrough]];
     case AddMacroOutcome::Added:
-        context.out() << "Added \"" << name << "\" to the mouse (" << state.onboardMacros.totalLength
-                      << " of 512 bytes used).\n";
+        printOutcome(context,
+                     QStringLiteral("Added \"%1\" to the mouse (%2 of 512 bytes used).")
+                         .arg(name)
+                         .arg(state.onboardMacros.totalLength),
+                     {{"name", name}, {"bytesUsed", int(state.onboardMacros.totalLength)}, {"bytesAvailable", 512}});
         return 0;
     case AddMacroOutcome::Full:
         context.err() << "The mouse holds 15 macros already.\n";
@@ -173,11 +196,6 @@ int addToMouse(CliContext& context, const QString& name)
     case AddMacroOutcome::Unavailable:
         context.err() << "The mouse keeps no stored image (memory type is not I2C).\n";
         return 1;
-    case AddMacroOutcome::NotSent:
-        if (const int status = reportResult(context, WriteResult::failed({})))
-            return status;
-        context.out() << "Added \"" << name << "\" to the mouse.\n";
-        return 0;
     default:
         return reportResult(context, WriteResult::refusedWithKey(messageKey(outcome)));
     }
@@ -211,7 +229,8 @@ int deleteFromMouse(CliContext& context, const QString& which)
     if (!saveOnboardMacros(state, state.onboardMacros, context.memory()))
         if (const int status = reportResult(context, WriteResult::failed({})))
             return status;
-    context.out() << "Deleted; the mouse holds " << macroCount(state.onboardMacros) << " macros.\n";
+    const int count = int(macroCount(state.onboardMacros));
+    printOutcome(context, QStringLiteral("Deleted; the mouse holds %1 macros.").arg(count), {{"macrosOnMouse", count}});
     return 0;
 }
 
@@ -219,8 +238,8 @@ int bindToButton(CliContext& context, const QStringList& args)
 {
     int profile = 0;
     int key = 0;
-    if (!parseInt(args[0], 1, int(image::Profiles.size()), profile) ||
-        !parseInt(args[1], 1, int(image::ButtonsPerProfile), key))
+    if (!parseNumberArgument(context, args[0], 1, int(image::Profiles.size()), profile) ||
+        !parseNumberArgument(context, args[1], 1, int(image::ButtonsPerProfile), key))
         return 2;
     AppState state;
     if (!readEditorState(context, state))
@@ -233,7 +252,8 @@ int bindToButton(CliContext& context, const QStringList& args)
                                                        loadOrgSettings().modeBCheckLeftKey);
     if (const int status = reportResult(context, result))
         return status;
-    context.out() << "Profile " << profile << ", key " << key << ": " << code << "  " << args[2] << "\n";
+    printOutcome(context, QStringLiteral("Profile %1, key %2: %3  %4").arg(profile).arg(key).arg(code, args[2]),
+                 {{"profile", profile}, {"key", key}, {"code", code}, {"macro", args[2]}});
     return 0;
 }
 

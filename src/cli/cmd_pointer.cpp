@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/json_output.h"
 
 #include "platform/desktop_pointer.h"
 #include "settings/pointer_store.h"
@@ -55,6 +56,7 @@ int runPointer(CliContext& context, const QStringList& args)
     for (int i = 0; i < args.size(); i += 2)
         if (!changePointer(context, settings, args[i], args[i + 1]))
             return 2;
+    QJsonArray notApplied; // the settings this desktop did not take
     if (!args.isEmpty()) {
         QString error;
         if (!store.write(settings.values(), &error)) {
@@ -71,7 +73,21 @@ int runPointer(CliContext& context, const QStringList& args)
         if (!reach.doubleClick)
             missed << QStringLiteral("double-click");
         missed << QStringLiteral("wheel");
-        context.out() << "Not applied on this desktop: " << missed.join(QStringLiteral(", ")) << "\n";
+        if (context.json()) {
+            notApplied = QJsonArray::fromStringList(missed);
+        } else {
+            context.out() << "Not applied on this desktop: " << missed.join(QStringLiteral(", ")) << "\n";
+        }
+    }
+    if (context.json()) {
+        printJson(context.out(), {{"speed", settings.speedStep()},
+                                  {"acceleration", settings.acceleration()},
+                                  {"doubleClick", settings.doubleClickStep()},
+                                  {"doubleClickMs", settings.doubleClickTime()},
+                                  {"wheel", settings.wheelStep()},
+                                  {"oneScreenPerNotch", settings.oneScreenPerNotch()},
+                                  {"notApplied", notApplied}});
+        return 0;
     }
     context.out() << "Pointer speed: " << settings.speedStep() << " of 11\n"
                   << "Acceleration: " << (settings.acceleration() ? "on" : "off") << "\n"

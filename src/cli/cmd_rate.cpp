@@ -1,5 +1,6 @@
 #include "cli/cli_editor.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 
 #include "settings/report_rate.h"
 
@@ -31,7 +32,10 @@ int runRate(CliContext& context, const QStringList& args)
             return 1;
         }
     }
-    context.out() << "Report rate: " << rate.hertz() << " Hz\n";
+    if (context.json())
+        printJson(context.out(), {{"reportRate", rate.hertz()}});
+    else
+        context.out() << "Report rate: " << rate.hertz() << " Hz\n";
     return 0;
 }
 

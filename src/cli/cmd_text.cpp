@@ -1,5 +1,7 @@
 #include "cli/cli_editor.h"
+#include "cli/cli_files.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 
 #include "base/file_store.h"
 #include "editor/image_text.h"
@@ -19,7 +21,10 @@ int runExport(CliContext& context, const QStringList& args)
     joinImage(state.copies, image);
     const QString text = writeImageText(image);
     if (args[0] == QLatin1String("-")) {
-        context.out() << text;
+        if (context.json())
+            printJson(context.out(), {{"text", text}});
+        else
+            context.out() << text;
         return 0;
     }
     QString error;
@@ -27,7 +32,10 @@ int runExport(CliContext& context, const QStringList& args)
         context.err() << error << "\n";
         return 1;
     }
-    context.out() << "Saved the mouse's settings to " << args[0] << "\n";
+    if (context.json())
+        printJson(context.out(), {{"file", args[0]}, {"bytes", int(text.toUtf8().size())}});
+    else
+        context.out() << "Saved the mouse's settings to " << args[0] << "\n";
     return 0;
 }
 
@@ -36,7 +44,7 @@ int runImport(CliContext& context, const QStringList& args)
     if (args.size() != 1)
         return 2;
     QString error;
-    const std::optional<QByteArray> bytes = readWholeFile(args[0], &error);
+    const std::optional<QByteArray> bytes = readNamedInput(context, args[0], &error);
     if (!bytes) {
         context.err() << error << "\n";
         return 1;
@@ -46,6 +54,14 @@ int runImport(CliContext& context, const QStringList& args)
         return 1;
     const TextImportOutcome outcome =
         importImageText(state, context.memory(), QString::fromUtf8(*bytes), loadOrgSettings().modeBCheckLeftKey);
+    if (context.json() && !outcome.problems.empty()) {
+        // A finding: the problems are the command's result.
+        QJsonArray problems;
+        for (const toml::Problem& problem : outcome.problems)
+            problems.append(QJsonObject{{"line", problem.line}, {"message", problem.message}});
+        printJson(context.out(), {{"file", args[0]}, {"problems", problems}, {"written", QJsonArray()}});
+        return 1;
+    }
     for (const toml::Problem& problem : outcome.problems)
         context.err() << args[0] << (problem.line > 0 ? QStringLiteral(":%1").arg(problem.line) : QString()) << ": "
                       << problem.message << "\n";
@@ -57,7 +73,11 @@ int runImport(CliContext& context, const QStringList& args)
         return status;
     if (outcome.restartNeeded && !context.restartMouse())
         return 1;
-    if (outcome.written.isEmpty())
+    if (context.json())
+        printJson(
+            context.out(),
+            {{"file", args[0]}, {"problems", QJsonArray()}, {"written", QJsonArray::fromStringList(outcome.written)}});
+    else if (outcome.written.isEmpty())
         context.out() << "The mouse already holds these settings; nothing was sent.\n";
     else
         context.out() << "Written: " << outcome.written.join(QLatin1String(", ")) << "\n";

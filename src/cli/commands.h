@@ -4,15 +4,35 @@
 
 #include <QStringList>
 #include <span>
+#include <vector>
 
 namespace vkm {
 
-// One subcommand of vkm-ctl: its words, its usage line, and the handler that gets the remaining arguments.
-// Handlers return the process exit status: 0 done, 1 failed (reason on stderr), 2 wrong arguments.
+// An option of one command, such as `restore --force`.
+struct CliOption {
+    const char* name;        // "force" for --force
+    const char* valueName;   // the value it takes ("N"), or nullptr for a switch
+    const char* description; // one line
+};
+
+// One subcommand of vkm-ctl. This table is the one source of `vkm-ctl --help`, of each command's own
+// `--help`, of the man page and of the shell completions, and of the options each command accepts.
+// Handlers get the arguments left after the words and the options (CliContext::commandOption), and return
+// the process exit status: 0 done, 1 failed (reason on stderr), 2 wrong arguments (reason on stderr).
 struct CliCommand {
     QStringList words;
-    const char* usage;
+    const char* arguments; // what follows the words, as the usage line shows it: "[--force] FILE|-"
+    const char* summary;   // one line for the command overview
+    const char* details;   // plain text for the command's --help and the man page; paragraphs split by "\n\n"
+    std::vector<CliOption> options;
+    // What the completions offer at each argument position: words separated by spaces, or "FILE" for file
+    // names; the last entry repeats for the positions after it.
+    QStringList completions;
+    int maxArguments;      // the most arguments the command takes after its words; -1: no limit
+    const char* jsonShape; // the object it prints with --json
     int (*run)(CliContext& context, const QStringList& args);
+
+    QString name() const { return words.join(QLatin1Char(' ')); }
 };
 
 std::span<const CliCommand> cliCommands();

@@ -1,8 +1,12 @@
-// vkm-ctl: the mouse from a terminal. Lists, checks, backs up and restores its image, with the real mouse
-// or the emulated one (--emulate).
-#include "cli/commands.h"
+// vkm-ctl: the mouse from a terminal. Lists, checks, backs up and restores its image, and sets every
+// setting, with the real mouse or the emulated one (--emulate).
+#include "cli/command_help.h"
+#include "cli/command_line.h"
+#include "cli/completion_script.h"
+#include "cli/man_page.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 #include <cerrno>
 #include <csignal>
@@ -13,44 +17,40 @@ using namespace vkm;
 
 namespace {
 
-constexpr const char* UsageHead =
-    "Usage: vkm-ctl [--emulate[=STATE.bin]] [--set N] [--json] COMMAND [ARGS]\n"
-    "       vkm-ctl --version | --help\n"
-    "  --emulate[=STATE.bin]  use the emulated mouse; STATE.bin keeps its stored image between runs\n"
-    "  --set N                language set of the texts printed (1, 2 or 3; default 2)\n"
-    "  --json                 print one JSON object instead of text (shape in vkm-ctl(1))\n"
-    "Commands:\n";
-
-void printUsage(FILE* stream)
+void print(FILE* stream, const QString& text)
 {
-    std::fputs(UsageHead, stream);
-    for (const CliCommand& command : cliCommands())
-        std::fprintf(stream, "  %s\n", command.usage);
+    std::fputs(text.toUtf8().constData(), stream);
 }
 
-// Splits the options off the front; false on an unknown option or a bad value.
-bool parseOptions(QStringList& args, CliOptions& options)
+// What is wrong, and where to read how it is right.
+int wrongArguments(const CliCommand* command, const QString& error)
 {
-    while (!args.isEmpty() && args.front().startsWith(QLatin1String("--"))) {
-        const QString option = args.takeFirst();
-        if (option == QLatin1String("--emulate")) {
-            options.emulate = true;
-        } else if (option.startsWith(QLatin1String("--emulate="))) {
-            options.emulate = true;
-            options.stateFile = option.mid(int(sizeof("--emulate=")) - 1);
-        } else if (option.startsWith(QLatin1String("--fault="))) {
-            // Hidden: faults of the emulated mouse, to reproduce a report (see emulated_faults.h).
-            options.faults = option.mid(int(sizeof("--fault=")) - 1);
-        } else if (option == QLatin1String("--set") && !args.isEmpty()) {
-            bool ok = false;
-            options.languageSet = args.takeFirst().toInt(&ok);
-            if (!ok || options.languageSet < 1 || options.languageSet > 3)
-                return false;
-        } else {
-            return false;
-        }
+    if (!error.isEmpty())
+        print(stderr, QStringLiteral("vkm-ctl: %1\n").arg(error));
+    if (command)
+        print(stderr,
+              QStringLiteral("Usage: %1\nTry 'vkm-ctl %2 --help'.\n").arg(usageLine(*command), command->name()));
+    else
+        print(stderr, QStringLiteral("Try 'vkm-ctl --help'.\n"));
+    return 2;
+}
+
+// The generators the build runs: the man page from its template, and the shell completions.
+int printGenerated(const CommandLine& line)
+{
+    if (line.action == CommandLine::Action::PrintCompletion) {
+        if (line.value != QLatin1String("bash") && line.value != QLatin1String("zsh"))
+            return wrongArguments(nullptr, QStringLiteral("--print-completion takes bash or zsh."));
+        print(stdout, line.value == QLatin1String("bash") ? bashCompletion() : zshCompletion());
+        return 0;
     }
-    return true;
+    QFile file(line.value);
+    if (!file.open(QIODevice::ReadOnly)) {
+        print(stderr, QStringLiteral("vkm-ctl: cannot read %1: %2\n").arg(line.value, file.errorString()));
+        return 1;
+    }
+    print(stdout, manPage(QString::fromUtf8(file.readAll())));
+    return 0;
 }
 
 // False, with the reason on stderr, when what the command printed did not all reach standard output (a
@@ -75,40 +75,32 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
-    QStringList args = app.arguments().mid(1);
-    CliOptions options;
-    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        printUsage(stdout);
-        return 0;
-    }
-    if (args.contains(QLatin1String("--version"))) {
+    const CommandLine line = parseCommandLine(app.arguments().mid(1));
+    switch (line.action) {
+    case CommandLine::Action::Version:
         std::printf("vkm-ctl %s\n", VKM_VERSION);
         return 0;
+    case CommandLine::Action::Help:
+        print(stdout, line.command ? commandHelp(*line.command) : overviewHelp());
+        return 0;
+    case CommandLine::Action::PrintMan:
+    case CommandLine::Action::PrintCompletion:
+        return printGenerated(line);
+    case CommandLine::Action::Wrong:
+        return wrongArguments(line.command, line.error);
+    case CommandLine::Action::Run:
+        break;
     }
-    // --json may also follow the command and its arguments.
-    options.json = args.removeAll(QStringLiteral("--json")) > 0;
-    if (!parseOptions(args, options)) {
-        printUsage(stderr);
-        return 2;
+    QString error;
+    std::unique_ptr<CliContext> context = CliContext::create(line.options, &error);
+    if (!context) {
+        print(stderr, error + QLatin1Char('\n'));
+        return 1;
     }
-    for (const CliCommand& command : cliCommands()) {
-        if (args.mid(0, command.words.size()) != command.words)
-            continue;
-        QString error;
-        std::unique_ptr<CliContext> context = CliContext::create(options, &error);
-        if (!context) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            return 1;
-        }
-        int status = context->finish(command.run(*context, args.mid(command.words.size())));
-        context->err().flush(); // the reason before the usage line
-        if (status == 0 && !standardOutputWritten(context->out()))
-            status = 1;
-        context->out().flush();
-        if (status == 2)
-            std::fprintf(stderr, "Usage: vkm-ctl %s\n", command.usage);
-        return status;
-    }
-    printUsage(stderr);
-    return 2;
+    int status = context->finish(line.command->run(*context, line.arguments));
+    context->err().flush(); // the reason before the usage line
+    if (status == 0 && !standardOutputWritten(context->out()))
+        status = 1;
+    context->out().flush();
+    return status == 2 ? wrongArguments(line.command, {}) : status;
 }

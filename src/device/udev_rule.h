@@ -2,10 +2,12 @@
 
 namespace vkm {
 
-// The commands that install the udev rule letting the person at the desk open the mouse without root
-// (run in the source folder), and that make an installed rule take effect.
+// Where the installed program's udev rule lies (VKM_INSTALLED_UDEV_RULE, from the build's install
+// layout), how to put it there, and the command that makes an installed rule take effect.
+inline constexpr const char* InstalledUdevRule = VKM_INSTALLED_UDEV_RULE;
 inline constexpr const char* UdevRuleInstallCommand =
-    "sudo cp packaging/70-vkm4207x.rules /etc/udev/rules.d/ && sudo udevadm control --reload-rules && "
+    "the vkm4207x-editor package installs it as " VKM_INSTALLED_UDEV_RULE
+    " (from a source build: sudo cmake --install build); then sudo udevadm control --reload-rules && "
     "sudo udevadm trigger";
 inline constexpr const char* UdevRuleReloadCommand = "sudo udevadm control --reload-rules && sudo udevadm trigger";
 

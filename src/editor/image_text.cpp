@@ -89,6 +89,8 @@ ImageTextRead readImageText(const QString& text, const DeviceImage& base)
     ImageTextRead read;
     read.image = base;
     const toml::Document document = toml::parse(text, read.problems);
+    if (!read.problems.empty())
+        return read; // the keys after a line that is not TOML may belong to another table than meant
     readFormat(document, read.problems);
     for (const toml::Table& table : document.tables)
         if (!isKnownTable(table.name))

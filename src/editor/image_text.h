@@ -8,7 +8,7 @@
 
 namespace vkm {
 
-// The mouse's whole image as a readable text (a small TOML subset, see base/toml_subset.h) that people
+// The mouse's whole image as a readable text (TOML, read as base/toml_subset.h says) that people
 // keep in version control, diff and edit: every setting by name, key function codes with their English names
 // beside them, onboard macros as event lines, fire records, and every byte that has no name yet in [raw], so
 // that image -> text -> image gives the same 2048 bytes and text -> image -> text the same text.

@@ -41,11 +41,12 @@ std::optional<std::vector<std::uint8_t>> parseHexBytes(const QString& text)
     return bytes;
 }
 
-// A name field as text: the name when it reads back to the same bytes, else "0x" and its 32 digits.
+// A name field as text: the name when it reads back to the same bytes, else "0x" and its 32 digits. A name
+// with a lone surrogate has no UTF-8 form, so a file cannot hold it as text.
 QString nameText(const NameField& field)
 {
     const QString name = decodeName(field);
-    if (encodeName(name) == field && !name.isEmpty())
+    if (encodeName(name) == field && !name.isEmpty() && name.isValidUtf16())
         return toml::quoted(name);
     QString digits = hexBytes(field);
     return QStringLiteral("\"0x%1\"").arg(digits.remove(u' '));
@@ -146,8 +147,7 @@ std::optional<std::vector<std::uint8_t>> readEvents(const toml::Entry& entry, Pr
         if (!bytes) {
             problems.push_back({item.line, QStringLiteral("events: %1 is not an event line such as \"0 300\", \"1 A "
                                                           "CODE:8204\" or \"3 04FE0A\".")
-                                               .arg(item.kind == Kind::String ? toml::quoted(item.string)
-                                                                              : QString::number(item.integer))});
+                                               .arg(toml::shown(item))});
             ok = false;
             continue;
         }

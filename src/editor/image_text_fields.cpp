@@ -113,10 +113,7 @@ std::optional<unsigned> TableReader::read(const FieldCodec& codec, const QString
     }
     if (const std::optional<unsigned> raw = codec.fromName(value))
         return raw;
-    const QString given = value.kind == toml::Value::Kind::Integer  ? QString::number(value.integer)
-                          : value.kind == toml::Value::Kind::String ? toml::quoted(value.string)
-                                                                    : QStringLiteral("an array");
-    problem(value.line, QStringLiteral("%1: %2 is not %3.").arg(key, given, codec.expected));
+    problem(value.line, QStringLiteral("%1: %2 is not %3.").arg(key, toml::shown(value), codec.expected));
     return std::nullopt;
 }
 

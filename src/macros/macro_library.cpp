@@ -139,25 +139,32 @@ bool exportAllMacros(const MacroLibrary& library, const QString& chosenPath, QSt
 
 ImportOneResult importOneMacro(MacroLibrary& library, const QString& path)
 {
+    if (nextFreeSlot(library) >= ImportOneSlotLimit)
+        return {ImportOneResult::Outcome::LibraryFull, nextFreeSlot(library), {}};
+    QString error;
+    const auto bytes = readWholeFile(path, &error);
+    if (!bytes)
+        return {ImportOneResult::Outcome::Failed, nextFreeSlot(library), error};
+    return importOneMacroBytes(library, *bytes, path);
+}
+
+ImportOneResult importOneMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source)
+{
     using Outcome = ImportOneResult::Outcome;
     const std::size_t target = nextFreeSlot(library);
     if (target >= ImportOneSlotLimit)
         return {Outcome::LibraryFull, target, {}};
-    QString error;
-    const auto bytes = readWholeFile(path, &error);
-    if (!bytes)
-        return {Outcome::Failed, target, error};
-
-    if (const QString problem = macroFileProblem(*bytes); !problem.isEmpty())
-        return {Outcome::NoMacro, target, QDir::toNativeSeparators(path) + QStringLiteral(": ") + problem};
+    if (const QString problem = macroFileProblem(bytes); !problem.isEmpty())
+        return {Outcome::NoMacro, target, QDir::toNativeSeparators(source) + QStringLiteral(": ") + problem};
     MacroSlot imported;
-    copyOut(*bytes, 0, imported.name);
-    copyOut(*bytes, NameFieldSize, imported.stream);
+    copyOut(bytes, 0, imported.name);
+    copyOut(bytes, NameFieldSize, imported.stream);
     const auto end = library.entries.begin() + static_cast<std::ptrdiff_t>(target);
     if (std::any_of(library.entries.begin(), end, [&](const MacroSlot& slot) { return slot.name == imported.name; }))
         return {Outcome::AlreadyExists, target, QStringLiteral("Str106")};
 
     library.entries[target] = imported;
+    QString error;
     if (!RefreshPCMacro(library, &error))
         return {Outcome::Failed, target, error};
     return {Outcome::Imported, target, {}};
@@ -166,14 +173,17 @@ ImportOneResult importOneMacro(MacroLibrary& library, const QString& path)
 bool importAllMacros(MacroLibrary& library, const QString& path, QString* error)
 {
     const auto bytes = readWholeFile(path, error);
-    if (!bytes)
-        return false;
-    if (const QString problem = libraryFileProblem(*bytes); !problem.isEmpty()) {
-        setError(error, QDir::toNativeSeparators(path) + QStringLiteral(": ") + problem);
+    return bytes && importAllMacroBytes(library, *bytes, path, error);
+}
+
+bool importAllMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source, QString* error)
+{
+    if (const QString problem = libraryFileProblem(bytes); !problem.isEmpty()) {
+        setError(error, QDir::toNativeSeparators(source) + QStringLiteral(": ") + problem);
         return false;
     }
     MacroLibrary replaced = library;
-    readLibraryBytes(replaced, *bytes);
+    readLibraryBytes(replaced, bytes);
     replaced.damaged = false; // a whole sound library replaces a damaged file
     if (!RefreshPCMacro(replaced, error))
         return false;

@@ -83,9 +83,12 @@ struct ImportOneResult {
 // Imports a single-macro file into the next free slot and saves the library. Does nothing while 99 or
 // more slots are in use; refuses a name already in the library and a file that fails the macro checks.
 ImportOneResult importOneMacro(MacroLibrary& library, const QString& path);
+// The same for bytes already read (standard input); `source` names them in messages.
+ImportOneResult importOneMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source);
 
 // Replaces the library by a library file and saves it. A file that fails the library checks, or that
 // cannot be saved, changes nothing.
 bool importAllMacros(MacroLibrary& library, const QString& path, QString* error);
+bool importAllMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source, QString* error);
 
 } // namespace vkm

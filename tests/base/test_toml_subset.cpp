@@ -43,9 +43,9 @@ TEST(TomlSubset, QuotedTextReadsBackUnchanged)
 TEST(TomlSubset, ReportsEveryBrokenLineAndGoesOn)
 {
     std::vector<toml::Problem> problems;
-    const toml::Document document = toml::parse(QStringLiteral("a = 1.5\n"
-                                                               "[t.u]\n"
-                                                               "b = [1, [2]]\n"
+    const toml::Document document = toml::parse(QStringLiteral("a = 06\n"
+                                                               "[t u]\n"
+                                                               "b = [1 2]\n"
                                                                "= 3\n"
                                                                "c = \"bad \\q\"\n"
                                                                "d = 4\n"),
@@ -55,6 +55,39 @@ TEST(TomlSubset, ReportsEveryBrokenLineAndGoesOn)
         lines.push_back(p.line);
     EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(document.tables[0].find(QStringLiteral("d"))->value.integer, 4) << "the good line after them is read";
+}
+
+TEST(TomlSubset, OtherValuesAndInnerTablesKeepTheirTextAndName)
+{
+    std::vector<toml::Problem> problems;
+    const toml::Document document =
+        toml::parse(QStringLiteral("[a]\nflag = true\nratio = 1.5\n[a.b]\nc = 1\n[d]\ne.f = 2\n"), problems);
+    ASSERT_TRUE(problems.empty()) << problems.front().message.toStdString();
+    const toml::Table* a = document.find(QStringLiteral("a"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->find(QStringLiteral("flag"))->value.kind, toml::Value::Kind::Other);
+    EXPECT_EQ(toml::shown(a->find(QStringLiteral("flag"))->value), QStringLiteral("true"));
+    EXPECT_EQ(toml::shown(a->find(QStringLiteral("ratio"))->value), QStringLiteral("1.5"));
+    ASSERT_TRUE(document.find(QStringLiteral("a.b")));
+    EXPECT_EQ(document.find(QStringLiteral("a.b"))->line, 4);
+    ASSERT_TRUE(document.find(QStringLiteral("d.e")));
+    EXPECT_EQ(document.find(QStringLiteral("d.e"))->find(QStringLiteral("f"))->value.integer, 2);
+}
+
+// A file of 100,000 tables is read whole (bench/ measures how fast).
+TEST(TomlSubset, ReadsAHundredThousandTables)
+{
+    constexpr int Tables = 100000;
+    QString text;
+    for (int i = 1; i <= Tables; ++i)
+        text += QStringLiteral("[t%1]\nk = %1\n").arg(i);
+    std::vector<toml::Problem> problems;
+    const toml::Document document = toml::parse(text, problems);
+    EXPECT_TRUE(problems.empty());
+    ASSERT_EQ(document.tables.size(), std::size_t(Tables + 1));
+    EXPECT_EQ(document.tables.back().name, QStringLiteral("t%1").arg(Tables));
+    EXPECT_EQ(document.tables.back().line, 2 * Tables - 1);
+    EXPECT_EQ(document.tables.back().find(QStringLiteral("k"))->value.integer, Tables);
 }
 
 } // namespace

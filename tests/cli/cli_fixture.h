@@ -1,9 +1,10 @@
 #pragma once
 
-#include "cli/commands.h"
+#include "cli/command_line.h"
 #include "image/default_image.h"
 #include "support/temp_dir.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace vkm::test {
@@ -51,14 +52,21 @@ protected:
         return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
     }
 
+    // Runs `words` as vkm-ctl's command line; options and arguments are read as vkm-ctl reads them, so
+    // that wrong ones give the status 2 and the message vkm-ctl prints. `languageSet` applies when the words
+    // choose none.
     Run run(const QStringList& words, bool emulate = true, int languageSet = 2, const QString& faults = {})
     {
-        CliOptions options;
+        const CommandLine line = parseCommandLine(words);
+        if (line.action != CommandLine::Action::Run)
+            return {2, {}, line.error};
+        CliOptions options = line.options;
         options.faults = faults;
         options.emulate = emulate;
         options.stateFile = emulate ? statePath() : QString();
-        options.languageSet = languageSet;
-        options.json = json;
+        if (!words.contains(QStringLiteral("--set")))
+            options.languageSet = languageSet;
+        options.json = json || line.options.json;
         options.emulatedSpeedUp = 1000; // no test waits real seconds for a restart
         options.libraryFolder = dir.path("library");
         QString error;
@@ -68,20 +76,23 @@ protected:
         Run result{2, {}, {}};
         context->out().setString(&result.out);
         context->err().setString(&result.err);
-        for (const CliCommand& command : cliCommands()) {
-            if (words.mid(0, command.words.size()) == command.words) {
-                result.status = context->finish(command.run(*context, words.mid(command.words.size())));
-                break;
-            }
-        }
+        QBuffer inputBuffer(&input);
+        QBuffer outputBuffer;
+        (void)inputBuffer.open(QIODevice::ReadOnly);
+        (void)outputBuffer.open(QIODevice::WriteOnly);
+        context->setStandardStreams(&inputBuffer, &outputBuffer);
+        result.status = context->finish(line.command->run(*context, line.arguments));
         context->out().flush();
         context->err().flush();
+        output = outputBuffer.data();
         return result;
     }
 
     TempDir dir;
     DeviceImage defaults{};
     bool json = false; // run commands with --json
+    QByteArray input;  // what a command reads from "-"
+    QByteArray output; // what the last command wrote to "-"
 };
 
 } // namespace vkm::test

@@ -12,6 +12,19 @@ TEST_F(CliDevice, ListMarksTheMouse)
     EXPECT_TRUE(list.out.contains("1BCF:08B8")) << list.out.toStdString();
     EXPECT_TRUE(list.out.contains("<- VKM4207x mouse"));
     EXPECT_TRUE(list.out.contains("1 HID interface(s)"));
+    EXPECT_FALSE(list.out.contains("vkm-ctl doctor"));
+}
+
+// Without a mouse, list and info point to doctor.
+TEST_F(CliDevice, WithoutAMouseListAndInfoPointToDoctor)
+{
+    const Run list = run({"list"}, false);
+    EXPECT_EQ(list.status, 0);
+    EXPECT_TRUE(list.out.contains("No VKM4207x mouse among them; 'vkm-ctl doctor' tells why."))
+        << list.out.toStdString();
+    const Run info = run({"info"}, false);
+    EXPECT_EQ(info.status, 1);
+    EXPECT_TRUE(info.err.contains("'vkm-ctl doctor'")) << info.err.toStdString();
 }
 
 TEST_F(CliDevice, InfoShowsTheCheck)

@@ -14,9 +14,11 @@ TEST_F(CliFire, PrintsTheRecordsAndThePresets)
     ASSERT_EQ(lines.size(), 1 + 10 + 1 + 7) << result.out.toStdString();
     EXPECT_EQ(lines[1], "1  Macro1  length 18  count 0  X 0  Y 5  fire time 50");
     EXPECT_EQ(lines[11], "Gun presets:");
-    EXPECT_EQ(lines[12].left(39), "1  records 1  code 0B000108  with the l");
-    EXPECT_EQ(lines[17], "6  records 6..7  code 0B050208  with the left button 0B150208");
-    EXPECT_EQ(lines[18], "7  records 8..10  code 0B070308  with the left button 0B170308");
+    EXPECT_EQ(lines[12].left(49), "1  AKM Fire  records 1  code 0B000108  with the l");
+    EXPECT_EQ(lines[17], "6  5.56mm Fire  records 6..7  code 0B050208  with the left button 0B150208");
+    EXPECT_EQ(lines[18], "7  7.62mm Fire  records 8..10  code 0B070308  with the left button 0B170308");
+    // The names follow the language set.
+    EXPECT_TRUE(run({"fire"}, true, 1).out.contains(QStringLiteral("1  AKM枪键  records 1")));
 }
 
 TEST_F(CliFire, BindsAPresetToAGameModeButton)

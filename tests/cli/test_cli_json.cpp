@@ -41,8 +41,32 @@ TEST_F(CliJson, EveryPrintingCommandWritesOneObject)
         {{"backup", dir.path("backup.bin")}, 0, {"file", "bytes"}},
         {{"button", "1", "3", "01020000"}, 0, {"profile", "key", "code", "name"}},
         {{"restore", dir.path("backup.bin")}, 0, {"file", "restarted"}},
+        {{"dpi"}, 0, {"levelsInUse", "currentLevel", "levels", "aimStep", "aimDpi"}},
+        {{"dpi", "levels", "4"}, 0, {"levelsInUse", "currentLevel", "levels", "aimStep", "aimDpi"}},
+        {{"rate"}, 0, {"reportRate"}},
+        {{"fire-key", "1"}, 0, {"number", "repeat", "delayMs", "continues"}},
+        {{"pointer"},
+         0,
+         {"speed", "acceleration", "doubleClick", "doubleClickMs", "wheel", "oneScreenPerNotch", "notApplied"}},
+        {{"light"},
+         0,
+         {"ledType", "ledCount", "mode", "modesOffered", "speed", "stepTime", "colours", "breathing",
+          "profileColours"}},
+        {{"combo"}, 0, {"toggles"}},
+        {{"fire"}, 0, {"fireMacros", "gunPresets"}},
+        {{"fire", "export", dir.path("guns.bin")}, 0, {"file", "bytes"}},
+        {{"export", dir.path("mouse.toml")}, 0, {"file", "bytes"}},
+        {{"import", dir.path("mouse.toml")}, 0, {"file", "problems", "written"}},
+        {{"import", dir.write("bad.toml", "format = 1\n[dpi]\nlevels = 9\n")}, 1, {"file", "problems", "written"}},
+        {{"macro", "list"}, 0, {"library", "macros"}},
+        {{"field"}, 0, {"fields", "options"}},
+        {{"field", "VID"}, 0, {"name", "value"}},
+        {{"xdata", "read", "0x7241"}, 0, {"address", "value"}},
+        {{"doctor"}, 0, {"interfaces", "access", "deviceCheck", "problems", "ready"}},
     };
+    QStringList covered;
     for (const Case& c : cases) {
+        covered << parseCommandLine(c.words).command->name();
         const Run result = run(c.words);
         SCOPED_TRACE(c.words.join(' ').toStdString());
         EXPECT_EQ(result.status, c.status) << result.err.toStdString();
@@ -53,6 +77,8 @@ TEST_F(CliJson, EveryPrintingCommandWritesOneObject)
         expected.sort();
         EXPECT_EQ(keys, expected);
     }
+    for (const CliCommand& command : cliCommands())
+        EXPECT_TRUE(covered.contains(command.name())) << command.name().toStdString() << " has no --json case";
 }
 
 TEST_F(CliJson, ValuesKeepTheTextOutputsForms)

@@ -36,6 +36,26 @@ TEST_F(CliMacro, ImportShowExportAndDeleteWithoutAMouse)
     EXPECT_EQ(run({"macro", "bogus"}, false).status, 2);
 }
 
+// "-" is standard input and output: a library piped out and back in, and a single macro piped in.
+TEST_F(CliMacro, ImportAndExportThroughStandardStreams)
+{
+    ASSERT_EQ(run({"macro", "import", macroFile("jump.bin", "Jump")}, false).status, 0);
+    const Run exported = run({"macro", "export-all", "-"}, false);
+    ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+    const QByteArray library = output;
+    ASSERT_EQ(library.size(), 27200);
+    ASSERT_EQ(run({"macro", "delete", "Jump"}, false).status, 0);
+    input = library;
+    const Run all = run({"macro", "import-all", "-"}, false);
+    EXPECT_EQ(all.status, 0) << all.err.toStdString();
+    EXPECT_EQ(run({"macro", "show", "Jump"}, false).status, 0) << "back from standard input";
+
+    ASSERT_EQ(run({"macro", "delete", "Jump"}, false).status, 0);
+    input = dir.read("jump.bin");
+    EXPECT_EQ(run({"macro", "import", "-"}, false).status, 0);
+    EXPECT_EQ(run({"macro", "show", "Jump"}, false).status, 0);
+}
+
 TEST_F(CliMacro, ForeignFilesAreRefusedAndTheLibraryKept)
 {
     ASSERT_EQ(run({"macro", "import", macroFile("jump.bin", "Jump")}, false).status, 0);

@@ -1,5 +1,9 @@
 #include "cli_fixture.h"
 
+#include "base/file_store.h"
+
+#include <QFile>
+
 namespace vkm::test {
 namespace {
 
@@ -19,6 +23,41 @@ TEST_F(CliText, ExportThenImportOfTheSameFileSendsNothing)
     EXPECT_EQ(imported.status, 0) << imported.err.toStdString();
     EXPECT_EQ(imported.out, QStringLiteral("The mouse already holds these settings; nothing was sent.\n"));
     EXPECT_EQ(mouseState(), bytesOf(defaults));
+}
+
+// "-" names standard input or output wherever a file is named: export - | edit | import - works.
+TEST_F(CliText, ADashIsStandardInputOrOutputForEveryFile)
+{
+    seedMouse(defaults);
+    input = run({"export", "-"}).out.replace(QLatin1String("levels = 6"), QLatin1String("levels = 4")).toUtf8();
+    const Run imported = run({"import", "-"});
+    EXPECT_EQ(imported.status, 0) << imported.err.toStdString();
+    EXPECT_EQ(mouseState().at(43), 3);
+
+    struct Written {
+        QStringList words;
+        int bytes;
+    };
+    for (const Written& w : {Written{{"image", "defaults", "-"}, 2048}, Written{{"backup", "-"}, 2048},
+                             Written{{"macro", "export-all", "-"}, 27200}, Written{{"fire", "export", "-"}, 0}}) {
+        SCOPED_TRACE(w.words.join(' ').toStdString());
+        const Run written = run(w.words);
+        EXPECT_EQ(written.status, 0) << written.err.toStdString();
+        EXPECT_FALSE(QFile::exists(QStringLiteral("-")));
+        if (w.bytes > 0)
+            EXPECT_EQ(output.size(), w.bytes);
+    }
+    run({"image", "defaults", "-"});
+    input = output;
+    EXPECT_EQ(run({"image", "check", "-"}).status, 0);
+    const Run restored = run({"restore", "-"});
+    EXPECT_EQ(restored.status, 0) << restored.err.toStdString();
+    EXPECT_EQ(mouseState(), input);
+
+    input = QByteArray(FileReadLimit + 1, 'x');
+    const Run tooLong = run({"import", "-"});
+    EXPECT_EQ(tooLong.status, 1);
+    EXPECT_TRUE(tooLong.err.contains(QLatin1String("more than"))) << tooLong.err.toStdString();
 }
 
 TEST_F(CliText, AnEditedFileChangesTheMouseAndABadOneNothing)

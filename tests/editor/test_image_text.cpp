@@ -159,12 +159,7 @@ TEST(ImageText, EveryBadLineIsNamed)
         {"[raw]\n0x0800 = \"00\"\n", 3, "[raw]: write"},
         {"[raw]\n0x0004 = \"30\"\n", 3, "[raw]: byte 0x0004 sets bits that a named key holds"},
         {"[checksums]\nuser = 12\n", 3, "user: 12 is not a checksum byte"},
-        {"[dpi]\nlevels = 0x03\n", 3, "Write hexadecimal values in quotes, such as \"0x03\"."},
-        {"[dpi]\nlevels = 3 4\n", 3, "Unexpected \"4\" after the value."},
-        {"[dpi]\nlevels = 3\nlevels = 4\n", 4, "The key \"levels\" is given twice."},
-        {"[dpi]\n[dpi]\n", 3, "The table [dpi] is given twice."},
-        {"[dpi]\nlevels = \"3\n", 3, "A string is not closed on its line."},
-        {"[dpi]\nvalues = [800,\n", 3, "An array is not closed."},
+        {"[fire_keys]\nkey2_repeat = true\n", 3, "key2_repeat: true is not a number from 1 to 15."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -174,6 +169,55 @@ TEST(ImageText, EveryBadLineIsNamed)
         EXPECT_EQ(read.problems[0].line, c.line);
         EXPECT_TRUE(read.problems[0].message.startsWith(QString::fromUtf8(c.message)))
             << read.problems[0].message.toStdString();
+    }
+}
+
+// Lines that are not TOML are named, and nothing else is read: a key after a broken table header would be
+// taken for a key of the table before it.
+TEST(ImageText, LinesThatAreNotTomlAreNamed)
+{
+    const struct {
+        const char* text; // after "format = 1\n"
+        std::vector<int> lines;
+    } cases[] = {
+        {"[dpi]\nlevels = 06\n", {3}},
+        {"[dpi]\nlevels = 3 4\n", {3}},
+        {"[dpi]\nlevels = 3\nlevels = 4\n", {4}},
+        {"[dpi]\n[dpi]\n", {3}},
+        {"[dpi]\nlevels = \"3\n", {3}},
+        {"[dpi\nlevels = 3\n[lighting\nspeed = 2\n", {2, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ImageTextRead read =
+            readImageText(QStringLiteral("format = 1\n") + QString::fromUtf8(c.text), defaultImage(1));
+        std::vector<int> lines;
+        for (const toml::Problem& p : read.problems) {
+            lines.push_back(p.line);
+            EXPECT_TRUE(p.message.startsWith(QLatin1String("This is not valid TOML"))) << p.message.toStdString();
+        }
+        EXPECT_EQ(lines, c.lines) << problemsText(read).toStdString();
+    }
+}
+
+// The same settings written in the other forms TOML allows, as other tools and people write them.
+TEST(ImageText, ValidTomlInOtherFormsIsRead)
+{
+    const QString plain =
+        QStringLiteral("format = 1\n[dpi]\nlevels = 6\n[lighting]\ntype = \"RGB\"\nlower_time = 256\n");
+    const ImageTextRead expected = readImageText(plain, defaultImage(1));
+    ASSERT_TRUE(expected.ok()) << problemsText(expected).toStdString();
+    for (const char* text : {
+             "format = 1\n[dpi]\nlevels = 0x6\n[lighting]\ntype = 'RGB'\nlower_time = 2_56\n",
+             "format = 1\n[dpi]\n\"levels\" = 6\n[lighting]\ntype = \"\"\"RGB\"\"\"\nlower_time = 0o400\n",
+             "format = 1\ndpi.levels = 6\nlighting = { type = \"RGB\", lower_time = 256 }\n",
+             // as Python's tomli-w writes it: a blank line before each table, strings in double quotes
+             "format = 1\n\n[dpi]\nlevels = 6\n\n[lighting]\ntype = \"RGB\"\nlower_time = 256\n",
+         }) {
+        SCOPED_TRACE(text);
+        const ImageTextRead read = readImageText(QString::fromUtf8(text), defaultImage(1));
+        EXPECT_TRUE(read.ok()) << problemsText(read).toStdString();
+        EXPECT_EQ(read.image, expected.image);
     }
 }
 

@@ -249,5 +249,71 @@ TEST_F(WindowFaults, AProfileModeSwitchWithTheMouseGoneSaysSo)
     EXPECT_TRUE(messageContains(QStringLiteral("the mouse was unplugged")));
 }
 
+// The window's write paths against a mouse that refuses data reports or is unplugged part-way: what the
+// window says matches what the mouse holds. Nothing said: the whole change arrived. Otherwise the message
+// names the outcome, and a mouse holding the whole change is never reported as failed.
+TEST_F(WindowFaults, EveryWritePathTellsWhatTheMouseHolds)
+{
+    struct Path {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Path paths[] = {
+        {"key menu", [this] { chooseFromKeyMenu(2, QStringLiteral("Key_Right")); }},
+        {"combo toggle",
+         [this] {
+             control(QStringLiteral("IB_ComboKey6"))->show();
+             click(QStringLiteral("IB_ComboKey6"));
+         }},
+        {"profile mode", [this] { clickBar("Switch"); }},
+        {"reset", [this] { clickBar("Confirm1"); }},
+    };
+    const std::function<void(EmulatedMouse&)> faults[] = {
+        [](EmulatedMouse& m) { m.refuseDataReportsAfter(0); },
+        [](EmulatedMouse& m) { m.refuseDataReportsAfter(2); },
+        [](EmulatedMouse& m) { m.vanishAfterReports(3); },
+        [](EmulatedMouse& m) { m.vanishAfterReports(40); },
+    };
+    QStringList said;
+    messages::setAnswerer([&](const QString& text) { said << text; });
+    messages::setQuestionAnswerer([&](const QString& text) {
+        said << text;
+        return !text.contains(QLatin1String("again")); // the Reset question yes, writing again no
+    });
+    auto changed = defaultImage();
+    changed[1000] = 0x55; // so that a Reset changes the mouse
+    const auto run = [&](const Path& path, const std::function<void(EmulatedMouse&)>* fault) {
+        window.reset();
+        mouse.refuseDataReportsAfter(-1);
+        mouse.vanishAfterReports(0);
+        mouse.setStoredImage(changed);
+        start();
+        arrive();
+        said.clear();
+        if (fault)
+            (*fault)(mouse);
+        path.act();
+        return mouse.storedImage();
+    };
+    for (const Path& path : paths) {
+        const auto wanted = run(path, nullptr);
+        ASSERT_TRUE(said.filter(QLatin1String("again")).isEmpty()) << path.name;
+        for (std::size_t f = 0; f < std::size(faults); ++f) {
+            SCOPED_TRACE(std::string(path.name) + ", fault " + std::to_string(f));
+            const auto held = run(path, &faults[f]);
+            const QString told = said.join(QLatin1Char('|'));
+            const bool failed = told.contains(QLatin1String("none of it was stored")) ||
+                                told.contains(QLatin1String("only part of this change")) ||
+                                told.contains(QLatin1String("inconsistent")) ||
+                                told.contains(QLatin1String("is unknown"));
+            EXPECT_FALSE(told.contains(QLatin1String("reaches the mouse with the next write")));
+            if (!failed)
+                EXPECT_EQ(held, wanted) << "nothing was said: " << told.toStdString();
+            else if (!told.contains(QLatin1String("is unknown")))
+                EXPECT_NE(held, wanted) << "the whole change arrived, yet: " << told.toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace vkm::test

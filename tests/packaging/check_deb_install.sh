@@ -28,7 +28,7 @@ while read -r path; do
     [ -e "/$path" ] || [[ $path == usr/share/man/* ]] || fail "/$path is missing after the install"
 done < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||')
 [ "$(command -v vkm-ctl)" = /usr/bin/vkm-ctl ] || fail "vkm-ctl is not on the PATH"
-if [ -e /usr/share/man/man1/vkm-ctl.1 ]; then
+if [ -e /usr/share/man/man1/vkm-ctl.1.gz ]; then
     man -w vkm-ctl > /dev/null && man -w vkm-editor > /dev/null || fail "man does not find the pages"
 fi
 

@@ -38,7 +38,7 @@ done
 file -b "$usr/$data/icons/hicolor/scalable/apps/$id.svg" | grep -q "SVG" || fail "the scalable icon is no SVG"
 
 # Man pages: groff formats them without a warning.
-for page in "$usr/$man"/man1/*.1; do
+for page in "$usr/$man"/man1/*.1.gz; do
     warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 > /dev/null)
     [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
 done
@@ -47,6 +47,8 @@ done
 [ "$("$usr/$bin/vkm-ctl" --version)" = "vkm-ctl $version" ] || fail "vkm-ctl --version"
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/$bin/vkm-editor" --version)" = "vkm-editor $version" ] \
     || fail "vkm-editor --version without a display"
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/$bin/vkm-editor" --help) && [[ $help == *--emulate* ]] \
+    || fail "vkm-editor --help without a display"
 info=$("$usr/$bin/vkm-ctl" --emulate="$stage/mouse.bin" --json info) && [[ $info == *'"memoryType": "I2C"'* ]] \
     || fail "vkm-ctl --emulate --json info"
 

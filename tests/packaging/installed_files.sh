@@ -14,8 +14,10 @@ expected_files()
         for size in 16 22 24 32 48 64 128 256; do
             echo "$(under_usr "$data")/icons/hicolor/${size}x${size}/apps/$id.png"
         done
-        echo "$(under_usr "$man")/man1/vkm-ctl.1"
-        echo "$(under_usr "$man")/man1/vkm-editor.1"
+        echo "$(under_usr "$man")/man1/vkm-ctl.1.gz"
+        echo "$(under_usr "$man")/man1/vkm-editor.1.gz"
+        echo "$(under_usr "$data")/doc/vkm4207x-editor/copyright"
+        echo "$(under_usr "$data")/doc/vkm4207x-editor/changelog.Debian.gz"
         echo "$(under_usr "$data")/bash-completion/completions/vkm-ctl"
         echo "$(under_usr "$zsh")/_vkm-ctl"
     } | sort

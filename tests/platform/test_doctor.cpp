@@ -2,6 +2,7 @@
 // library, a fake sysfs tree and a scratch folder of udev rules.
 #include "cli/cmd_doctor.h"
 #include "cli/commands.h"
+#include "device/udev_rule.h"
 #include "fake_hidapi.h"
 #include "fake_sysfs.h"
 #include "image/default_image.h"
@@ -13,8 +14,7 @@
 namespace vkm::test {
 namespace {
 
-const QString RuleInstall = QStringLiteral("Fix: sudo cp packaging/70-vkm4207x.rules /etc/udev/rules.d/ && "
-                                           "sudo udevadm control --reload-rules && sudo udevadm trigger");
+const QString RuleInstall = QStringLiteral("Fix: ") + QLatin1String(UdevRuleInstallCommand);
 const QString RuleReload = QStringLiteral("Fix: sudo udevadm control --reload-rules && sudo udevadm trigger");
 
 // One machine: its HID interfaces (the emulated mouse behind the stand-in library), sysfs and rule folder.
@@ -50,7 +50,9 @@ struct Machine {
         context->out().setString(&result.out);
         context->err().setString(&result.err);
         if (words == QStringList{QStringLiteral("doctor")}) {
-            result.status = diagnoseMouse(*context, DoctorPlaces{{rules.path({}), rules.path("missing")}});
+            const QString control = udevRunning ? rules.write("control", {}) : rules.path("no-control");
+            result.status =
+                diagnoseMouse(*context, DoctorPlaces{{rules.path({}), rules.path("missing")}, udevadm, control});
         } else {
             for (const CliCommand& command : cliCommands())
                 if (words.mid(0, command.words.size()) == command.words)
@@ -61,6 +63,8 @@ struct Machine {
         return result;
     }
 
+    QString udevadm = QStringLiteral("/usr/bin/udevadm"); // empty: udev is not installed
+    bool udevRunning = true;
     FakeSysfs sysfs;
     TempDir rules;
     EmulatedMouse mouse;
@@ -105,6 +109,24 @@ TEST(Doctor, SaysWhatStandsBetweenTheUserAndTheMouse)
          },
          1,
          {"Access:       /dev/hidraw0 refused to this user", RuleInstall, "Device check: not run"},
+         {"Problem 2"}},
+        {"udev not installed",
+         [](Machine& m) {
+             m.publishMouse();
+             m.installRule();
+             m.udevadm.clear();
+         },
+         0,
+         {"udev:         not installed", "Fix: sudo apt install udev"},
+         {"Problem 2"}},
+        {"udev not running",
+         [](Machine& m) {
+             m.publishMouse();
+             m.installRule();
+             m.udevRunning = false;
+         },
+         0,
+         {"udev:         installed, not running", "sudo systemctl start systemd-udevd"},
          {"Problem 2"}},
         {"refused with the rule",
          [](Machine& m) {
