@@ -12,7 +12,7 @@ namespace vkm {
 int startingSetNumber(const QLocale& locale);
 
 // Keeps `setNumber` for the next start; false with `error` set when the config file cannot be written.
-bool rememberSetNumber(int setNumber, QString* error = nullptr);
+[[nodiscard]] bool rememberSetNumber(int setNumber, QString* error = nullptr);
 
 // The file that keeps the choice.
 QString languageChoiceFile();

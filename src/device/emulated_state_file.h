@@ -37,7 +37,7 @@ public:
 private:
     bool lock(QString* error);
     void unlock();
-    bool write(const Image& image, QString* error);
+    [[nodiscard]] bool write(const Image& image, QString* error);
 
     QString path_;
     Locking locking_;

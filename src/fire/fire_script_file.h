@@ -16,7 +16,7 @@ QString fireScriptFilePath(const QString& folderOverride = {});
 bool loadFireScriptFile(FireScripts& scripts, const QString& path, QString* error);
 
 // Writes the ten codes, replacing the file atomically.
-bool saveFireScriptFile(const FireScripts& scripts, const QString& path, QString* error);
+[[nodiscard]] bool saveFireScriptFile(const FireScripts& scripts, const QString& path, QString* error);
 
 // The listed names: "Fire Macro" + k for every entry k (1..10) that is not "00000000".
 QStringList fireScriptNames(const FireScripts& scripts);

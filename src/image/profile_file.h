@@ -32,6 +32,6 @@ std::optional<ProfileFile> readProfileFile(const QString& path, const AcceptedCo
 QString sectionList(const std::vector<Section>& sections);
 
 // Writes the image as a profile file, replacing `path` only when the whole image was written.
-bool writeProfileFile(const QString& path, const DeviceImage& image, QString* error);
+[[nodiscard]] bool writeProfileFile(const QString& path, const DeviceImage& image, QString* error);
 
 } // namespace vkm

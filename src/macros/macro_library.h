@@ -64,15 +64,15 @@ bool openMacroLibrary(MacroLibrary& library, const QString& pathSetting, QString
 
 // Rewrites the whole library file from memory, atomically. On failure the file is unchanged and memory
 // keeps its content.
-bool RefreshPCMacro(const MacroLibrary& library, QString* error);
+[[nodiscard]] bool RefreshPCMacro(const MacroLibrary& library, QString* error);
 
 // --- Export and import ---
 
 // The name an exported file gets: the chosen name with ".bin" appended.
 QString exportFileName(const QString& chosenPath);
 
-bool exportOneMacro(const MacroLibrary& library, std::size_t slot, const QString& chosenPath, QString* error);
-bool exportAllMacros(const MacroLibrary& library, const QString& chosenPath, QString* error);
+[[nodiscard]] bool exportOneMacro(const MacroLibrary& library, std::size_t slot, const QString& chosenPath, QString* error);
+[[nodiscard]] bool exportAllMacros(const MacroLibrary& library, const QString& chosenPath, QString* error);
 
 struct ImportOneResult {
     enum class Outcome { Imported, LibraryFull, AlreadyExists, NoMacro, Failed } outcome;

@@ -17,7 +17,7 @@ public:
     // The stored values, or nothing when no store exists yet (the settings then keep what they hold).
     std::optional<PointerValues> read() const;
     // False, with `error` in plain words, when the file cannot be written.
-    bool write(const PointerValues& values, QString* error) const;
+    [[nodiscard]] bool write(const PointerValues& values, QString* error) const;
 
 private:
     QString path_;
