@@ -71,7 +71,8 @@ bool openMacroLibrary(MacroLibrary& library, const QString& pathSetting, QString
 // The name an exported file gets: the chosen name with ".bin" appended.
 QString exportFileName(const QString& chosenPath);
 
-[[nodiscard]] bool exportOneMacro(const MacroLibrary& library, std::size_t slot, const QString& chosenPath, QString* error);
+[[nodiscard]] bool exportOneMacro(const MacroLibrary& library, std::size_t slot, const QString& chosenPath,
+                                  QString* error);
 [[nodiscard]] bool exportAllMacros(const MacroLibrary& library, const QString& chosenPath, QString* error);
 
 struct ImportOneResult {
