@@ -153,6 +153,8 @@ void MainWindow::createPages()
     };
     hintLabel_ = new QLabel(this);
     hintLabel_->setObjectName(QStringLiteral("lbl_Content"));
+    // Above every page, but clicks go through to what lies beneath.
+    hintLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     hintLabel_->setStyleSheet(QStringLiteral("color: rgb(200,200,200);"));
 }
 

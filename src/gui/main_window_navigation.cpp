@@ -141,6 +141,7 @@ void MainWindow::showPage(int group)
             built->setShown(false);
     shown->setShown(true);
     shown->raise();
+    hintLabel_->raise(); // the status line stays readable above every page
 }
 
 void MainWindow::showSelectedPage()

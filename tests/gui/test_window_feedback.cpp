@@ -33,6 +33,22 @@ protected:
 
     QString hintLine() { return control<QLabel>(QStringLiteral("lbl_Content"))->text(); }
 
+    // The hint line as the user sees it: shown, with text, and no shown widget stacked above it where it
+    // stands (a parent's children are stacked in the order of children()).
+    bool hintLineSeen()
+    {
+        auto* hint = control<QLabel>(QStringLiteral("lbl_Content"));
+        if (!hint->isVisible() || hint->text().isEmpty())
+            return false;
+        const QObjectList stack = window->children();
+        for (qsizetype i = stack.indexOf(hint) + 1; i < stack.size(); ++i) {
+            auto* above = qobject_cast<QWidget*>(stack[i]);
+            if (above && above->isVisible() && !above->isWindow() && above->geometry().intersects(hint->geometry()))
+                return false;
+        }
+        return true;
+    }
+
     bool showsPicture(const QString& image, const QString& picture)
     {
         return control<QLabel>(image)->pixmap().toImage() == skinPicture(picture).toImage();
@@ -77,6 +93,7 @@ TEST_F(WindowFeedback, TheHintLineSaysWhatHappensWithTheMouse)
     EXPECT_EQ(hintLine(), text(2, "Str852")) << "looking at start";
     window->monitor().tick();
     EXPECT_EQ(hintLine(), text(2, "Str854")) << "nothing found";
+    EXPECT_TRUE(hintLineSeen()) << "above the page that shows";
 
     ShowWatcher watcher([this] { return hintLine(); });
     window->exchange().loadingWindow().installEventFilter(&watcher);
@@ -87,6 +104,7 @@ TEST_F(WindowFeedback, TheHintLineSaysWhatHappensWithTheMouse)
     mouse.unplug();
     window->monitor().tick();
     EXPECT_EQ(hintLine(), text(2, "Str854"));
+    EXPECT_TRUE(hintLineSeen()) << "above the waiting page after the mouse left";
 }
 
 TEST_F(WindowFeedback, AMouseThatMayNotBeOpenedAsksForTheDeviceRule)
