@@ -1,5 +1,6 @@
 #include "gui/file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -49,9 +50,11 @@ void setChosenSaveFilter(const QString& filter)
 
 QString startFolder()
 {
-    if (!lastFolder().isEmpty())
+    // A folder that does not exist would be taken by the dialog as the file's name ("Documents").
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
         return lastFolder();
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString ask(QWidget* parent, Purpose purpose, const QString& filter)

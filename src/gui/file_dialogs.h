@@ -21,7 +21,8 @@ struct SaveChoice {
 // Asks for a file to save among `filters` (";;" between them), as ask() does, and tells which one was chosen.
 SaveChoice askToSave(QWidget* parent, const QString& filters);
 
-// The folder of the last file chosen while the program runs; the user's documents folder before that.
+// The folder of the last file chosen while the program runs; before that (or once that folder is gone) the
+// user's documents folder, or the home folder where there is none.
 QString startFolder();
 
 // While set, questions go to `answerer` instead of the screen (tests).

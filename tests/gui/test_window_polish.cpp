@@ -8,10 +8,12 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 
 namespace vkm::test {
@@ -101,6 +103,23 @@ TEST_F(WindowPolish, FileDialogsOpenWhereTheLastFileWasChosen)
     fileDialogs::setAnswerer([](fileDialogs::Purpose, const QString&) { return QString(); });
     clickBar("Load");
     EXPECT_EQ(fileDialogs::startFolder(), QDir(dir.path("sub")).absolutePath()) << "a cancel keeps the folder";
+}
+
+// A fresh home has no documents folder: the dialogs start at home rather than proposing "Documents" as the
+// file's name, and a last folder deleted since is not proposed either.
+TEST_F(WindowPolish, FileDialogsStartInAFolderThatExists)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString existing = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    EXPECT_EQ(fileDialogs::startFolder(), existing);
+    start();
+    arrive();
+    QDir(dir.path("gone")).mkpath(QStringLiteral("."));
+    fileDialogs::setAnswerer([this](fileDialogs::Purpose, const QString&) { return dir.path("gone/mine.bin"); });
+    clickBar("Save");
+    ASSERT_EQ(fileDialogs::startFolder(), QDir(dir.path("gone")).absolutePath());
+    QDir(dir.path("gone")).removeRecursively();
+    EXPECT_EQ(fileDialogs::startFolder(), existing);
 }
 
 TEST_F(WindowPolish, BaseMacroSaysTheMouseHasNoMacros)
