@@ -61,11 +61,38 @@ void collect(const ::toml::table& table, const QString& name, int line, Document
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.line < b.line; });
 }
 
+// A table header ("[name]" or "[[name]]") whose name starts with a character no key may start with. The
+// parser's own check of this comes after an assertion that it holds (a failed assertion in debug builds, an
+// assumption in some optimised ones), so such lines are reported and blanked before it sees them. A line
+// with "=" or "{" is a value going on over lines, not a header.
+bool isHeaderWithBadName(const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    if (!trimmed.startsWith(u'[') || trimmed.contains(u'=') || trimmed.contains(u'{'))
+        return false;
+    qsizetype at = trimmed.startsWith(QLatin1String("[[")) ? 2 : 1;
+    while (at < trimmed.size() && (trimmed[at] == u' ' || trimmed[at] == u'\t'))
+        ++at;
+    if (at == trimmed.size())
+        return true;
+    const QChar first = trimmed[at];
+    const bool bare = (first >= u'A' && first <= u'Z') || (first >= u'a' && first <= u'z') ||
+                      (first >= u'0' && first <= u'9') || first == u'_' || first == u'-';
+    return !bare && first != u'"' && first != u'\'';
+}
+
 } // namespace
 
 Document parse(const QString& text, std::vector<Problem>& problems)
 {
     QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!isHeaderWithBadName(lines[i]))
+            continue;
+        problems.push_back({int(i + 1), QStringLiteral("This is not valid TOML: a table name starts with a letter, "
+                                                       "a digit, _, - or a quote.")});
+        lines[i].clear();
+    }
     for (int attempt = 0; attempt < MaxSyntaxProblems; ++attempt) {
         try {
             const ::toml::table root = ::toml::parse(lines.join(u'\n').toStdString());

@@ -57,6 +57,22 @@ TEST(TomlSubset, ReportsEveryBrokenLineAndGoesOn)
     EXPECT_EQ(document.tables[0].find(QStringLiteral("d"))->value.integer, 4) << "the good line after them is read";
 }
 
+// Table names starting with a character no key starts with (found by the fuzzer: the parser asserted on it).
+TEST(TomlSubset, ATableNameThatCannotStartAKeyIsReported)
+{
+    for (const QString& header : {QStringLiteral("[$b]"), QStringLiteral("[[ .b]]"), QStringLiteral("[]")}) {
+        SCOPED_TRACE(header.toStdString());
+        std::vector<toml::Problem> problems;
+        const toml::Document document =
+            toml::parse(QStringLiteral("[a]\n") + header + QStringLiteral("\nx = 1\n"), problems);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].line, 2);
+    }
+    std::vector<toml::Problem> none;
+    toml::parse(QStringLiteral("a = [\n  [1, 2],\n  [\"x\"],\n]\n[\"quoted name\"]\n[ b ]\n"), none);
+    EXPECT_TRUE(none.empty()) << "arrays over lines and quoted or spaced names are no headers to refuse";
+}
+
 TEST(TomlSubset, OtherValuesAndInnerTablesKeepTheirTextAndName)
 {
     std::vector<toml::Problem> problems;
