@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <sstream>
+
+// The parser checks what it asserts and reports it as a parse error; a failed assertion must not end the
+// program in builds that keep assertions (the fuzzer found inputs that reach one).
+#define TOML_ASSERT(expr) static_cast<void>(0)
 #include <toml++/toml.h>
 
 namespace vkm::toml {
@@ -62,9 +66,9 @@ void collect(const ::toml::table& table, const QString& name, int line, Document
 }
 
 // A table header ("[name]" or "[[name]]") whose name starts with a character no key may start with. The
-// parser's own check of this comes after an assertion that it holds (a failed assertion in debug builds, an
-// assumption in some optimised ones), so such lines are reported and blanked before it sees them. A line
-// with "=" or "{" is a value going on over lines, not a header.
+// parser's own check of this comes after an assertion that it holds, which optimised clang builds take as an
+// assumption, so such lines are reported and blanked before it sees them. A line with "=" or "{" is taken
+// for a value going on over lines and left to the parser.
 bool isHeaderWithBadName(const QString& line)
 {
     const QString trimmed = line.trimmed();
