@@ -85,11 +85,80 @@ bool isHeaderWithBadName(const QString& line)
     return !bare && first != u'"' && first != u'\'';
 }
 
+// The number (from 1) of the first line holding a character other than ASCII outside strings and comments,
+// or 0. TOML allows none there, and the parser's test of such a character for white space reaches undefined
+// behaviour for some of them, so they are reported before it sees them.
+int firstLineWithForeignCharacter(const QStringList& lines)
+{
+    enum class In { Normal, Basic, Literal, MultiBasic, MultiLiteral };
+    const QString basicQuotes = QStringLiteral("\"\"\"");
+    const QString literalQuotes = QStringLiteral("'''");
+    In in = In::Normal;
+    for (qsizetype number = 0; number < lines.size(); ++number) {
+        const QString& line = lines[number];
+        for (qsizetype at = 0; at < line.size(); ++at) {
+            const QChar c = line[at];
+            const auto opens = [&](const QString& quotes) { return QStringView(line).mid(at).startsWith(quotes); };
+            switch (in) {
+            case In::Normal:
+                if (c == u'#') {
+                    at = line.size();
+                } else if (opens(basicQuotes)) {
+                    in = In::MultiBasic;
+                    at += 2;
+                } else if (opens(literalQuotes)) {
+                    in = In::MultiLiteral;
+                    at += 2;
+                } else if (c == u'"') {
+                    in = In::Basic;
+                } else if (c == u'\'') {
+                    in = In::Literal;
+                } else if (c.unicode() > 0x7F) {
+                    return int(number + 1);
+                }
+                break;
+            case In::Basic:
+            case In::MultiBasic:
+                if (c == u'\\') {
+                    ++at;
+                } else if (in == In::Basic && c == u'"') {
+                    in = In::Normal;
+                } else if (in == In::MultiBasic && opens(basicQuotes)) {
+                    in = In::Normal;
+                    at += 2;
+                }
+                break;
+            case In::Literal:
+                if (c == u'\'')
+                    in = In::Normal;
+                break;
+            case In::MultiLiteral:
+                if (opens(literalQuotes)) {
+                    in = In::Normal;
+                    at += 2;
+                }
+                break;
+            }
+        }
+        if (in == In::Basic || in == In::Literal)
+            in = In::Normal; // a one-line string ends with its line, closed or not
+    }
+    return 0;
+}
+
 } // namespace
 
 Document parse(const QString& text, std::vector<Problem>& problems)
 {
     QStringList lines = text.split(u'\n');
+    for (int found = 0; found < MaxSyntaxProblems; ++found) {
+        const int line = firstLineWithForeignCharacter(lines);
+        if (line == 0)
+            break;
+        problems.push_back({line, QStringLiteral("This is not valid TOML: characters other than ASCII stand only "
+                                                 "in strings and comments.")});
+        lines[line - 1].clear();
+    }
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!isHeaderWithBadName(lines[i]))
             continue;

@@ -68,6 +68,14 @@ TEST(TomlSubset, ATableNameThatCannotStartAKeyIsReported)
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_EQ(problems[0].line, 2);
     }
+    std::vector<toml::Problem> foreign;
+    const toml::Document read =
+        toml::parse(QStringLiteral("a = \"é ¼\" # ¼\nb¼ = 1\nc = 2 ¼\nd = '''\n¼\n'''\n"), foreign);
+    ASSERT_EQ(foreign.size(), 2u) << "characters other than ASCII only in strings and comments";
+    EXPECT_EQ(foreign[0].line, 2);
+    EXPECT_EQ(foreign[1].line, 3);
+    EXPECT_EQ(read.tables[0].find(QStringLiteral("a"))->value.string, QStringLiteral("é ¼"));
+
     std::vector<toml::Problem> none;
     toml::parse(QStringLiteral("a = [\n  [1, 2],\n  [\"x\"],\n]\n[\"quoted name\"]\n[ b ]\n"), none);
     EXPECT_TRUE(none.empty()) << "arrays over lines and quoted or spaced names are no headers to refuse";
