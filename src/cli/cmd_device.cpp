@@ -128,7 +128,7 @@ int runRestore(CliContext& context, const QStringList& args)
     // Not restarted unless the whole image arrived: a mouse restarting from a half-written image might not
     // come back as this mouse.
     if (!context.memory().writeStored(0, file->image) || !context.memory().queryDeviceInfo() || watch.failed())
-        if (const int status = reportResult(context, WriteResult::failed(watch.reason())))
+        if (const int status = reportResult(context, sentResult(false)))
             return status;
     if (!context.json()) {
         context.out() << "Wrote " << path << " to the mouse; restarting it...\n";

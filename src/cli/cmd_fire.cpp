@@ -92,7 +92,7 @@ int importGunMacros(CliContext& context, const QString& path)
     }
     applyGunMacroSlots(state.fireMacros, *bytes, listed);
     if (!writeFireArea(state, state.fireMacros, context.memory()))
-        if (const int status = reportResult(context, WriteResult::failed({})))
+        if (const int status = reportResult(context, sentResult(false)))
             return status;
     const int count = int(listed.records.size());
     printOutcome(context, QStringLiteral("Imported %1 fire macros.").arg(count), {{"imported", count}});

@@ -180,7 +180,7 @@ int addToMouse(CliContext& context, const QString& name)
         addMacroToMouse(state, state.onboardMacros, macro.name, macro.stream, context.memory());
     switch (outcome) {
     case AddMacroOutcome::NotSent: // judged by what the mouse took: it may have taken it whole
-        if (const int status = reportResult(context, WriteResult::failed({})))
+        if (const int status = reportResult(context, sentResult(false)))
             return status;
         [[fallthrough]];
     case AddMacroOutcome::Added:
@@ -227,7 +227,7 @@ int deleteFromMouse(CliContext& context, const QString& which)
         return 1;
     }
     if (!saveOnboardMacros(state, state.onboardMacros, context.memory()))
-        if (const int status = reportResult(context, WriteResult::failed({})))
+        if (const int status = reportResult(context, sentResult(false)))
             return status;
     const int count = int(macroCount(state.onboardMacros));
     printOutcome(context, QStringLiteral("Deleted; the mouse holds %1 macros.").arg(count), {{"macrosOnMouse", count}});
