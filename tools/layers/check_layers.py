@@ -1,58 +1,68 @@
 #!/usr/bin/env python3
-"""Fails when the folders under src/ include each other in a circle.
+"""Fails when a folder under src/ includes a folder it may not.
 
-Each folder is a layer; an include of "other/file.h" from a file in folder X is an edge X -> other.
-Prints the circle it finds, so the include that closes it can be moved or inverted.
+Each folder of src/ is a layer. LAYERS lists them from the bottom up; a folder may include folders of the
+levels below its own, never one of its own level or above. A folder missing from LAYERS fails too, so a new
+folder is placed deliberately. docs/architecture.md explains the levels.
 """
 import re
 import sys
 from pathlib import Path
 
+LAYERS: list[list[str]] = [
+    ["base"],                           # files, ini and TOML texts, language tables, resources
+    ["device"],                         # reports, memory commands, the emulated mouse
+    ["image"],                          # the 2048-byte image: sections, checksums, key codes, write checks
+    ["macros", "settings", "shell"],    # macro data; setting models; the window's rules without widgets
+    ["fire"],                           # fire (recoil) macros, built on macros
+    ["editor", "platform"],             # operations on the whole state; hidapi, udev, desktop, key capture
+    ["cli", "gui"],                     # vkm-ctl; the window's widgets
+    ["app"],                            # vkm-editor's main
+]
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/', re.MULTILINE)
 
 
-def folder_graph(src: Path) -> dict[str, set[str]]:
-    graph: dict[str, set[str]] = {}
-    for path in src.rglob("*"):
+def level_of(layers: list[list[str]]) -> dict[str, int]:
+    return {folder: level for level, folders in enumerate(layers) for folder in folders}
+
+
+def includes(src: Path) -> dict[str, set[tuple[str, str]]]:
+    """Each folder's includes of other folders, as (included folder, including file) pairs."""
+    found: dict[str, set[tuple[str, str]]] = {}
+    for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp") or path.parent == src:
             continue
         folder = path.relative_to(src).parts[0]
-        edges = graph.setdefault(folder, set())
+        edges = found.setdefault(folder, set())
         for target in INCLUDE.findall(path.read_text(encoding="utf-8", errors="replace")):
             if target != folder and (src / target).is_dir():
-                edges.add(target)
-    return graph
+                edges.add((target, str(path.relative_to(src))))
+    return found
 
 
-def find_circle(graph: dict[str, set[str]]) -> list[str] | None:
-    state: dict[str, str] = {}  # "open" while on the current path, "done" once every edge is followed
-    path: list[str] = []
-
-    def visit(node: str) -> list[str] | None:
-        state[node] = "open"
-        path.append(node)
-        for target in sorted(graph.get(node, ())):
-            if state.get(target) == "open":
-                return path[path.index(target):] + [target]
-            if target not in state and (circle := visit(target)):
-                return circle
-        path.pop()
-        state[node] = "done"
-        return None
-
-    for node in sorted(graph):
-        if node not in state and (circle := visit(node)):
-            return circle
-    return None
+def violations(src: Path, layers: list[list[str]]) -> list[str]:
+    levels = level_of(layers)
+    problems: list[str] = []
+    found = includes(src)
+    for folder in sorted(set(found) - set(levels)):
+        problems.append(f"src/{folder} is not placed in a layer: add it to LAYERS in {Path(__file__).name}")
+    for folder, edges in sorted(found.items()):
+        if folder not in levels:
+            continue
+        for target, file in sorted(edges):
+            if target in levels and levels[target] >= levels[folder]:
+                relation = "beside" if levels[target] == levels[folder] else "above"
+                problems.append(f"src/{file} includes {target}/, which sits {relation} {folder}/")
+    return problems
 
 
 def main() -> int:
     src = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "src"
-    circle = find_circle(folder_graph(src))
-    if circle:
-        print("src/ folders include each other in a circle: " + " -> ".join(circle))
-        return 1
-    return 0
+    problems = violations(src, LAYERS)
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":
