@@ -55,6 +55,7 @@ TEST_F(WindowCaptions, EveryCaptionFitsItsControlInEverySet)
     for (int set = 1; set <= 3; ++set) {
         start(set);
         arrive();
+        window->buildAllPages(); // pages are built when first shown: measure all of them
         const QStringList found = overflows();
         EXPECT_TRUE(found.isEmpty()) << "set " << set << ":\n" << found.join('\n').toStdString();
         window.reset();
