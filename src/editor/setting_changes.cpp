@@ -9,11 +9,22 @@ namespace vkm {
 
 namespace {
 
-// A settings text cut at its table headers: table name -> the lines under it (the top, unnamed, included).
+// A settings text cut at its table headers: table name -> the settings under it (the top, unnamed, included).
+// Comments are left out: they describe values of other tables too (a button's comment names its fire key's
+// repeat count), and a change is named only where its value stands.
 struct TextTables {
     QStringList order;
     QHash<QString, QString> bodies;
 };
+
+// The writer puts comments on lines of their own or after two spaces; a colour's "#" stands in quotes.
+QString withoutComment(const QString& line)
+{
+    if (line.startsWith(QLatin1Char('#')))
+        return {};
+    const qsizetype comment = line.indexOf(QLatin1String("  # "));
+    return comment < 0 ? line : line.left(comment);
+}
 
 TextTables splitIntoTables(const QString& text)
 {
@@ -27,7 +38,7 @@ TextTables splitIntoTables(const QString& text)
             if (!tables.bodies.contains(current))
                 tables.order << current;
         }
-        tables.bodies[current] += line + QLatin1Char('\n');
+        tables.bodies[current] += withoutComment(line) + QLatin1Char('\n');
     }
     return tables;
 }
