@@ -9,7 +9,7 @@ StatusLine::StatusLine(QLabel* label, std::chrono::milliseconds holdTime, QObjec
 {
     holdTimer_.setSingleShot(true);
     holdTimer_.setInterval(holdTime);
-    connect(&holdTimer_, &QTimer::timeout, this, [this] { rules_.outcomeTimeUp(); });
+    connect(&holdTimer_, &QTimer::timeout, this, [this] { show(rules_.outcomeTimeUp()); });
 }
 
 void StatusLine::showDeviceStatus(const QString& status)
@@ -31,7 +31,7 @@ void StatusLine::showOutcome(const QString& text)
 
 void StatusLine::actionStarted()
 {
-    rules_.actionStarted();
+    show(rules_.actionStarted());
 }
 
 void StatusLine::show(const std::optional<QString>& text)

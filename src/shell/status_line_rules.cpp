@@ -27,4 +27,12 @@ std::optional<QString> StatusLineRules::outcome(const QString& text)
     return text;
 }
 
+std::optional<QString> StatusLineRules::releaseOutcome()
+{
+    if (!holding_)
+        return std::nullopt;
+    holding_ = false;
+    return deviceStatus_;
+}
+
 } // namespace vkm

@@ -25,11 +25,9 @@ std::optional<QString> give(StatusLineRules& rules, const Event& event)
     case 'o':
         return rules.outcome(text);
     case 'a':
-        rules.actionStarted();
-        return std::nullopt;
+        return rules.actionStarted();
     default:
-        rules.outcomeTimeUp();
-        return std::nullopt;
+        return rules.outcomeTimeUp();
     }
 }
 
@@ -43,8 +41,10 @@ TEST(StatusLineRules, OutcomesHoldTheLineUntilTheNextActionOrTheirTime)
         {"hints show while nothing holds the line", {{'h', "hint 1", "hint 1"}, {'h', "hint 2", "hint 2"}}},
         {"an empty hint leaves the line", {{'h', "hint", "hint"}, {'h', "", "="}}},
         {"an outcome is not wiped by hints", {{'o', "saved", "saved"}, {'h', "hint", "="}, {'h', "other", "="}}},
-        {"the next action frees the line", {{'o', "saved", "saved"}, {'a', "", "="}, {'h', "hint", "hint"}}},
-        {"so does the outcome's time", {{'o', "saved", "saved"}, {'t', "", "="}, {'h', "hint", "hint"}}},
+        {"the next action gives the line back to the device status",
+         {{'d', "no mouse", "no mouse"}, {'o', "why", "why"}, {'a', "", "no mouse"}, {'h', "hint", "hint"}}},
+        {"so does the outcome's time", {{'o', "saved", "saved"}, {'t', "", ""}, {'h', "hint", "hint"}}},
+        {"actions without an outcome leave the line", {{'h', "hint", "hint"}, {'a', "", "="}, {'t', "", "="}}},
         {"a later outcome replaces an earlier one", {{'o', "saved", "saved"}, {'o', "loaded", "loaded"}}},
         {"a changed device status shows over an outcome",
          {{'o', "saved", "saved"}, {'d', "no mouse", "no mouse"}, {'h', "hint", "hint"}}},
