@@ -318,9 +318,9 @@ void MainWindow::useLanguageSet(int setNumber)
     const QString chosen = text(barCaptionKey(QStringLiteral("Lang%1").arg(setNumber)));
     languageCaptionMemory_[setNumber - 1] = chosen;
     roller_.resetCaptions(chosen);
+    messages::setOkText(text(QStringLiteral("Str511")));
     // The title the task bar and the window manager show is the table's; the design caption only names
     // the running instance.
-    messages::setOkText(text(QStringLiteral("Str511")));
     QApplication::setApplicationDisplayName(text(QStringLiteral("Title")));
     setWindowTitle(text(QStringLiteral("Title")));
     tray_.setToolTip(text(QStringLiteral("Title")));
@@ -378,7 +378,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             handleHover(label, event->type() == QEvent::Enter);
     }
     // The hint of the control under the pointer goes to lbl_Content.
-    if (event->type() == QEvent::ToolTip && statusLine_) {
+    if (event->type() == QEvent::ToolTip) {
         if (auto* widget = qobject_cast<QWidget*>(watched))
             statusLine_->showHint(widget->toolTip());
     }
