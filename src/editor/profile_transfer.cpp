@@ -70,7 +70,8 @@ WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QStri
     if (state.mouseMemoryType != MemoryType::I2C)
         return WriteResult::refusedWithKey(NoStoredImageKey);
     QString error;
-    const std::optional<ProfileFile> file = readProfileFile(path, checks.accepted, &error);
+    const std::optional<ProfileFile> file =
+        readProfileFile(path, checks.accepted, languageTable(state.setNumber), &error);
     if (!file)
         return WriteResult::refused(error);
     if (!file->invalidSections.empty()) {

@@ -166,6 +166,18 @@ TEST_F(WindowTexts, MessagesOfFailingFlowsAreTableTexts)
              click(QStringLiteral("Btn_LoadBIN"));
              click(QStringLiteral("Btn_Program"));
          }},
+        {"a profile file for another mouse", 1,
+         [&] {
+             DeviceImage foreign = defaultImage();
+             foreign[484] = 0x12; // identity codes no device check accepts
+             chooseFile(dir.write("foreign.bin", QByteArray(reinterpret_cast<const char*>(foreign.data()), 2048)));
+             clickBar("Load");
+         }},
+        {"a file that is no profile", 1,
+         [&] {
+             chooseFile(dir.write("short.bin", QByteArray(100, char(0x01))));
+             clickBar("Load");
+         }},
         {"a settings text that changes something", 1,
          [&] {
              chooseFile(dir.path("mouse.toml"));
