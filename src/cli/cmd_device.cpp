@@ -1,6 +1,7 @@
 #include "cli/cli_files.h"
 #include "cli/commands.h"
 
+#include "base/language_table.h"
 #include "cli/cli_editor.h"
 #include "cli/json_output.h"
 #include "image/profile_file.h"
@@ -114,8 +115,9 @@ int runRestore(CliContext& context, const QStringList& args)
     const QString path = args.back();
     QString error;
     const std::optional<QByteArray> bytes = readNamedInput(context, path, &error);
-    const std::optional<ProfileFile> file =
-        bytes ? profileFileFromBytes(*bytes, path, context.acceptedCodes(), &error) : std::nullopt;
+    const std::optional<ProfileFile> file = bytes ? profileFileFromBytes(*bytes, path, context.acceptedCodes(),
+                                                                         languageTable(context.languageSet()), &error)
+                                                  : std::nullopt;
     if (!file)
         return failWith(context, error); // nothing has reached the mouse
     if (!file->invalidSections.empty() && !force)

@@ -1,6 +1,7 @@
 #include "cli/cli_files.h"
 #include "cli/commands.h"
 
+#include "base/language_table.h"
 #include "cli/json_output.h"
 #include "editor/read_back.h"
 #include "image/image_copies.h"
@@ -61,8 +62,9 @@ int runImageCheck(CliContext& context, const QStringList& args)
         return 2;
     QString error;
     const std::optional<QByteArray> bytes = readNamedInput(context, args[0], &error);
-    const std::optional<ProfileFile> file =
-        bytes ? profileFileFromBytes(*bytes, args[0], context.acceptedCodes(), &error) : std::nullopt;
+    const std::optional<ProfileFile> file = bytes ? profileFileFromBytes(*bytes, args[0], context.acceptedCodes(),
+                                                                         languageTable(context.languageSet()), &error)
+                                                  : std::nullopt;
     if (!file) {
         context.err() << error << "\n";
         return 1;

@@ -45,10 +45,10 @@ WriteResult loadAndProgramPatch(AppState& state, MemoryCommands& memory, const Q
                                 const WriteCallbacks& callbacks)
 {
     if (state.mouseMemoryType == MemoryType::I2C) {
-        QString error;
-        const std::optional<PatchFile> patch = readPatchFile(path, &error);
+        WriteResult refusal;
+        const std::optional<PatchFile> patch = readPatchFile(path, refusal);
         if (!patch)
-            return WriteResult::refused(error);
+            return refusal;
         takePatch(state, *patch);
     }
     return programAndRestart(state, memory, callbacks);
@@ -56,11 +56,11 @@ WriteResult loadAndProgramPatch(AppState& state, MemoryCommands& memory, const Q
 
 WriteResult loadPatchFile(AppState& state, const QString& path)
 {
-    QString error;
-    const std::optional<PatchFile> patch = readPatchFile(path, &error);
+    WriteResult refusal;
+    const std::optional<PatchFile> patch = readPatchFile(path, refusal);
     if (!patch) {
         state.patchFile = {};
-        return WriteResult::refused(error);
+        return refusal;
     }
     state.patchFile = {true, path, *patch};
     takePatch(state, *patch);

@@ -4,6 +4,7 @@
 #include "editor/app_state.h"
 #include "editor/image_text.h"
 #include "editor/read_back.h"
+#include "editor/setting_changes.h"
 #include "editor/text_import.h"
 #include "editor/whole_image_writes.h"
 #include "image/profile_file.h"
@@ -17,6 +18,8 @@ const QString NoStoredImageKey = QStringLiteral("Str870");
 const QString NotReadForSaveKey = QStringLiteral("Str871");
 // "Not written: these sections of the file fail their checks: %1."
 const QString FailingSectionsKey = QStringLiteral("Str872");
+// "Nothing was written. Problems in %1:", above the problems of a settings text.
+const QString TextProblemsKey = QStringLiteral("Str941");
 
 // Btn_Read without the window's part: the mouse into the editor, then texts and pages, with writes
 // suppressed while the pages are filled.
@@ -67,7 +70,8 @@ WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QStri
     if (state.mouseMemoryType != MemoryType::I2C)
         return WriteResult::refusedWithKey(NoStoredImageKey);
     QString error;
-    const std::optional<ProfileFile> file = readProfileFile(path, checks.accepted, &error);
+    const std::optional<ProfileFile> file =
+        readProfileFile(path, checks.accepted, languageTable(state.setNumber), &error);
     if (!file)
         return WriteResult::refused(error);
     if (!file->invalidSections.empty()) {
@@ -107,23 +111,35 @@ WriteResult saveSettingsText(AppState& state, MemoryCommands& memory, const QStr
     return WriteResult::ok();
 }
 
-WriteResult loadSettingsText(AppState& state, MemoryCommands& memory, const QString& path, int modeBCheckLeftKey,
+WriteResult loadSettingsText(AppState& state, MemoryCommands& memory, const SettingsTextLoad& load,
                              const WriteCallbacks& callbacks)
 {
     if (!haveDeviceHandles(memory))
         return WriteResult::refusedWithKey(NoDeviceMessageKey);
     QString error;
-    const std::optional<QByteArray> bytes = readWholeFile(path, &error);
+    const std::optional<QByteArray> bytes = readWholeFile(load.path, &error);
     if (!bytes)
         return WriteResult::refused(error);
-    const TextImportOutcome outcome = importImageText(state, memory, QString::fromUtf8(*bytes), modeBCheckLeftKey);
-    if (!outcome.problems.empty()) {
+    const QString text = QString::fromUtf8(*bytes);
+    const ImportPreview preview = previewImageText(state, text, load.modeBCheckLeftKey);
+    if (!preview.read.ok()) {
         QStringList lines;
-        for (const toml::Problem& problem : outcome.problems)
+        for (const toml::Problem& problem : preview.read.problems)
             lines << (problem.line > 0 ? QStringLiteral("%1: %2").arg(problem.line).arg(problem.message)
                                        : problem.message);
-        return WriteResult::refused(QStringLiteral("Nothing was written. %1:\n%2").arg(path, lines.join('\n')));
+        return WriteResult::refused(languageTable(state.setNumber).text(TextProblemsKey).arg(load.path) +
+                                    QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
     }
+    const QStringList changes = changedSettings(preview.before, preview.read.image, languageTable(state.setNumber));
+    if (load.changes)
+        *load.changes = changes;
+    if (changes.isEmpty())
+        return WriteResult::ok(); // the mouse holds these settings already
+    if (load.confirmChanges && !load.confirmChanges(changes))
+        return WriteResult::skipped();
+    const TextImportOutcome outcome = importImageText(state, memory, text, load.modeBCheckLeftKey);
+    if (!outcome.problems.empty())
+        return outcome.result;
     if (outcome.restartNeeded) {
         restartMouse(memory, callbacks);
     } else {

@@ -4,6 +4,7 @@
 #include "image/write_result.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace vkm {
@@ -54,10 +55,21 @@ QString settingsTextFileName(const QString& chosenName);
 WriteResult saveSettingsText(AppState& state, MemoryCommands& memory, const QString& path,
                              const WriteCallbacks& callbacks);
 
-// Imports the settings text at `path` into the mouse read into `state`: with any problem of the text, every
-// one is named with its line and nothing is written; otherwise what differs from the mouse is written and
-// the pages are refreshed, and a changed report rate restarts the mouse.
-WriteResult loadSettingsText(AppState& state, MemoryCommands& memory, const QString& path, int modeBCheckLeftKey,
+// A settings text to load: where it is, the left-button rule of the game mode (see importImageText), the
+// question asked with the settings that would change, named in the user's words (without it they are
+// written unasked), and where those names go for the caller to tell (may be null).
+struct SettingsTextLoad {
+    QString path;
+    int modeBCheckLeftKey = 1;
+    std::function<bool(const QStringList& changes)> confirmChanges;
+    QStringList* changes = nullptr;
+};
+
+// Imports the settings text at `load.path` into the mouse read into `state`: with any problem of the text,
+// every one is named with its line and nothing is written; a text that changes nothing writes nothing; a
+// change the user declines is skipped. Otherwise what differs from the mouse is written and the pages are
+// refreshed, and a changed report rate restarts the mouse.
+WriteResult loadSettingsText(AppState& state, MemoryCommands& memory, const SettingsTextLoad& load,
                              const WriteCallbacks& callbacks);
 
 } // namespace vkm

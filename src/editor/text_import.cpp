@@ -297,13 +297,22 @@ private:
 
 } // namespace
 
+ImportPreview previewImageText(const AppState& state, const QString& text, int modeBCheckLeftKey)
+{
+    ImportPreview preview;
+    preview.before = state.image;
+    joinImage(state.copies, preview.before);
+    preview.read = readImageText(text, preview.before);
+    checkImport(state, preview.before, preview.read, modeBCheckLeftKey);
+    return preview;
+}
+
 TextImportOutcome importImageText(AppState& state, MemoryCommands& memory, const QString& text, int modeBCheckLeftKey)
 {
     TextImportOutcome outcome;
-    DeviceImage base = state.image;
-    joinImage(state.copies, base);
-    ImageTextRead read = readImageText(text, base);
-    checkImport(state, base, read, modeBCheckLeftKey);
+    ImportPreview preview = previewImageText(state, text, modeBCheckLeftKey);
+    const DeviceImage& base = preview.before;
+    ImageTextRead& read = preview.read;
     if (!read.ok()) {
         std::stable_sort(read.problems.begin(), read.problems.end(),
                          [](const toml::Problem& a, const toml::Problem& b) { return a.line < b.line; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/toml_subset.h"
+#include "editor/image_text.h"
 #include "image/write_result.h"
 
 #include <vector>
@@ -16,6 +17,14 @@ struct TextImportOutcome {
     bool restartNeeded = false;          // the report rate changed: restart the mouse so it takes it up
     QStringList written;                 // what was sent, in words ("DPI levels", "profiles", ...)
 };
+
+// What importing a settings text would do, found without writing: the editor's image (`before`) and the image
+// the text describes over it, with every problem importImageText refuses the text for.
+struct ImportPreview {
+    DeviceImage before{};
+    ImageTextRead read;
+};
+ImportPreview previewImageText(const AppState& state, const QString& text, int modeBCheckLeftKey);
 
 // Imports a settings text (editor/image_text.h) into a mouse that was read into `state`. The text is read
 // over the editor's image and checked first: its own problems, the left-button rule of the picture view

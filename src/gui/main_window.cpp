@@ -16,6 +16,7 @@
 #include "gui/pages/macro_page.h"
 #include "gui/pages/update_page.h"
 #include "gui/skin.h"
+#include "gui/status_line.h"
 #include "gui/tray_menu.h"
 #include "gui/window_layout.h"
 #include "image/default_image.h"
@@ -33,6 +34,7 @@ namespace vkm {
 
 namespace {
 const QSize FallbackSize{1030, 662};
+constexpr std::chrono::seconds OutcomeHoldTime{15}; // long enough to read an outcome the hints leave alone
 } // namespace
 
 MainWindow::MainWindow(HidBackend& backend, const Timing& timing, int setNumber, bool hotplug)
@@ -156,6 +158,7 @@ void MainWindow::createPages()
     // Above every page, but clicks go through to what lies beneath.
     hintLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     hintLabel_->setStyleSheet(QStringLiteral("color: rgb(200,200,200);"));
+    statusLine_ = new StatusLine(hintLabel_, OutcomeHoldTime, this);
 }
 
 Page* MainWindow::page(int group)
@@ -171,9 +174,11 @@ Page* MainWindow::buildPage(int group)
     Page* page = pageFactories_[static_cast<std::size_t>(group - 1)]();
     page->resize(group == EngineeringPage ? EngineeringFieldsPage::PageSize : size());
     page->hide(); // until it is chosen
-    connect(page, &Page::resultReady, this, &MainWindow::showResult);
+    connect(page, &Page::resultReady, this, [this](const WriteResult& result) { showResult(result); });
+    connect(page, &Page::resultToTell, this, &MainWindow::showResult);
     connect(page, &Page::wholeImageOperationRequested, this, &MainWindow::runWholeImageOperation);
     connect(page, &Page::menusHideRequested, this, &MainWindow::hideMenus);
+    connect(page, &Page::statusTold, statusLine_, &StatusLine::showOutcome);
     if (auto* keys = qobject_cast<ButtonPage*>(page)) {
         connect(keys, &ButtonPage::keyMenuAboutToOpen, this, [this] {
             applyRoll(roller_.stopTimer());
@@ -313,6 +318,7 @@ void MainWindow::useLanguageSet(int setNumber)
     const QString chosen = text(barCaptionKey(QStringLiteral("Lang%1").arg(setNumber)));
     languageCaptionMemory_[setNumber - 1] = chosen;
     roller_.resetCaptions(chosen);
+    messages::setOkText(text(QStringLiteral("Str511")));
     // The title the task bar and the window manager show is the table's; the design caption only names
     // the running instance.
     QApplication::setApplicationDisplayName(text(QStringLiteral("Title")));
@@ -344,6 +350,9 @@ void MainWindow::activateFromAnotherStart()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Any press is the user's next action: an outcome on the status line no longer holds it.
+    if (event->type() == QEvent::MouseButtonPress)
+        statusLine_->actionStarted();
     // A window that follows the pointer does so until the release, wherever it lands (the overlay too).
     if (dragOffset_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
         move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - *dragOffset_);
@@ -369,9 +378,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             handleHover(label, event->type() == QEvent::Enter);
     }
     // The hint of the control under the pointer goes to lbl_Content.
-    if (event->type() == QEvent::ToolTip && hintLabel_) {
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->toolTip().isEmpty())
-            hintLabel_->setText(widget->toolTip());
+    if (event->type() == QEvent::ToolTip) {
+        if (auto* widget = qobject_cast<QWidget*>(watched))
+            statusLine_->showHint(widget->toolTip());
     }
     return QWidget::eventFilter(watched, event);
 }

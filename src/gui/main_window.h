@@ -30,6 +30,7 @@ class ButtonPage;
 struct FireOpening;
 class CaptionLabel;
 class KeyMenuWidget;
+class StatusLine;
 class TrayMenu;
 class WindowLayout;
 
@@ -158,23 +159,29 @@ private:
     bool deferWhileBusy(const std::function<void()>& refresh);
     // What the window is doing about the mouse (looking, reading, none found), on the hint line.
     void showDeviceStatus(const QString& status);
+    // The mouse is gone: the no-device page, blocked, with the status line saying so.
+    void showMouseGone();
 
     // --- Whole-image operations and messages (main_window_files.cpp) ---
-    // Shows what the user must be told of `result`. A failed write is first judged by reading back what it
-    // touched; when the mouse does not hold the change whole, the window offers to write it again.
-    void showResult(const WriteResult& result);
+    // Shows what the user must be told of `result`; a change made says `doneText` on the status line. A failed
+    // write is first judged by reading back what it touched; when the mouse does not hold the change whole,
+    // the window offers to write it again. A mouse that left during the write is shown gone first.
+    void showResult(const WriteResult& result, const QString& doneText = QString());
     void settleFailedWriteAndOfferAgain(const WriteResult& failure);
     // Shows Str022 and says so when the mouse's command or data handle is not open.
     bool refusedWithoutMouse();
     // Asks `question` with Confirm and Cancel; true when the user confirmed.
     bool userAgrees(const QString& question);
-    void runWholeImageOperation(const WholeImageOperation& operation);
+    void runWholeImageOperation(const WholeImageOperation& operation, const QString& doneText = QString());
+    // The same without showing the result: nothing when another exchange runs.
+    std::optional<WriteResult> runWholeImage(const WholeImageOperation& operation);
     WriteCallbacks wholeImageCallbacks();
     void restoreDefaultImageClicked(int number);
     void saveProfileClicked();
     QString settingsTextFilter() const;
     QString withSettingsText(const QString& filter) const;
     void loadProfileClicked();
+    void loadSettingsTextFile(const QString& path);
 
     AppState state_;
     std::atomic<bool> statusRefresh_{false}; // a status refresh is reading the mouse (the reader looks too)
@@ -203,8 +210,8 @@ private:
     QHash<QString, std::function<void()>> barActions_;
     std::array<QRadioButton*, 8> pageSelection_{};
     QLabel* hintLabel_ = nullptr;
-    QSize ordinarySize_; // the skin's window size, which every page but the engineering page has
-    QString deviceStatus_;
+    StatusLine* statusLine_ = nullptr; // what hintLabel_ shows
+    QSize ordinarySize_;               // the skin's window size, which every page but the engineering page has
     std::optional<QPoint> dragOffset_; // pointer to window corner while the window follows the pointer
     QString languageCaptionMemory_[3];
     int currentDpiLevel_ = 0;

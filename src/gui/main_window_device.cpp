@@ -6,7 +6,9 @@
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
 #include "gui/pages/button_page.h"
+#include "gui/status_line.h"
 #include "image/default_image.h"
+#include "image/write_check.h"
 #include "shell/page_navigation.h"
 
 #include <QCoreApplication>
@@ -86,7 +88,9 @@ void MainWindow::readMouseIntoWindow()
             showNoDevicePage();
             showDeviceStatus(text(NoMouseKey));
             monitor_.start();
-            messages::show(this, text(QStringLiteral("Str803")) + QLatin1Char(' ') + link_.lastFailure(),
+            messages::show(this,
+                           text(QStringLiteral("Str803")) + QLatin1Char(' ') +
+                               linkFailureText(link_, languageTable(state_.setNumber)),
                            context_->tableFont());
             return;
         }
@@ -167,6 +171,16 @@ bool MainWindow::deferWhileBusy(const std::function<void()>& refresh)
 
 void MainWindow::deviceLost()
 {
+    // A loss the window already shows (a write found the mouse gone) is not announced a second time.
+    const bool alreadyShown = state_.noDevice;
+    showMouseGone();
+    if (!alreadyShown)
+        messages::show(this, text(QStringLiteral("Str100")) + QStringLiteral("\r\r") + text(QStringLiteral("Str101")),
+                       context_->tableFont());
+}
+
+void MainWindow::showMouseGone()
+{
     applyRoll(roller_.stopTimer());
     state_.onboardMacros = {}; // the macros of a mouse that is gone are not listed
     showNoDevicePage();
@@ -174,8 +188,6 @@ void MainWindow::deviceLost()
     state_.ledType.clear();
     setPagesBlocked(true);
     stillNoMouse();
-    messages::show(this, text(QStringLiteral("Str100")) + QStringLiteral("\r\r") + text(QStringLiteral("Str101")),
-                   context_->tableFont());
 }
 
 void MainWindow::stillNoMouse()
@@ -187,11 +199,7 @@ void MainWindow::stillNoMouse()
 
 void MainWindow::showDeviceStatus(const QString& status)
 {
-    // Only a change reaches the hint line, so the hints of the controls stay readable between ticks.
-    if (status == deviceStatus_)
-        return;
-    deviceStatus_ = status;
-    hintLabel_->setText(status);
+    statusLine_->showDeviceStatus(status);
 }
 
 void MainWindow::readCurrentDpiLevel()

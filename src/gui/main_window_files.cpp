@@ -6,9 +6,12 @@
 #include "gui/file_dialogs.h"
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
+#include "gui/status_line.h"
 #include "gui/window_layout.h"
 #include "image/write_check.h"
 #include "shell/page_navigation.h"
+
+#include <QDir>
 
 namespace vkm {
 
@@ -18,6 +21,16 @@ const QString SaveFilter = QStringLiteral("SaveFile (*.bin)");
 const QString SettingsTextFilterKey = QStringLiteral("Str880"); // "Settings text"
 const QString ResetQuestionKey = QStringLiteral("Str850");
 const QString LoadQuestionKey = QStringLiteral("Str851");
+const QString SavedKey = QStringLiteral("Str930");               // "The mouse's settings were saved to %1."
+const QString ProfileLoadedKey = QStringLiteral("Str931");       // "The settings of %1 were written to the mouse..."
+const QString TextLoadedKey = QStringLiteral("Str932");          // "Written to the mouse from %1: %2."
+const QString TextHeldAlreadyKey = QStringLiteral("Str933");     // "The mouse already holds the settings of %1..."
+const QString TextChangesQuestionKey = QStringLiteral("Str934"); // "Loading %1 changes these settings...: %2. Go on?"
+
+QString shownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 } // namespace
 
 bool MainWindow::userAgrees(const QString& question)
@@ -42,14 +55,20 @@ QString MainWindow::withSettingsText(const QString& filter) const
     return filter + QStringLiteral(";;") + settingsTextFilter();
 }
 
-void MainWindow::showResult(const WriteResult& result)
+void MainWindow::showResult(const WriteResult& result, const QString& doneText)
 {
     // A skipped change says nothing in the window (the command line prints why).
     if (result.outcome == WriteResult::Outcome::Skipped)
         return;
+    // A mouse that left during the write: the page says so before any message about the write.
+    if (result.outcome == WriteResult::Outcome::Failed && !state_.noDevice && !link_.mouseListed())
+        showMouseGone();
     if (result.outcome == WriteResult::Outcome::Failed && !journal_.empty())
         return settleFailedWriteAndOfferAgain(result);
-    if (const QString message = result.messageText(languageTable(state_.setNumber)); !message.isEmpty())
+    const QString message = result.messageText(languageTable(state_.setNumber));
+    if (result.done() && message.isEmpty())
+        statusLine_->showOutcome(doneText);
+    else if (!message.isEmpty())
         messages::show(this, message, context_->tableFont());
 }
 
@@ -81,7 +100,7 @@ void MainWindow::settleFailedWriteAndOfferAgain(const WriteResult& failure)
 
 bool MainWindow::refusedWithoutMouse()
 {
-    if (haveDeviceHandles(memory_))
+    if (!state_.noDevice && haveDeviceHandles(memory_))
         return false;
     showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
     return true;
@@ -94,7 +113,13 @@ WriteCallbacks MainWindow::wholeImageCallbacks()
 
 // Menus closed, the monitor stopped, the pages blocked and the loading window up until the restarted
 // mouse has been read back (or found missing); then the result.
-void MainWindow::runWholeImageOperation(const WholeImageOperation& operation)
+void MainWindow::runWholeImageOperation(const WholeImageOperation& operation, const QString& doneText)
+{
+    if (const std::optional<WriteResult> result = runWholeImage(operation))
+        showResult(*result, doneText);
+}
+
+std::optional<WriteResult> MainWindow::runWholeImage(const WholeImageOperation& operation)
 {
     const std::optional<WriteResult> result = runWrite(exchange_, [&] {
         hideMenus();
@@ -104,13 +129,13 @@ void MainWindow::runWholeImageOperation(const WholeImageOperation& operation)
         return operation(wholeImageCallbacks());
     });
     if (!result)
-        return;
+        return result;
     // After a restart the read-back has already done this; a refused operation, or a mouse that did not
     // come back, needs it here.
     exchange_.finishLoading();
     setPagesBlocked(state_.noDevice);
     monitor_.start();
-    showResult(*result);
+    return result;
 }
 
 void MainWindow::restoreDefaultImageClicked(int number)
@@ -140,8 +165,10 @@ void MainWindow::saveProfileClicked()
                    : saveProfileFile(state_, memory_, chosen.path, callbacks);
     });
     exchange_.finishLoading();
+    const QString written =
+        chosen.filter == settingsTextFilter() ? settingsTextFileName(chosen.path) : profileFileName(chosen.path);
     if (result)
-        showResult(*result);
+        showResult(*result, text(SavedKey).arg(shownPath(written)));
 }
 
 void MainWindow::loadProfileClicked()
@@ -152,22 +179,36 @@ void MainWindow::loadProfileClicked()
     const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Open, withSettingsText(LoadFilter));
     if (path.isEmpty())
         return;
-    if (isSettingsTextName(path)) { // only what differs from the mouse is written: nothing to confirm
-        const int modeBCheckLeftKey = layout_->org().modeBCheckLeftKey;
-        runWholeImageOperation([this, path, modeBCheckLeftKey](const WriteCallbacks& callbacks) {
-            return loadSettingsText(state_, memory_, path, modeBCheckLeftKey, callbacks);
-        });
-        return;
-    }
+    if (isSettingsTextName(path))
+        return loadSettingsTextFile(path);
     // The file replaces every setting of the mouse, and a file whose sections fail their checks would leave
     // them broken: either is written only when the user agrees.
     const ProfileLoadChecks checks{
         monitor_.acceptedCodes(),
         [this](const QString& sections) { return userAgrees(text(QStringLiteral("Str800")).arg(sections)); },
         [this] { return userAgrees(text(LoadQuestionKey)); }};
-    runWholeImageOperation([this, path, checks](const WriteCallbacks& callbacks) {
-        return loadProfileFile(state_, memory_, path, checks, callbacks);
-    });
+    runWholeImageOperation(
+        [this, path, checks](const WriteCallbacks& callbacks) {
+            return loadProfileFile(state_, memory_, path, checks, callbacks);
+        },
+        text(ProfileLoadedKey).arg(shownPath(path)));
+}
+
+void MainWindow::loadSettingsTextFile(const QString& path)
+{
+    // Only what differs from the mouse is written, once the user agreed to the settings that change.
+    QStringList changes;
+    const auto listed = [](const QStringList& names) { return names.join(QStringLiteral(", ")); };
+    const SettingsTextLoad load{path, layout_->org().modeBCheckLeftKey,
+                                [this, &path, &listed](const QStringList& names) {
+                                    return userAgrees(text(TextChangesQuestionKey).arg(shownPath(path), listed(names)));
+                                },
+                                &changes};
+    const std::optional<WriteResult> result = runWholeImage(
+        [this, &load](const WriteCallbacks& callbacks) { return loadSettingsText(state_, memory_, load, callbacks); });
+    if (result)
+        showResult(*result, changes.isEmpty() ? text(TextHeldAlreadyKey).arg(shownPath(path))
+                                              : text(TextLoadedKey).arg(shownPath(path), listed(changes)));
 }
 
 } // namespace vkm

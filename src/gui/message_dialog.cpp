@@ -4,8 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <deque>
 
 namespace vkm::messages {
 
@@ -58,7 +61,66 @@ bool runDialog(QWidget* parent, const QString& text, const QFont& font, const QS
     return dialog.exec() == QDialog::Accepted;
 }
 
+QString& okCaption()
+{
+    static QString current;
+    return current;
+}
+
+// A message that waits for the one open to be closed.
+struct WaitingMessage {
+    QPointer<QWidget> parent;
+    QString text;
+    QFont font;
+};
+
+struct OpenBoxes {
+    bool open = false;
+    std::deque<WaitingMessage> waiting;
+};
+
+OpenBoxes& boxes()
+{
+    static OpenBoxes current;
+    return current;
+}
+
+void deliver(QWidget* parent, const QString& text, const QFont& font)
+{
+    if (answerer())
+        answerer()(text);
+    else
+        runDialog(parent, text, font, okCaption(), QString());
+}
+
+// Marks a box open while it lives; the last one closed shows the messages that waited, in turn.
+class OpenBox {
+public:
+    OpenBox() : outermost_(!boxes().open) { boxes().open = true; }
+    ~OpenBox()
+    {
+        if (!outermost_)
+            return;
+        while (!boxes().waiting.empty()) {
+            const WaitingMessage next = boxes().waiting.front();
+            boxes().waiting.pop_front();
+            deliver(next.parent, next.text, next.font);
+        }
+        boxes().open = false;
+    }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+
+private:
+    bool outermost_;
+};
+
 } // namespace
+
+void setOkText(const QString& text)
+{
+    okCaption() = text;
+}
 
 void setAnswerer(std::function<void(const QString& text)> newAnswerer)
 {
@@ -72,15 +134,21 @@ void setQuestionAnswerer(std::function<bool(const QString& text)> newAnswerer)
 
 void show(QWidget* parent, const QString& text, const QFont& font)
 {
-    if (answerer()) {
-        answerer()(text);
+    if (boxes().open) {
+        const bool alreadyWaiting =
+            std::any_of(boxes().waiting.begin(), boxes().waiting.end(),
+                        [&text](const WaitingMessage& waiting) { return waiting.text == text; });
+        if (!alreadyWaiting)
+            boxes().waiting.push_back({parent, text, font});
         return;
     }
-    runDialog(parent, text, font, QStringLiteral("OK"), QString());
+    const OpenBox open;
+    deliver(parent, text, font);
 }
 
 bool ask(QWidget* parent, const QString& text, const QFont& font, const QString& okText, const QString& cancelText)
 {
+    const OpenBox open;
     if (questionAnswerer())
         return questionAnswerer()(text);
     if (answerer()) {
@@ -92,6 +160,7 @@ bool ask(QWidget* parent, const QString& text, const QFont& font, const QString&
 
 void showPlain(QWidget* parent, const QString& text)
 {
+    const OpenBox open;
     if (answerer()) {
         answerer()(text);
         return;

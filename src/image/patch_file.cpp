@@ -7,17 +7,19 @@
 
 namespace vkm {
 
-std::optional<PatchFile> readPatchFile(const QString& path, QString* error)
+std::optional<PatchFile> readPatchFile(const QString& path, WriteResult& refusal)
 {
-    const std::optional<QByteArray> bytes = readWholeFile(path, error);
-    if (!bytes)
+    QString error;
+    const std::optional<QByteArray> bytes = readWholeFile(path, &error);
+    if (!bytes) {
+        refusal = WriteResult::refused(error);
         return std::nullopt;
+    }
     // A short file would leave part of the previous patch in place and program a mixture: refuse it.
     if (bytes->size() < static_cast<qsizetype>(PatchFileSize)) {
-        *error = QStringLiteral("%1 is too short for patch code: it holds %2 bytes, a patch file has %3")
-                     .arg(QDir::toNativeSeparators(path))
-                     .arg(bytes->size())
-                     .arg(PatchFileSize);
+        refusal = WriteResult::refusedWithKey(
+            QStringLiteral("Str940"),
+            {QDir::toNativeSeparators(path), QString::number(bytes->size()), QString::number(PatchFileSize)});
         return std::nullopt;
     }
     PatchFile patch;

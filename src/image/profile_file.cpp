@@ -19,14 +19,13 @@ QString codePairText(const CodePair& pair)
 } // namespace
 
 std::optional<ProfileFile> profileFileFromBytes(const QByteArray& bytes, const QString& path,
-                                                const AcceptedCodes& accepted, QString* error)
+                                                const AcceptedCodes& accepted, const LanguageTable& table,
+                                                QString* error)
 {
     // A shorter file would mix its bytes with whatever the editor held before; a longer one is not a profile.
     if (bytes.size() != static_cast<qsizetype>(image::Size)) {
-        *error = QStringLiteral("%1 is not a profile: it holds %2 bytes, a profile is exactly %3")
-                     .arg(QDir::toNativeSeparators(path))
-                     .arg(bytes.size())
-                     .arg(image::Size);
+        *error =
+            table.text(QStringLiteral("Str947")).arg(QDir::toNativeSeparators(path)).arg(bytes.size()).arg(image::Size);
         return std::nullopt;
     }
     ProfileFile file;
@@ -37,9 +36,7 @@ std::optional<ProfileFile> profileFileFromBytes(const QByteArray& bytes, const Q
     }
     const CodePair codes{file.image[image::Identity.offset], file.image[image::Identity.offset + 1]};
     if (!identityAccepted(codes, accepted)) {
-        *error = QStringLiteral("%1 is for another mouse: its manufacturer and product codes are %2, and this "
-                                "editor accepts only %3 or %4. A mouse given these codes would be refused; "
-                                "nothing was written.")
+        *error = table.text(QStringLiteral("Str948"))
                      .arg(QDir::toNativeSeparators(path), codePairText(codes), codePairText(accepted.pairA),
                           codePairText(accepted.pairB));
         return std::nullopt;
@@ -48,10 +45,11 @@ std::optional<ProfileFile> profileFileFromBytes(const QByteArray& bytes, const Q
     return file;
 }
 
-std::optional<ProfileFile> readProfileFile(const QString& path, const AcceptedCodes& accepted, QString* error)
+std::optional<ProfileFile> readProfileFile(const QString& path, const AcceptedCodes& accepted,
+                                           const LanguageTable& table, QString* error)
 {
     const std::optional<QByteArray> bytes = readWholeFile(path, error);
-    return bytes ? profileFileFromBytes(*bytes, path, accepted, error) : std::nullopt;
+    return bytes ? profileFileFromBytes(*bytes, path, accepted, table, error) : std::nullopt;
 }
 
 QString sectionList(const std::vector<Section>& sections)

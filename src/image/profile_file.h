@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/language_table.h"
 #include "device/accepted_codes.h"
 #include "image/image_layout.h"
 #include "image/section_check.h"
@@ -21,12 +22,15 @@ struct ProfileFile {
 };
 
 // The one rule for profile files, shared by loading, restoring and checking them. A file is refused (nothing,
-// with `error` set) unless it is exactly 2048 bytes, holds the I2C marker at byte 495 (ProfileFileMarkerError)
-// and carries identity codes (bytes 484, 485) that the device check accepts: a mouse given other codes would
-// be refused by every later start. Sections with a wrong checksum do not refuse the file; they are listed.
+// with `error` set in the words of `table`) unless it is exactly 2048 bytes, holds the I2C marker at byte 495
+// (ProfileFileMarkerError) and carries identity codes (bytes 484, 485) that the device check accepts: a mouse given
+// other codes would be refused by every later start. Sections with a wrong checksum do not refuse the file; they are
+// listed.
 std::optional<ProfileFile> profileFileFromBytes(const QByteArray& bytes, const QString& path,
-                                                const AcceptedCodes& accepted, QString* error);
-std::optional<ProfileFile> readProfileFile(const QString& path, const AcceptedCodes& accepted, QString* error);
+                                                const AcceptedCodes& accepted, const LanguageTable& table,
+                                                QString* error);
+std::optional<ProfileFile> readProfileFile(const QString& path, const AcceptedCodes& accepted,
+                                           const LanguageTable& table, QString* error);
 
 // "Vendor, Profile2".
 QString sectionList(const std::vector<Section>& sections);

@@ -90,7 +90,7 @@ TEST_F(PatchProgramming, AFileThatCannotBeUsedReachesNothing)
         SCOPED_TRACE(name);
         const WriteResult now = loadAndProgramPatch(state, memory, dir.path(name), callbacks());
         EXPECT_EQ(now.outcome, WriteResult::Outcome::Refused);
-        EXPECT_FALSE(now.message.isEmpty());
+        EXPECT_TRUE(now.messageText(languageTable(1)).contains(QLatin1String(name))) << "named in the user's words";
         const WriteResult later = loadPatchFile(state, dir.path(name));
         EXPECT_EQ(later.outcome, WriteResult::Outcome::Refused);
         EXPECT_FALSE(state.patchFile.loaded) << "an older patch is not programmed by mistake";

@@ -315,5 +315,68 @@ TEST_F(WindowFaults, EveryWritePathTellsWhatTheMouseHolds)
     }
 }
 
+// The mouse leaves in the middle of a change while the monitor keeps looking (as its timer does while a box
+// is open): one box at a time, the loss told once, and the page that waits for a mouse afterwards, with the
+// buttons of no mouse and the status line saying none is found.
+TEST_F(WindowFaults, AMouseLeavingDuringAChangeGivesOneBoxAtATimeAndTheNoDevicePage)
+{
+    struct Path {
+        const char* name;
+        std::function<void()> act;
+        std::vector<int> reportsSent; // before the mouse leaves, all within the change
+    };
+    const Path paths[] = {
+        {"key menu", [this] { chooseFromKeyMenu(3, QStringLiteral("Key_Right")); }, {1, 3}},
+        {"profile mode", [this] { clickBar("Switch"); }, {1, 3}},
+        {"reset", [this] { clickBar("Confirm1"); }, {1, 3, 40}},
+    };
+    DeviceImage swapped = defaultImage(); // profile 1 with its first two buttons exchanged
+    std::swap_ranges(swapped.begin() + 192, swapped.begin() + 196, swapped.begin() + 196);
+    writeSectionChecksum(areaBytes(swapped, image::Profile1));
+    int open = 0;
+    int mostOpen = 0;
+    QStringList said;
+    const auto box = [&](const QString& text) {
+        said << text;
+        mostOpen = std::max(mostOpen, ++open);
+        window->monitor().tick();
+        --open;
+    };
+    for (const Path& path : paths) {
+        for (const int reports : path.reportsSent) {
+            SCOPED_TRACE(std::string(path.name) + ", gone after " + std::to_string(reports) + " reports");
+            window.reset();
+            mouse.vanishAfterReports(0);
+            mouse.setStoredImage(swapped);
+            start();
+            const QStringList withoutMouse = keyLabelCaptions();
+            arrive();
+            ASSERT_NE(keyLabelCaptions(), withoutMouse) << "the mouse's own buttons are shown";
+            said.clear();
+            mostOpen = 0;
+            int told = 0; // messages, questions aside
+            messages::setAnswerer([&](const QString& text) {
+                ++told;
+                box(text);
+            });
+            messages::setQuestionAnswerer([&](const QString& text) {
+                box(text);
+                return true;
+            });
+            mouse.vanishAfterReports(reports);
+            path.act();
+            window->monitor().tick();
+            messages::setAnswerer([this](const QString& text) { shownMessages << text; });
+            EXPECT_EQ(mostOpen, 1) << said.join('|').toStdString();
+            EXPECT_EQ(told, 1) << "the loss is told once: " << said.join('|').toStdString();
+            EXPECT_TRUE(overlaysShown());
+            EXPECT_TRUE(window->state().noDevice);
+            EXPECT_EQ(keyLabelCaptions(), withoutMouse);
+            EXPECT_EQ(control<QLabel>(QStringLiteral("lbl_Content"))->text(), text(2, "Str854"));
+            EXPECT_TRUE(usable());
+        }
+    }
+}
+
 } // namespace
 } // namespace vkm::test

@@ -16,6 +16,7 @@
 #include "shell/engineering_captions.h"
 #include "shell/page_navigation.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QLayout>
 #include <QPushButton>
@@ -263,9 +264,12 @@ void EngineeringFieldsPage::programPatchCodeClicked()
         return;
     AppState& state = context().state;
     MemoryCommands& memory = context().memory;
-    emit wholeImageOperationRequested([&state, &memory, path](const WriteCallbacks& callbacks) {
-        return loadAndProgramPatch(state, memory, path, callbacks);
-    });
+    // "The update file %1 was programmed into the mouse, and it restarted."
+    emit wholeImageOperationRequested(
+        [&state, &memory, path](const WriteCallbacks& callbacks) {
+            return loadAndProgramPatch(state, memory, path, callbacks);
+        },
+        context().text(QStringLiteral("Str936")).arg(QDir::toNativeSeparators(path)));
 }
 
 void EngineeringFieldsPage::restartMouse()

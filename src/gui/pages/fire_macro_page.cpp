@@ -199,8 +199,8 @@ void FireMacroPage::confirmClicked()
     const QString caption =
         opening_.button >= 0 ? context().text(QLatin1String(gunPreset(model_.preset()).nameKey)) : QString();
     emit closed(opening_, caption);
-    if (!outcome.result.done())
-        emit resultReady(outcome.result);
+    // "The fire macro settings were written to the mouse."
+    emit resultToTell(outcome.result, context().text(QStringLiteral("Str938")));
 }
 
 void FireMacroPage::cancelClicked()

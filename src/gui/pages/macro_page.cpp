@@ -15,6 +15,7 @@
 #include "macros/script_editing.h"
 #include "platform/x11_input_capture.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -387,7 +388,9 @@ void MacroPage::exportClicked(bool one)
     const MacroLibrary& library = context().state.macroLibrary;
     const bool written =
         one ? exportOneMacro(library, std::size_t(slot), path, &error) : exportAllMacros(library, path, &error);
-    emit resultReady(written ? WriteResult::ok() : WriteResult::refused(error));
+    // "The macros were exported to %1."
+    emit resultToTell(written ? WriteResult::ok() : WriteResult::refused(error),
+                      context().text(QStringLiteral("Str937")).arg(QDir::toNativeSeparators(path)));
 }
 
 void MacroPage::importClicked(bool one)
@@ -529,7 +532,11 @@ void MacroPage::recordClicked()
 
 void MacroPage::startRecording()
 {
-    if (selectedSlot() < 0 || !ensureCapture())
+    if (selectedSlot() < 0) {
+        emit statusTold(context().text(QStringLiteral("Str939"))); // "Choose a macro in the list before recording."
+        return;
+    }
+    if (!ensureCapture())
         return;
     script_.clear();
     showScript(-1);

@@ -45,8 +45,12 @@ public:
 
 signals:
     void resultReady(const WriteResult& result);
-    void wholeImageOperationRequested(const WholeImageOperation& operation);
+    // The same with what the status line says when the change was made.
+    void resultToTell(const WriteResult& result, const QString& doneText);
+    void wholeImageOperationRequested(const WholeImageOperation& operation, const QString& doneText = QString());
     void menusHideRequested();
+    // Why a click did nothing, or what it did, for the status line.
+    void statusTold(const QString& text);
 
 protected:
     virtual void applyOwnLayoutAndLanguage() {}
@@ -54,11 +58,11 @@ protected:
     const PageContext& context() const { return context_; }
     // The pages' one way to write the mouse: `change` runs as one exchange (nothing while another runs) and
     // its result goes to the window. False when nothing ran.
-    bool write(const std::function<WriteResult()>& change)
+    bool write(const std::function<WriteResult()>& change, const QString& doneText = QString())
     {
         const std::optional<WriteResult> result = runWrite(context_.exchange, change);
         if (result)
-            emit resultReady(*result);
+            emit resultToTell(*result, doneText);
         return result.has_value();
     }
 

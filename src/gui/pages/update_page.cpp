@@ -2,8 +2,10 @@
 
 #include "editor/patch_code.h"
 #include "gui/file_dialogs.h"
+#include "gui/message_dialog.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QUrl>
 
 namespace vkm {
@@ -16,6 +18,10 @@ const QSize WebLinkSize{200, 30};
 constexpr int PathRightMargin = 40;
 // "Choose an update file with Load File first."
 const QString NoFileChosenMessageKey = QStringLiteral("Str856");
+// "Program the update file %1 into the mouse? The mouse restarts afterwards."
+const QString ProgramQuestionKey = QStringLiteral("Str935");
+// "The update file %1 was programmed into the mouse, and it restarted."
+const QString ProgrammedKey = QStringLiteral("Str936");
 } // namespace
 
 UpdatePage::UpdatePage(PageContext& context, QWidget* parent) : Page(UpdateGroup, context, parent)
@@ -83,11 +89,20 @@ void UpdatePage::programClicked()
         emit resultReady(WriteResult::refusedWithKey(NoFileChosenMessageKey));
         return;
     }
-    if (!haveDeviceHandles(context().memory))
+    if (!haveDeviceHandles(context().memory)) {
+        emit resultReady(WriteResult::refusedWithKey(NoDeviceMessageKey));
         return;
-    emit wholeImageOperationRequested([this](const WriteCallbacks& callbacks) {
-        return programLoadedPatch(context().state, context().memory, callbacks);
-    });
+    }
+    // The mouse's patch code is replaced and the mouse restarts: only with the user's yes.
+    const QString file = QDir::toNativeSeparators(context().state.patchFile.fileName);
+    if (!messages::ask(window(), context().text(ProgramQuestionKey).arg(file), context().tableFont(),
+                       context().text(QStringLiteral("Str620")), context().text(QStringLiteral("Str621"))))
+        return;
+    emit wholeImageOperationRequested(
+        [this](const WriteCallbacks& callbacks) {
+            return programLoadedPatch(context().state, context().memory, callbacks);
+        },
+        context().text(ProgrammedKey).arg(file));
 }
 
 } // namespace vkm
