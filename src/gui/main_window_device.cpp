@@ -174,6 +174,7 @@ void MainWindow::deviceLost()
     state_.ledType.clear();
     setPagesBlocked(true);
     stillNoMouse();
+    emit mouseLost();
     messages::show(this, text(QStringLiteral("Str100")) + QStringLiteral("\r\r") + text(QStringLiteral("Str101")),
                    context_->tableFont());
 }
