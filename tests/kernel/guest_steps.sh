@@ -96,6 +96,7 @@ if [ ! -S /run/udev/control ]; then
     "$udevd" --daemon && wait_for 50 test -S /run/udev/control || fail "udevd: systemd-udevd did not start"
 fi
 udevadm control --reload-rules
+udevadm control --ping --timeout=30 || fail "udevd: systemd-udevd does not answer"
 
 # The virtual mouse, controlled through a FIFO on its standard input.
 mkfifo "$work/control"
@@ -115,8 +116,10 @@ fi
 udevadm settle --timeout=30
 
 # The rule reaches the node of a uhid device (no USB device above it).
-udevadm info "$node" >"$work/udev-info.txt"
-if grep -Eq '^(G|Q): uaccess$|^E: TAGS=.*:uaccess:' "$work/udev-info.txt"; then
+tagged() {
+    udevadm info "$node" >"$work/udev-info.txt" && grep -Eq '^(G|Q): uaccess$|^E: TAGS=.*:uaccess:' "$work/udev-info.txt"
+}
+if wait_for 100 tagged; then
     ok "udev rule: $node carries the uaccess tag"
 else
     fail "udev rule: $node has no uaccess tag" && cat "$work/udev-info.txt"
@@ -129,6 +132,15 @@ else
     fail "doctor:" && cat "$work/doctor.out"
 fi
 cat "$work/doctor.out"
+
+# Another user, without a session that the uaccess tag would give the node to, is told why it cannot open it.
+setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp "$ctl" doctor >"$work/doctor-other.out" 2>&1
+doctor_status=$?
+if [ "$doctor_status" -eq 1 ] && grep -q "may not open $node" "$work/doctor-other.out"; then
+    ok "doctor: a user without access is told so"
+else
+    fail "doctor: a user without access (status $doctor_status):" && cat "$work/doctor-other.out"
+fi
 
 if "$ctl" list >"$work/list.out" 2>&1 && grep -q "$node" "$work/list.out"; then
     ok "list: $node is listed"
@@ -223,8 +235,28 @@ fi
 kill "$editor_pid" 2>/dev/null
 
 echo quit >&3
+wait_for 100 mouse_absent || fail "quit: the device stayed after the virtual mouse ended"
 echo "--- virtual mouse log"
 cat "$work/virtual-mouse.log"
+
+# A mouse that refuses the bytes of stored writes (--fault): the button change fails, says so, and the stored
+# image is the old one.
+faulty=$work/faulty.bin
+"$virtual_mouse" --state="$faulty" --fault=refuse-data-after:0 </dev/null >"$work/faulty.log" 2>&1 &
+faulty_pid=$!
+background+=($faulty_pid)
+if wait_for 100 mouse_present && cp "$faulty" "$work/faulty-before.bin"; then
+    "$ctl" button 1 2 01100000 >"$work/faulty-button.out" 2>&1
+    button_status=$?
+    if [ "$button_status" -eq 1 ] && [ -s "$work/faulty-button.out" ] && cmp -s "$faulty" "$work/faulty-before.bin"; then
+        ok "fault: a refused write fails and leaves the stored image as it was: $(head -n 1 "$work/faulty-button.out")"
+    else
+        fail "fault: the refused write ended with status $button_status:" && cat "$work/faulty-button.out"
+    fi
+else
+    fail "fault: the faulty virtual mouse did not appear" && cat "$work/faulty.log"
+fi
+kill "$faulty_pid" 2>/dev/null
 if [ "$failures" -eq 0 ] && [ "$passes" -gt 0 ]; then
     echo "vkm-kernel-test: PASS ($passes steps)"
 else

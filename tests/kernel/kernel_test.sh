@@ -11,7 +11,7 @@ build=$(realpath "${2:?build folder}")
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(realpath "${3:-$here/../..}")
 steps=$here/guest_steps.sh
-boot_timeout=${VKM_KERNEL_TEST_TIMEOUT:-420}
+boot_timeout=${VKM_KERNEL_TEST_TIMEOUT:-540}
 
 skip() {
     echo "SKIPPED: $*"
