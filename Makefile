@@ -7,7 +7,7 @@ export XDG_RUNTIME_DIR ?= /tmp/runtime-$(shell id -u)
 
 FUZZ_SECONDS ?= 300
 
-.PHONY: setup build run test format-check sanitize sanitize-build fuzz bench package clean
+.PHONY: setup build run test kernel-test format-check sanitize sanitize-build fuzz bench package clean
 
 setup:
 	bash scripts/setup.sh
@@ -24,9 +24,18 @@ run: build
 	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
 	$(BUILD)/src/app/vkm-editor $(EDITOR_ARGS)
 
+# The kernel test (a virtual machine, label kernel) runs alone afterwards, its console in the log.
 test: build
 	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE kernel
+	cd $(BUILD) && ctest --output-on-failure -L kernel -V
+
+# The kernel test (tests/kernel) on this machine instead of a virtual machine: needs root and /dev/uhid
+# (sudo modprobe uhid). It creates the virtual mouse, puts the udev rule under /run/udev/rules.d while it runs
+# and starts the editor on an Xvfb display of its own (:42).
+kernel-test: build
+	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
+	bash tests/kernel/kernel_test.sh native $(BUILD)
 
 # Core tests under AddressSanitizer and UndefinedBehaviorSanitizer, and every fuzz target for a short run (clang).
 sanitize: sanitize-build

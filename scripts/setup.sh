@@ -14,6 +14,7 @@ packages=(
   twm weston qt6-wayland fonts-liberation2 fonts-crosextra-carlito qt6-translations-l10n
   ccache dpkg-dev file appstream desktop-file-utils man-db groff-base bash-completion zsh lintian
   libtomlplusplus-dev
+  qemu-system-x86 busybox-static udev xz-utils
 )
 
 missing=()

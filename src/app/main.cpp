@@ -149,6 +149,7 @@ int main(int argc, char** argv)
                          &ConnectionMonitor::devicesChanged);
     markFirstPaint(window);
     QObject::connect(&window, &MainWindow::mouseShown, [] { printBenchMarker("buttons"); });
+    QObject::connect(&window, &MainWindow::mouseLost, [] { printBenchMarker("lost"); });
     if (options.engineering)
         window.openEngineeringPageOnceMouseShown();
     // Qt's cache of drawn pictures would keep up to 10 MB of the standard controls of every page visited; they

@@ -98,14 +98,27 @@ void ConnectionMonitor::checkAtStart()
 
 void ConnectionMonitor::check(Settle settle)
 {
-    if (busy_)
+    if (busy_) {
+        // The message loop ran during this look (a read-back, the message about a lost mouse): what made it
+        // tick is looked at afterwards, since an announced change brings no further tick of its own (a mouse
+        // plugged back while the message about losing it is open would be missed).
+        lookAgain_ = true;
         return;
+    }
     busy_ = true;
-    struct ClearBusy {
-        bool& flag;
-        ~ClearBusy() { flag = false; }
-    } clearBusy{busy_};
+    lookAgain_ = false;
+    countAndAct(settle);
+    busy_ = false;
+    if (!lookAgain_ || !notified_) // counting on a timer, the monitor ticks again anyway
+        return;
+    if (running_)
+        devTimer_.start(NotificationDelay);
+    else
+        unseenChanges_ = true;
+}
 
+void ConnectionMonitor::countAndAct(Settle settle)
+{
     int stablePairs = 0;
     int count = 0;
     for (int pair = 0; pair < CountingPairs; ++pair) {

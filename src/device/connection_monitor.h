@@ -73,6 +73,7 @@ signals:
 private:
     enum class Settle { Wait, Skip };
     void check(Settle settle);
+    void countAndAct(Settle settle);
     bool probe();
     // Goes through the device id table until the mouse is found and checked; true when it was. A tick runs
     // the lost handling after every failed entry, a re-search only for an empty entry.
@@ -91,6 +92,7 @@ private:
     bool notified_ = false;
     bool running_ = false;
     bool busy_ = false;
+    bool lookAgain_ = false;    // a tick came while busy
     bool unseenChanges_ = true; // announced while stopped (or before the first look)
     int rememberedCount_ = 0;
 };

@@ -16,7 +16,7 @@ constexpr std::size_t CurrentDpiOffset = 166;
 constexpr std::size_t DpiLevelCountOffset = 43;
 
 // Vendor-page collection: feature reports 0x40 (commands) and 0x41 (data), input report 0x42 (events).
-std::vector<std::uint8_t> reportDescriptor(int featureBytes)
+std::vector<std::uint8_t> descriptorWithFeatureBytes(int featureBytes)
 {
     const auto count = static_cast<std::uint8_t>(featureBytes);
     return {0x06, 0x00,
@@ -130,7 +130,8 @@ std::vector<HidInterfaceInfo> EmulatedMouse::enumerate()
     std::vector<HidInterfaceInfo> list;
     if (present_) {
         for (std::size_t i = 0; i < interfaces_.size(); ++i) {
-            const ReportLengths lengths = parseReportDescriptor(reportDescriptor(interfaces_[i].featureReportBytes));
+            const ReportLengths lengths =
+                parseReportDescriptor(descriptorWithFeatureBytes(interfaces_[i].featureReportBytes));
             list.push_back({MousePathPrefix + std::to_string(i), DefaultVendorId, DefaultProductId, EmulatedVersion,
                             lengths.feature, lengths.input});
         }
@@ -567,6 +568,14 @@ bool EmulatedMouse::present()
     if (returnsAt_ && std::chrono::steady_clock::now() >= *returnsAt_)
         returnFromRestart();
     return present_;
+}
+
+std::vector<std::uint8_t> EmulatedMouse::reportDescriptor(int interfaceIndex)
+{
+    std::lock_guard lock(mutex_);
+    if (interfaceIndex < 0 || interfaceIndex >= static_cast<int>(interfaces_.size()))
+        return {};
+    return descriptorWithFeatureBytes(interfaces_[interfaceIndex].featureReportBytes);
 }
 
 EmulatedMouse::StoredImage EmulatedMouse::storedImage()

@@ -86,6 +86,9 @@ public:
 
     // --- Inspection ---
     bool present();
+    // The report descriptor of the interface at `interfaceIndex`, as the system would publish it; empty when
+    // the mouse has no such interface.
+    std::vector<std::uint8_t> reportDescriptor(int interfaceIndex);
     StoredImage storedImage();
     void setStoredImage(const StoredImage& image);
     std::array<std::uint8_t, 256> liveConfiguration();

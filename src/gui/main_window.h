@@ -77,6 +77,8 @@ signals:
     void dpiLevelReported(int level);
     // A read-back finished: the mouse's buttons are on the page and the window takes clicks.
     void mouseShown();
+    // The shown mouse went away (unplugged, or gone for good after a restart).
+    void mouseLost();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

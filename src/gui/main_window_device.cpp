@@ -188,6 +188,7 @@ void MainWindow::showMouseGone()
     state_.ledType.clear();
     setPagesBlocked(true);
     stillNoMouse();
+    emit mouseLost();
 }
 
 void MainWindow::stillNoMouse()

@@ -12,13 +12,19 @@ struct RecordingHost : MonitorHost {
     std::vector<DeviceCheckOutcome> checks;
     int lost = 0;
     std::function<void()> duringCheck;
+    std::function<void()> duringLost;
     void deviceChecked(const DeviceCheckResult& result) override
     {
         checks.push_back(result.outcome);
         if (duringCheck)
             duringCheck();
     }
-    void deviceLost() override { ++lost; }
+    void deviceLost() override
+    {
+        ++lost;
+        if (duringLost)
+            duringLost();
+    }
     void stillNoMouse() override { ++nothingToRead; }
     int nothingToRead = 0;
 };
@@ -224,6 +230,36 @@ TEST_F(ConnectionMonitorTest, NotifiedMonitorTicksOnlyWhenDevicesChange)
     monitor.devicesChanged();
     runFor(200);
     EXPECT_EQ(host.checks.size(), 1u) << "a stopped monitor ignores announcements";
+}
+
+// The message about a lost mouse runs the message loop while the monitor is still looking: the mouse plugged
+// back meanwhile is announced then, and must still be read once the message is closed.
+TEST_F(ConnectionMonitorTest, AMouseAnnouncedWhileTheLossIsShownIsReadAfterwards)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    monitor.setNotified(true);
+    monitor.start();
+    auto runFor = [](int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    runFor(200);
+    ASSERT_EQ(host.checks.size(), 1u);
+    host.duringLost = [&] {
+        mouse.plug();
+        monitor.devicesChanged();
+        runFor(200); // the open message box
+    };
+    mouse.unplug();
+    monitor.devicesChanged();
+    runFor(300);
+    host.duringLost = {};
+    runFor(300);
+    EXPECT_EQ(host.lost, 1);
+    EXPECT_EQ(host.checks.size(), 2u) << "the mouse back during the message is read";
 }
 
 } // namespace

@@ -134,6 +134,13 @@ struct hid_device_info HID_API_EXPORT* HID_API_CALL hid_enumerate(unsigned short
         entry->vendor_id = info.vendorId;
         entry->product_id = info.productId;
         entry->release_number = info.version;
+        // As the library lists a device without a USB parent (made through uhid): no interface number, no
+        // bus type, empty strings. Nothing may depend on them.
+        entry->interface_number = -1;
+        entry->bus_type = HID_API_BUS_UNKNOWN;
+        entry->manufacturer_string = wcsdup(L"");
+        entry->product_string = wcsdup(L"");
+        entry->serial_number = wcsdup(L"");
         *tail = entry;
         tail = &entry->next;
     }
@@ -145,6 +152,9 @@ void HID_API_EXPORT HID_API_CALL hid_free_enumeration(struct hid_device_info* de
     while (devs) {
         hid_device_info* next = devs->next;
         free(devs->path);
+        free(devs->manufacturer_string);
+        free(devs->product_string);
+        free(devs->serial_number);
         delete devs;
         devs = next;
     }

@@ -16,7 +16,8 @@ namespace vkm::test {
 // it in tests, so it runs without hardware and none can be reached.
 //
 // It behaves where the library differs from the backend interface: interfaces are listed as
-// "/dev/hidrawN"; byte 0 of every report is the report id and counts in lengths and results; results are
+// "/dev/hidrawN" as the library lists a device made through uhid (interface number -1, bus type 0, empty
+// strings); byte 0 of every report is the report id and counts in lengths and results; results are
 // byte counts or -1; a failure leaves a text for hid_error; a failed open leaves errno (EACCES when the
 // device refuses this user, ENOENT when the node is gone). One instance serves at a time; without one,
 // every call fails as on a machine without HID devices.

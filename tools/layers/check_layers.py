@@ -17,7 +17,7 @@ LAYERS: list[list[str]] = [
     ["fire"],                           # fire (recoil) macros, built on macros
     ["editor", "platform"],             # operations on the whole state; hidapi, udev, desktop, key capture
     ["cli", "gui"],                     # vkm-ctl; the window's widgets
-    ["app"],                            # vkm-editor's main
+    ["app", "virtual_mouse"],           # vkm-editor's main; the emulated mouse as a kernel HID device
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/', re.MULTILINE)
