@@ -1,4 +1,5 @@
 // vkm-editor: the configuration editor's window.
+#include "app/page_tour.h"
 #include "base/language_choice.h"
 #include "device/emulated_faults.h"
 #include "device/emulated_mouse.h"
@@ -147,8 +148,8 @@ int main(int argc, char** argv)
     if (notified)
         QObject::connect(hotplug.get(), &UdevHotplug::devicesChanged, &window.monitor(),
                          &ConnectionMonitor::devicesChanged);
-    markFirstPaint(window);
     QObject::connect(&window, &MainWindow::mouseShown, [] { printBenchMarker("buttons"); });
+    tourEveryPageWhenAsked(window);
     if (options.engineering)
         window.openEngineeringPageOnceMouseShown();
     // Qt's cache of drawn pictures would keep up to 10 MB of the standard controls of every page visited; they
