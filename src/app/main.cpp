@@ -7,10 +7,12 @@
 #include "gui/bench_markers.h"
 #include "gui/main_window.h"
 #include "gui/single_instance.h"
+#include "gui/skin.h"
 #include "image/default_image.h"
 #include "platform/emulated_hotplug.h"
 #include "platform/hidapi_backend.h"
 #include "platform/udev_hotplug.h"
+#include "shell/page_navigation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -104,15 +106,21 @@ int main(int argc, char** argv)
         Options options;
         return parseOptions(app, options) ? 0 : 2;
     }
+    // The window's shape and every set's first page stand on this picture: its decoding, on another thread, starts
+    // before anything else, while the libraries of the window system are loaded and the display is opened.
+    decodeSkinPicturesAhead({QStringLiteral("L1_BackGround")});
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gaming Mouse"));
     QApplication::setApplicationVersion(QStringLiteral(VKM_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(VKM_APP_ID)); // Wayland matches the window to its entry
-    QApplication::setWindowIcon(applicationIcon());
     Options options;
     if (!parseOptions(app, options))
         return 2;
+    // The rest of what the first frame shows, decoded while the window is put together.
+    decodeSkinPicturesAhead(
+        {QStringLiteral("L%1_BackGround").arg(options.setNumber), pagePicture(KeyPage, options.setNumber)});
+    QApplication::setWindowIcon(applicationIcon());
 
     SingleInstance instance(MainWindow::DesignCaption);
     if (instance.activateRunningInstance())
