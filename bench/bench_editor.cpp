@@ -3,7 +3,8 @@
 // when each maps its window and first draws into it (DAMAGE), the same for both. The first start of each is
 // reported apart from the warm starts that follow, interleaved (editor-bare, then bare-editor, ...), with their
 // least, median and greatest times. Then resident and proportional memory 5 s after the mouse's buttons are
-// shown, the same after the editor has shown every page, and the CPU of all threads over IDLE_SECONDS at rest.
+// shown, the same after the editor has shown every page of its button bar and the fire macro page, and after the
+// engineering page too, and the CPU of all threads over IDLE_SECONDS at rest.
 //   bench_editor [IDLE_SECONDS [WARM_STARTS]]
 #include "editor/private_display.h"
 #include "editor/process_figures.h"
@@ -294,12 +295,15 @@ int main(int argc, char** argv)
         }
     }
 
-    std::vector<std::string> visiting = environment;
-    visiting.push_back("VKM_BENCH_VISIT_PAGES=1");
+    std::vector<std::string> ordinaryPages = environment;
+    ordinaryPages.push_back("VKM_BENCH_VISIT_PAGES=ordinary");
+    std::vector<std::string> allPages = environment;
+    allPages.push_back("VKM_BENCH_VISIT_PAGES=all");
     const std::optional<RestFigures> editorRest = atRest(editor, environment, watch, "buttons", idleSeconds);
-    const std::optional<RestFigures> editorVisited = atRest(editor, visiting, watch, "visited", 0);
+    const std::optional<RestFigures> editorOrdinary = atRest(editor, ordinaryPages, watch, "visited", 0);
+    const std::optional<RestFigures> editorAll = atRest(editor, allPages, watch, "visited", 0);
     const std::optional<RestFigures> bareRest = atRest(bare, environment, watch, nullptr, idleSeconds);
-    if (!editorRest || !editorVisited || !bareRest)
+    if (!editorRest || !editorOrdinary || !editorAll || !bareRest)
         return 1;
 
     std::printf("private Xvfb %s without a window manager, window %dx%d; times from spawn in ms, seen by the X "
@@ -316,9 +320,11 @@ int main(int argc, char** argv)
                    bareRest->memory.resident, "%.1f");
     printFigureRow("proportional memory, first page, 5 s later (MB)", editorRest->memory.proportional,
                    bareRest->memory.proportional, "%.1f");
-    printFigureRow("resident memory, every page visited, 5 s later (MB)", editorVisited->memory.resident,
+    printFigureRow("resident, bar and fire pages visited, 5 s later (MB)", editorOrdinary->memory.resident,
                    bareRest->memory.resident, "%.1f");
-    printFigureRow("proportional memory, every page visited (MB)", editorVisited->memory.proportional,
+    printFigureRow("resident, engineering page visited too (MB)", editorAll->memory.resident, bareRest->memory.resident,
+                   "%.1f");
+    printFigureRow("proportional, every page visited (MB)", editorAll->memory.proportional,
                    bareRest->memory.proportional, "%.1f");
     if (idleSeconds > 0) {
         char title[64];

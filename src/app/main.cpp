@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPixmapCache>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int StartSettleMs = 1000;
 constexpr int DrawnPictureCacheKb = 1024;
+constexpr int LargeBlockBytes = 128 * 1024;
 
 struct Options {
     bool emulate = false;
@@ -93,6 +95,10 @@ int main(int argc, char** argv)
     // Past a file-size limit a write fails with "File too large", shown like any other failed write,
     // instead of the signal ending the program half-way.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Pictures and other large blocks get memory of their own, which goes back to the system when a page lets go
+    // of them. Without a fixed threshold malloc raises it as large blocks are freed and keeps the next ones in its
+    // heap, where what a page leaves behind stays resident.
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     // Without a display too, as scripts and package checks ask it.
     if (std::find(argv + 1, argv + argc, std::string_view("--version")) != argv + argc) {
         std::printf("vkm-editor %s\n", VKM_VERSION);
@@ -108,6 +114,8 @@ int main(int argc, char** argv)
     }
     // The window's shape and every set's first page stand on this picture: its decoding, on another thread, starts
     // before anything else, while the libraries of the window system are loaded and the display is opened.
+    // Qt takes the first thread that asks for its own as the main one: this one, before the decoding thread does.
+    QThread::currentThread();
     decodeSkinPicturesAhead({QStringLiteral("L1_BackGround")});
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));

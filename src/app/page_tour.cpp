@@ -53,13 +53,15 @@ void runSteps(std::shared_ptr<std::vector<std::function<void()>>> steps, std::si
 
 void tourEveryPageWhenAsked(MainWindow& window)
 {
-    if (qEnvironmentVariable("VKM_BENCH_VISIT_PAGES") != QLatin1String("1"))
+    const QString pages = qEnvironmentVariable("VKM_BENCH_VISIT_PAGES");
+    if (pages != QLatin1String("ordinary") && pages != QLatin1String("all"))
         return;
     auto steps = std::make_shared<std::vector<std::function<void()>>>();
     for (const char* button : {"Btn_Switch", "Btn_Fixed", "Btn_Adv", "Btn_Breath", "Btn_Macro", "Btn_OpenFirePage",
                                "Btn_FireExit", "Btn_Update"})
         steps->push_back([&window, button] { (void)clickOnPageShown(window, QLatin1String(button)); });
-    steps->push_back([&window] { window.openEngineeringPage(); });
+    if (pages == QLatin1String("all"))
+        steps->push_back([&window] { window.openEngineeringPage(); });
     steps->push_back([&window] { (void)clickOnPageShown(window, QStringLiteral("Btn_Main")); });
     QObject::connect(
         &window, &MainWindow::mouseShown, &window, [steps] { runSteps(steps, 0); }, Qt::SingleShotConnection);
