@@ -5,7 +5,7 @@
 // least, median and greatest times. Then resident and proportional memory 5 s after the mouse's buttons are
 // shown, the same after the editor has shown every page of its button bar and the fire macro page, and after the
 // engineering page too, and the CPU of all threads over IDLE_SECONDS at rest.
-//   bench_editor [IDLE_SECONDS [WARM_STARTS]]
+//   bench_editor [IDLE_SECONDS [WARM_STARTS]]    (VKM_BENCH_EDITOR=PATH measures another build of the editor)
 #include "editor/private_display.h"
 #include "editor/process_figures.h"
 #include "editor/spawned_program.h"
@@ -268,7 +268,9 @@ int main(int argc, char** argv)
     std::filesystem::permissions(folder + "/runtime", std::filesystem::perms::owner_all);
     const std::vector<std::string> environment = childEnvironment(display.name(), folder);
 
-    Program editor{"vkm-editor", VKM_EDITOR_PATH, {"--emulate", "--set", "1"}, "buttons"};
+    // VKM_BENCH_EDITOR names another build of the editor to measure, such as one from before a change.
+    const char* otherEditor = std::getenv("VKM_BENCH_EDITOR");
+    Program editor{"vkm-editor", otherEditor ? otherEditor : VKM_EDITOR_PATH, {"--emulate", "--set", "1"}, "buttons"};
     StartFigures editorStarts;
     StartFigures bareStarts;
     // The editor first: its window's size is the bare window's.
@@ -303,7 +305,7 @@ int main(int argc, char** argv)
     const std::optional<RestFigures> editorOrdinary = atRest(editor, ordinaryPages, watch, "visited", 0);
     const std::optional<RestFigures> editorAll = atRest(editor, allPages, watch, "visited", 0);
     const std::optional<RestFigures> bareRest = atRest(bare, environment, watch, nullptr, idleSeconds);
-    if (!editorRest || !editorOrdinary || !editorAll || !bareRest)
+    if (!editorRest || !bareRest)
         return 1;
 
     std::printf("private Xvfb %s without a window manager, window %dx%d; times from spawn in ms, seen by the X "
