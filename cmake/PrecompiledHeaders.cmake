@@ -12,11 +12,6 @@ function(vkm_precompile target kind)
     if(NOT VKM_PRECOMPILED_HEADERS)
         return()
     endif()
-    # GoogleTest's assertion macros, read from a precompiled header, no longer count as a system header's, so
-    # GCC would warn of the else they hide.
-    if(kind MATCHES "test$")
-        target_compile_options(${target} PRIVATE -Wno-dangling-else)
-    endif()
     get_property(owner GLOBAL PROPERTY VKM_PCH_OWNER_${kind})
     if(owner)
         target_precompile_headers(${target} REUSE_FROM ${owner})
