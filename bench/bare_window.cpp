@@ -1,7 +1,5 @@
-// The yardstick for bench_editor: an empty Qt window of the editor's size, `bare_window WIDTH HEIGHT`, with the
-// same first-paint marker and nothing else.
-#include "gui/bench_markers.h"
-
+// The yardstick for bench_editor: an empty Qt window of the editor's size, `bare_window WIDTH HEIGHT`, and
+// nothing else.
 #include <QApplication>
 #include <QWidget>
 #include <cstdlib>
@@ -11,7 +9,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QWidget window;
     window.resize(argc > 2 ? std::atoi(argv[1]) : 640, argc > 2 ? std::atoi(argv[2]) : 480);
-    vkm::markFirstPaint(window);
     window.show();
     return app.exec();
 }

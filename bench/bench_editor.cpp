@@ -1,254 +1,338 @@
-// What a user sees of the editor, measured from outside: the real `vkm-editor --emulate` and a bare Qt window
-// of the same size are started as processes on an X display (a private Xvfb when there is none), and each
-// prints a marker on its first paint (VKM_BENCH_MARKERS=1). Figures: start to the first painted window (median
-// of three starts), resident and proportional memory 5 s after it, CPU of all threads over IDLE_SECONDS after
-// that, and for the editor the start to the emulated mouse's buttons shown. `bench_editor [IDLE_SECONDS]`.
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
+// What a user sees of the editor, measured from outside: the real `vkm-editor --emulate` and a bare Qt window of
+// the same size are started by turns on a private X display without a window manager, and the X server tells
+// when each maps its window and first draws into it (DAMAGE), the same for both. The first start of each is
+// reported apart from the warm starts that follow, interleaved (editor-bare, then bare-editor, ...), with their
+// least, median and greatest times. Then resident and proportional memory 5 s after the mouse's buttons are
+// shown, the same after the editor has shown every page of its button bar and the fire macro page, and after the
+// engineering page too, and the CPU of all threads over IDLE_SECONDS at rest.
+//   bench_editor [IDLE_SECONDS [WARM_STARTS]]    (VKM_BENCH_EDITOR=PATH measures another build of the editor)
+#include "editor/private_display.h"
+#include "editor/process_figures.h"
+#include "editor/spawned_program.h"
+#include "editor/window_watch.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <optional>
-#include <tuple>
+#include <poll.h>
+#include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
+extern char** environ;
+
+using namespace bench;
+
 namespace {
 
-constexpr int StartTimeoutMs = 20000;
-constexpr int MemorySettleMs = 5000;
-constexpr int StartRuns = 3;
+constexpr auto StartTimeout = std::chrono::seconds(20);
+constexpr auto Settle = std::chrono::milliseconds(300); // between one program's end and the next start
+constexpr auto MemorySettle = std::chrono::seconds(5);
 
-struct Figures {
+double msSince(Clock::time_point from, std::optional<Clock::time_point> to)
+{
+    return to ? std::chrono::duration<double, std::milli>(*to - from).count() : -1;
+}
+
+// One start: spawn to map, to first frame, and (the editor) to the mouse's buttons and to every page shown.
+struct StartTimes {
+    double mappedMs = -1;
     double paintedMs = -1;
-    double buttonsMs = -1; // the editor only
-    double residentMb = -1;
-    double proportionalMb = -1;
+    double buttonsMs = -1;
+    double visitedMs = -1;
+    int width = 0;
+    int height = 0;
+};
+
+struct Program {
+    const char* title;
+    std::string path;
+    std::vector<std::string> arguments;
+    const char* awaitedMarker; // besides the first frame; null for none
+};
+
+// The program running, its times so far; waits until the first frame and the awaited marker have come.
+class Run {
+public:
+    Run(const Program& program, const std::vector<std::string>& environment, WindowWatch& watch)
+        : started_(Clock::now()), process_(program.path, program.arguments, environment), watch_(watch)
+    {
+        watch_.follow(process_.pid());
+        const auto deadline = started_ + StartTimeout;
+        while (Clock::now() < deadline && process_.running() && !(watch_.seen().painted && markerSeen(program)))
+            wait(std::chrono::milliseconds(50));
+        times_.mappedMs = msSince(started_, watch_.seen().mapped);
+        times_.paintedMs = msSince(started_, watch_.seen().painted);
+        times_.width = watch_.seen().width;
+        times_.height = watch_.seen().height;
+        complete_ = watch_.seen().painted && markerSeen(program);
+        if (!complete_)
+            std::fprintf(stderr, "%s: %s within %lld s\n", program.title,
+                         watch_.seen().painted ? "no marker" : "no window drawn",
+                         static_cast<long long>(StartTimeout.count()));
+    }
+
+    bool complete() const { return complete_; }
+    const StartTimes& times() const { return times_; }
+    pid_t pid() const { return process_.pid(); }
+
+    // Waits for `marker`; false when it did not come in time.
+    bool awaitMarker(const char* marker)
+    {
+        const auto deadline = Clock::now() + StartTimeout;
+        while (Clock::now() < deadline && process_.running() && !seen(marker))
+            wait(std::chrono::milliseconds(50));
+        return seen(marker);
+    }
+
+private:
+    bool markerSeen(const Program& program) const { return !program.awaitedMarker || seen(program.awaitedMarker); }
+    bool seen(const char* marker) const
+    {
+        return std::find(markers_.begin(), markers_.end(), std::string("vkm-bench: ") + marker) != markers_.end();
+    }
+
+    void wait(std::chrono::milliseconds most)
+    {
+        pollfd fds[2] = {{watch_.fileDescriptor(), POLLIN, 0}, {process_.outputDescriptor(), POLLIN, 0}};
+        poll(fds, 2, int(most.count()));
+        watch_.readEvents();
+        std::vector<std::string> lines;
+        if (process_.readLines(lines)) {
+            for (const std::string& line : lines) {
+                const double ms = msSince(started_, Clock::now());
+                if (line == "vkm-bench: buttons" && times_.buttonsMs < 0)
+                    times_.buttonsMs = ms;
+                if (line == "vkm-bench: visited" && times_.visitedMs < 0)
+                    times_.visitedMs = ms;
+                markers_.push_back(line);
+            }
+        }
+    }
+
+    Clock::time_point started_;
+    SpawnedProgram process_;
+    WindowWatch& watch_;
+    std::vector<std::string> markers_;
+    StartTimes times_;
+    bool complete_ = false;
+};
+
+std::optional<StartTimes> startOnce(const Program& program, const std::vector<std::string>& environment,
+                                    WindowWatch& watch)
+{
+    std::optional<StartTimes> times;
+    {
+        Run run(program, environment, watch);
+        if (run.complete())
+            times = run.times();
+    }
+    std::this_thread::sleep_for(Settle);
+    watch.readEvents();
+    return times;
+}
+
+struct Spread {
+    double least = -1;
+    double median = -1;
+    double greatest = -1;
+};
+
+Spread spreadOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    if (values.empty())
+        return {};
+    const std::size_t middle = values.size() / 2;
+    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return {values.front(), median, values.back()};
+}
+
+struct StartFigures {
+    StartTimes first;
+    std::vector<StartTimes> warm;
+};
+
+Spread warmSpread(const StartFigures& figures, double StartTimes::*field)
+{
+    std::vector<double> values;
+    for (const StartTimes& times : figures.warm)
+        values.push_back(times.*field);
+    return spreadOf(values);
+}
+
+std::string number(double value, const char* format)
+{
+    if (value < 0)
+        return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+void printStartRow(const char* figure, const StartFigures& editor, const StartFigures* bare, double StartTimes::*field)
+{
+    const Spread e = warmSpread(editor, field);
+    std::printf("%-30s %6s %5s %6s %5s", figure, number(editor.first.*field, "%.0f").c_str(),
+                number(e.least, "%.0f").c_str(), number(e.median, "%.0f").c_str(), number(e.greatest, "%.0f").c_str());
+    if (!bare) {
+        std::printf("\n");
+        return;
+    }
+    const Spread b = warmSpread(*bare, field);
+    std::printf("   %6s %5s %6s %5s   %5s\n", number(bare->first.*field, "%.0f").c_str(),
+                number(b.least, "%.0f").c_str(), number(b.median, "%.0f").c_str(), number(b.greatest, "%.0f").c_str(),
+                b.median > 0 && e.median >= 0 ? number(e.median / b.median, "%.2f").c_str() : "-");
+}
+
+void printFigureRow(const char* figure, double editor, double bare, const char* format)
+{
+    std::printf("%-52s %10s %10s %8s\n", figure, number(editor, format).c_str(), number(bare, format).c_str(),
+                editor >= 0 && bare > 0 ? number(editor / bare, "%.2f").c_str() : "-");
+}
+
+// The memory of a program settled MemorySettle after `marker` (or its first frame), then its CPU at rest.
+struct RestFigures {
+    MemoryMegabytes memory;
     double idleCpuPercent = -1;
 };
 
-// A program started with the markers on, stopped when it goes out of scope.
-struct Started {
-    std::unique_ptr<QProcess> process;
-    QElapsedTimer clock;
-    double paintedMs = -1;
-    double buttonsMs = -1;
-    QByteArray size; // WIDTHxHEIGHT of the painted window
-
-    Started() = default;
-    Started(Started&&) = default;
-    ~Started()
-    {
-        if (process && process->state() != QProcess::NotRunning) {
-            process->terminate();
-            if (!process->waitForFinished(3000))
-                process->kill();
-            process->waitForFinished(3000);
-        }
-    }
-};
-
-// An X server of our own when the environment names none; stopped when the benchmark ends.
-class Display {
-public:
-    Display()
-    {
-        name_ = qEnvironmentVariable("DISPLAY");
-        if (!name_.isEmpty())
-            return;
-        for (int number = 90; number < 200; ++number) {
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-            if (QFile::exists(socket) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-                continue;
-            server_.start(QStringLiteral("Xvfb"),
-                          {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
-                           QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            server_.waitForStarted();
-            QElapsedTimer waited;
-            waited.start();
-            while (!QFile::exists(socket) && waited.elapsed() < 5000 && server_.state() == QProcess::Running)
-                QThread::msleep(20);
-            if (QFile::exists(socket)) {
-                name_ = QStringLiteral(":%1").arg(number);
-                return;
-            }
-            server_.kill();
-            server_.waitForFinished();
-        }
-    }
-    ~Display()
-    {
-        if (server_.state() != QProcess::NotRunning) {
-            server_.terminate();
-            server_.waitForFinished(3000);
-        }
-    }
-    QString name() const { return name_; }
-
-private:
-    QProcess server_;
-    QString name_;
-};
-
-// Starts `program` and waits for its first paint and, when asked, for the mouse's buttons.
-std::optional<Started> start(const QString& program, const QStringList& arguments,
-                             const QProcessEnvironment& environment, bool waitForButtons)
+std::optional<RestFigures> atRest(const Program& program, const std::vector<std::string>& environment,
+                                  WindowWatch& watch, const char* marker, int idleSeconds)
 {
-    Started started;
-    started.process = std::make_unique<QProcess>();
-    started.process->setProcessEnvironment(environment);
-    started.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    started.clock.start();
-    started.process->start(program, arguments);
-    while (started.clock.elapsed() < StartTimeoutMs && started.process->state() != QProcess::NotRunning) {
-        started.process->waitForReadyRead(20);
-        while (started.process->canReadLine()) {
-            const QByteArray line = started.process->readLine().trimmed();
-            const double ms = started.clock.nsecsElapsed() / 1e6;
-            if (line.startsWith("vkm-bench: painted ") && started.paintedMs < 0) {
-                started.paintedMs = ms;
-                started.size = line.mid(int(sizeof("vkm-bench: painted ")) - 1);
-            } else if (line == "vkm-bench: buttons" && started.buttonsMs < 0) {
-                started.buttonsMs = ms;
-            }
-        }
-        if (started.paintedMs >= 0 && (!waitForButtons || started.buttonsMs >= 0))
-            return started;
-    }
-    std::fprintf(stderr, "%s did not show %s\n", qPrintable(program),
-                 started.paintedMs < 0 ? "a painted window" : "the mouse's buttons");
-    return std::nullopt;
-}
-
-// Rss and Pss of every mapping of the process, in MB.
-std::pair<double, double> memoryMegabytes(qint64 pid)
-{
-    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    std::pair<double, double> megabytes{-1, -1};
-    if (!rollup.open(QIODevice::ReadOnly))
-        return megabytes;
-    for (const QByteArray& line : rollup.readAll().split('\n')) {
-        const double value = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        if (line.startsWith("Rss:"))
-            megabytes.first = value;
-        else if (line.startsWith("Pss:"))
-            megabytes.second = value;
-    }
-    return megabytes;
-}
-
-// User and system time of all threads of the process, in seconds (clock-tick resolution).
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    // Fields 14 and 15 of the whole line: utime and stime.
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
-
-// StartRuns short starts for the start-up times, then one long run for memory and the idle cost.
-std::optional<Figures> measure(const QString& program, const QStringList& arguments,
-                               const QProcessEnvironment& environment, bool withMouse, int idleSeconds)
-{
-    std::vector<double> painted;
-    std::vector<double> buttons;
-    for (int run = 0; run < StartRuns; ++run) {
-        const std::optional<Started> started = start(program, arguments, environment, withMouse);
-        if (!started)
-            return std::nullopt;
-        painted.push_back(started->paintedMs);
-        buttons.push_back(started->buttonsMs);
-    }
-    std::optional<Started> started = start(program, arguments, environment, withMouse);
-    if (!started)
+    Run run(program, environment, watch);
+    if (!run.complete() || (marker && !run.awaitMarker(marker)))
         return std::nullopt;
-    const qint64 pid = started->process->processId();
-    QThread::msleep(ulong(std::max<qint64>(0, qint64(started->paintedMs) + MemorySettleMs - started->clock.elapsed())));
-    Figures figures;
-    figures.paintedMs = median(painted);
-    figures.buttonsMs = withMouse ? median(buttons) : -1;
-    std::tie(figures.residentMb, figures.proportionalMb) = memoryMegabytes(pid);
-    const double cpuBefore = cpuSeconds(pid);
-    QElapsedTimer wall;
-    wall.start();
-    QThread::msleep(ulong(idleSeconds) * 1000);
-    figures.idleCpuPercent = (cpuSeconds(pid) - cpuBefore) / (wall.elapsed() / 1000.0) * 100.0;
+    std::this_thread::sleep_for(MemorySettle);
+    RestFigures figures;
+    figures.memory = memoryOf(run.pid());
+    if (idleSeconds > 0) {
+        const double before = cpuSecondsOf(run.pid());
+        const auto from = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+        const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+        figures.idleCpuPercent = (cpuSecondsOf(run.pid()) - before) / seconds * 100.0;
+    }
     return figures;
 }
 
-QByteArray paintedSize(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+std::vector<std::string> childEnvironment(const std::string& display, const std::string& folder)
 {
-    const std::optional<Started> started = start(program, arguments, environment, false);
-    return started ? started->size : QByteArray();
-}
-
-void printRow(const char* figure, double editor, double bare, const char* format)
-{
-    char editorText[32] = "-";
-    char bareText[32] = "-";
-    char ratioText[32] = "-";
-    if (editor >= 0)
-        std::snprintf(editorText, sizeof editorText, format, editor);
-    if (bare >= 0)
-        std::snprintf(bareText, sizeof bareText, format, bare);
-    if (editor >= 0 && bare > 0)
-        std::snprintf(ratioText, sizeof ratioText, "%.2f", editor / bare);
-    std::printf("%-38s %12s %12s %8s\n", figure, editorText, bareText, ratioText);
+    std::vector<std::string> environment;
+    const char* replaced[] = {"DISPLAY=",         "WAYLAND_DISPLAY=",   "QT_QPA_PLATFORM=",      "XDG_RUNTIME_DIR=",
+                              "XDG_CONFIG_HOME=", "VKM_BENCH_MARKERS=", "VKM_BENCH_VISIT_PAGES="};
+    for (char** entry = environ; *entry; ++entry) {
+        const bool isReplaced = std::any_of(std::begin(replaced), std::end(replaced), [&](const char* name) {
+            return std::strncmp(*entry, name, std::strlen(name)) == 0;
+        });
+        if (!isReplaced)
+            environment.emplace_back(*entry);
+    }
+    // Private runtime and settings folders: no other running editor answers in its place, no remembered choice.
+    environment.push_back("DISPLAY=" + display);
+    environment.push_back("QT_QPA_PLATFORM=xcb");
+    environment.push_back("XDG_RUNTIME_DIR=" + folder + "/runtime");
+    environment.push_back("XDG_CONFIG_HOME=" + folder + "/config");
+    environment.push_back("VKM_BENCH_MARKERS=1");
+    return environment;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    const int idleSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
-    Display display;
-    if (display.name().isEmpty()) {
-        std::fprintf(stderr, "no X display, and Xvfb could not be started\n");
+    const int idleSeconds = argc > 1 ? std::max(0, std::atoi(argv[1])) : 60;
+    const int warmStarts = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    PrivateDisplay display;
+    if (display.name().empty()) {
+        std::fprintf(stderr, "Xvfb could not be started\n");
         return 1;
     }
-    // Private runtime and settings folders: no other running editor answers in its place, no remembered choice.
-    QTemporaryDir runtime;
-    QTemporaryDir config;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.name());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    environment.insert(QStringLiteral("VKM_BENCH_MARKERS"), QStringLiteral("1"));
-
-    const QString editorPath = QStringLiteral(VKM_EDITOR_PATH);
-    const QStringList editorArguments{QStringLiteral("--emulate"), QStringLiteral("--set"), QStringLiteral("1")};
-    const QByteArray size = paintedSize(editorPath, editorArguments, environment);
-    const QList<QByteArray> sides = size.split('x');
-    if (sides.size() != 2)
+    WindowWatch watch(display.name());
+    if (!watch.error().empty()) {
+        std::fprintf(stderr, "%s\n", watch.error().c_str());
         return 1;
-    const std::optional<Figures> editor = measure(editorPath, editorArguments, environment, true, idleSeconds);
-    const std::optional<Figures> bare =
-        measure(QStringLiteral(VKM_BARE_WINDOW_PATH), {QString::fromLatin1(sides[0]), QString::fromLatin1(sides[1])},
-                environment, false, idleSeconds);
-    if (!editor || !bare)
+    }
+    char folderTemplate[] = "/tmp/bench-editor-XXXXXX";
+    if (!mkdtemp(folderTemplate)) {
+        std::perror("bench folder");
+        return 1;
+    }
+    const std::string folder = folderTemplate;
+    for (const char* sub : {"/runtime", "/config"})
+        std::filesystem::create_directory(folder + sub);
+    std::filesystem::permissions(folder + "/runtime", std::filesystem::perms::owner_all);
+    const std::vector<std::string> environment = childEnvironment(display.name(), folder);
+
+    // VKM_BENCH_EDITOR names another build of the editor to measure, such as one from before a change.
+    const char* otherEditor = std::getenv("VKM_BENCH_EDITOR");
+    Program editor{"vkm-editor", otherEditor ? otherEditor : VKM_EDITOR_PATH, {"--emulate", "--set", "1"}, "buttons"};
+    StartFigures editorStarts;
+    StartFigures bareStarts;
+    // The editor first: its window's size is the bare window's.
+    const std::optional<StartTimes> editorFirst = startOnce(editor, environment, watch);
+    if (!editorFirst)
+        return 1;
+    editorStarts.first = *editorFirst;
+    const Program bare{"bare window",
+                       VKM_BARE_WINDOW_PATH,
+                       {std::to_string(editorFirst->width), std::to_string(editorFirst->height)},
+                       nullptr};
+    const std::optional<StartTimes> bareFirst = startOnce(bare, environment, watch);
+    if (!bareFirst)
+        return 1;
+    bareStarts.first = *bareFirst;
+    for (int round = 0; round < warmStarts; ++round) {
+        const bool editorFirstThisRound = round % 2 == 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool isEditor = (turn == 0) == editorFirstThisRound;
+            const std::optional<StartTimes> times = startOnce(isEditor ? editor : bare, environment, watch);
+            if (!times)
+                return 1;
+            (isEditor ? editorStarts : bareStarts).warm.push_back(*times);
+        }
+    }
+
+    std::vector<std::string> ordinaryPages = environment;
+    ordinaryPages.push_back("VKM_BENCH_VISIT_PAGES=ordinary");
+    std::vector<std::string> allPages = environment;
+    allPages.push_back("VKM_BENCH_VISIT_PAGES=all");
+    const std::optional<RestFigures> editorRest = atRest(editor, environment, watch, "buttons", idleSeconds);
+    const std::optional<RestFigures> editorOrdinary = atRest(editor, ordinaryPages, watch, "visited", 0);
+    const std::optional<RestFigures> editorAll = atRest(editor, allPages, watch, "visited", 0);
+    const std::optional<RestFigures> bareRest = atRest(bare, environment, watch, nullptr, idleSeconds);
+    if (!editorRest || !bareRest)
         return 1;
 
-    std::printf("display %s, window %s, idle period %d s\n", qPrintable(display.name()), size.constData(), idleSeconds);
-    std::printf("%-38s %12s %12s %8s\n", "figure", "vkm-editor", "bare Qt", "ratio");
-    printRow("start to first painted window (ms)", editor->paintedMs, bare->paintedMs, "%.0f");
-    printRow("resident memory 5 s later (MB)", editor->residentMb, bare->residentMb, "%.1f");
-    printRow("proportional memory 5 s later (MB)", editor->proportionalMb, bare->proportionalMb, "%.1f");
-    printRow("idle CPU, all threads (% of one core)", editor->idleCpuPercent, bare->idleCpuPercent, "%.3f");
-    printRow("start to the mouse's buttons (ms)", editor->buttonsMs, -1, "%.0f");
+    std::printf("private Xvfb %s without a window manager, window %dx%d; times from spawn in ms, seen by the X "
+                "server;\nfirst start of each, then %d warm starts of each, interleaved\n",
+                display.name().c_str(), editorFirst->width, editorFirst->height, warmStarts);
+    std::printf("%-30s %25s   %25s   %5s\n", "", "vkm-editor", "bare Qt window", "ratio");
+    std::printf("%-30s %6s %5s %6s %5s   %6s %5s %6s %5s   %5s\n", "start (ms)", "first", "min", "median", "max",
+                "first", "min", "median", "max", "med.");
+    printStartRow("spawn to window mapped", editorStarts, &bareStarts, &StartTimes::mappedMs);
+    printStartRow("spawn to first frame", editorStarts, &bareStarts, &StartTimes::paintedMs);
+    printStartRow("spawn to the mouse's buttons", editorStarts, nullptr, &StartTimes::buttonsMs);
+    std::printf("\n%-52s %10s %10s %8s\n", "at rest", "vkm-editor", "bare Qt", "ratio");
+    printFigureRow("resident memory, first page, 5 s later (MB)", editorRest->memory.resident,
+                   bareRest->memory.resident, "%.1f");
+    printFigureRow("proportional memory, first page, 5 s later (MB)", editorRest->memory.proportional,
+                   bareRest->memory.proportional, "%.1f");
+    printFigureRow("resident, bar and fire pages visited, 5 s later (MB)", editorOrdinary->memory.resident,
+                   bareRest->memory.resident, "%.1f");
+    printFigureRow("resident, engineering page visited too (MB)", editorAll->memory.resident, bareRest->memory.resident,
+                   "%.1f");
+    printFigureRow("proportional, every page visited (MB)", editorAll->memory.proportional,
+                   bareRest->memory.proportional, "%.1f");
+    if (idleSeconds > 0) {
+        char title[64];
+        std::snprintf(title, sizeof title, "idle CPU over %d s, all threads (%% of a core)", idleSeconds);
+        printFigureRow(title, editorRest->idleCpuPercent, bareRest->idleCpuPercent, "%.3f");
+    }
+    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -1,4 +1,5 @@
 // vkm-editor: the configuration editor's window.
+#include "app/page_tour.h"
 #include "base/language_choice.h"
 #include "device/emulated_faults.h"
 #include "device/emulated_mouse.h"
@@ -6,14 +7,17 @@
 #include "gui/bench_markers.h"
 #include "gui/main_window.h"
 #include "gui/single_instance.h"
+#include "gui/skin.h"
 #include "image/default_image.h"
 #include "platform/emulated_hotplug.h"
 #include "platform/hidapi_backend.h"
 #include "platform/udev_hotplug.h"
+#include "shell/page_navigation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPixmapCache>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
@@ -27,6 +31,7 @@ namespace {
 
 constexpr int StartSettleMs = 1000;
 constexpr int DrawnPictureCacheKb = 1024;
+constexpr int LargeBlockBytes = 128 * 1024;
 
 struct Options {
     bool emulate = false;
@@ -90,6 +95,10 @@ int main(int argc, char** argv)
     // Past a file-size limit a write fails with "File too large", shown like any other failed write,
     // instead of the signal ending the program half-way.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Pictures and other large blocks get memory of their own, which goes back to the system when a page lets go
+    // of them. Without a fixed threshold malloc raises it as large blocks are freed and keeps the next ones in its
+    // heap, where what a page leaves behind stays resident.
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     // Without a display too, as scripts and package checks ask it.
     if (std::find(argv + 1, argv + argc, std::string_view("--version")) != argv + argc) {
         std::printf("vkm-editor %s\n", VKM_VERSION);
@@ -103,15 +112,23 @@ int main(int argc, char** argv)
         Options options;
         return parseOptions(app, options) ? 0 : 2;
     }
+    // The window's shape and every set's first page stand on this picture: its decoding, on another thread, starts
+    // before anything else, while the libraries of the window system are loaded and the display is opened.
+    // Qt takes the first thread that asks for its own as the main one: this one, before the decoding thread does.
+    QThread::currentThread();
+    decodeSkinPicturesAhead({QStringLiteral("L1_BackGround")});
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gaming Mouse"));
     QApplication::setApplicationVersion(QStringLiteral(VKM_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(VKM_APP_ID)); // Wayland matches the window to its entry
-    QApplication::setWindowIcon(applicationIcon());
     Options options;
     if (!parseOptions(app, options))
         return 2;
+    // The rest of what the first frame shows, decoded while the window is put together.
+    decodeSkinPicturesAhead(
+        {QStringLiteral("L%1_BackGround").arg(options.setNumber), pagePicture(KeyPage, options.setNumber)});
+    QApplication::setWindowIcon(applicationIcon());
 
     SingleInstance instance(MainWindow::DesignCaption);
     if (instance.activateRunningInstance())
@@ -147,9 +164,9 @@ int main(int argc, char** argv)
     if (notified)
         QObject::connect(hotplug.get(), &UdevHotplug::devicesChanged, &window.monitor(),
                          &ConnectionMonitor::devicesChanged);
-    markFirstPaint(window);
     QObject::connect(&window, &MainWindow::mouseShown, [] { printBenchMarker("buttons"); });
     QObject::connect(&window, &MainWindow::mouseLost, [] { printBenchMarker("lost"); });
+    tourEveryPageWhenAsked(window);
     if (options.engineering)
         window.openEngineeringPageOnceMouseShown();
     // Qt's cache of drawn pictures would keep up to 10 MB of the standard controls of every page visited; they

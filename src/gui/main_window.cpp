@@ -6,6 +6,7 @@
 #include "gui/app_icon.h"
 #include "gui/bar_buttons.h"
 #include "gui/button_bar.h"
+#include "gui/first_frame.h"
 #include "gui/key_menu_widget.h"
 #include "gui/message_dialog.h"
 #include "gui/pages/advanced_page.h"
@@ -105,8 +106,11 @@ void MainWindow::createTrayIcon()
         if (reason == QSystemTrayIcon::Trigger)
             activateFromAnotherStart();
     });
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        tray_.show();
+    // Asking the desktop for its tray takes round trips that the first frame need not wait for.
+    runAfterFirstFrame(*this, [this] {
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            tray_.show();
+    });
 }
 
 void MainWindow::createKeyMenu()

@@ -15,7 +15,12 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         QFile::remove(languageChoiceFile());
     }
-    ~LanguageChoice() override { QFile::remove(languageChoiceFile()); }
+    // Test mode is for the whole process: the tests that share it after these find the usual folders again.
+    ~LanguageChoice() override
+    {
+        QFile::remove(languageChoiceFile());
+        QStandardPaths::setTestModeEnabled(false);
+    }
 };
 
 TEST_F(LanguageChoice, TheFirstStartFollowsTheLocale)
