@@ -4,6 +4,7 @@
 #include "base/language_table.h"
 #include "fire/fire_script_file.h"
 #include "gui/app_icon.h"
+#include "gui/app_menu.h"
 #include "gui/bar_buttons.h"
 #include "gui/button_bar.h"
 #include "gui/key_menu_widget.h"
@@ -16,7 +17,6 @@
 #include "gui/pages/macro_page.h"
 #include "gui/pages/update_page.h"
 #include "gui/skin.h"
-#include "gui/tray_menu.h"
 #include "gui/window_layout.h"
 #include "image/default_image.h"
 #include "macros/macro_library.h"
@@ -75,7 +75,7 @@ void MainWindow::createWindow()
     // The application's icon when the program set one; every window takes that without being told.
     if (QApplication::windowIcon().isNull())
         setWindowIcon(applicationIcon());
-    createTrayIcon();
+    createMenus();
     layout_->loadOrg();
     const QStringList startProblems = loadConfiguration();
     shapeWindow();
@@ -89,16 +89,20 @@ void MainWindow::createWindow()
     showStartProblems(startProblems);
 }
 
-void MainWindow::createTrayIcon()
+void MainWindow::createMenus()
 {
     tray_.setParent(this); // found by name like the window's controls
     tray_.setObjectName(QStringLiteral("TrayIcon"));
     tray_.setIcon(windowIcon());
-    trayMenu_ = new TrayMenu(this);
+    trayMenu_ = new AppMenu(AppMenu::Kind::Tray, this);
+    windowMenu_ = new AppMenu(AppMenu::Kind::Window, this);
     tray_.setContextMenu(trayMenu_);
-    connect(trayMenu_, &TrayMenu::showRequested, this, &MainWindow::activateFromAnotherStart);
-    connect(trayMenu_, &TrayMenu::languageChosen, this, &MainWindow::chooseLanguage);
-    connect(trayMenu_, &TrayMenu::quitRequested, this, &MainWindow::close);
+    connect(trayMenu_, &AppMenu::showRequested, this, &MainWindow::activateFromAnotherStart);
+    connect(windowMenu_, &AppMenu::aboutRequested, this, &MainWindow::showAbout);
+    for (AppMenu* menu : {trayMenu_, windowMenu_}) {
+        connect(menu, &AppMenu::languageChosen, this, &MainWindow::chooseLanguage);
+        connect(menu, &AppMenu::quitRequested, this, &MainWindow::close);
+    }
     connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             activateFromAnotherStart();
@@ -287,7 +291,8 @@ void MainWindow::applyLayoutAndLanguage()
         if (bar)
             bar->applyLayoutAndLanguage(*layout_, languageTable(state_.setNumber));
     keyMenu_->applyLook(languageTable(state_.setNumber), readKeyMenuLook(layout_->section()));
-    trayMenu_->applyLanguage(languageTable(state_.setNumber), state_.setNumber);
+    for (AppMenu* menu : {trayMenu_, windowMenu_})
+        menu->applyLanguage(languageTable(state_.setNumber), state_.setNumber);
     placeHintLine(currentPage());
     hintLabel_->setFont(layout_->fontFor(text(QStringLiteral("FontName")), 9));
     layout_->flushWarnings();
@@ -330,6 +335,13 @@ void MainWindow::chooseLanguage(int setNumber)
         qWarning("%s", qPrintable(error));
 }
 
+void MainWindow::showAbout()
+{
+    messages::show(
+        this, text(QStringLiteral("Str961")).arg(text(QStringLiteral("Title")), QApplication::applicationVersion()),
+        context_->tableFont());
+}
+
 QString MainWindow::text(const QString& key) const
 {
     return context_->text(key);
@@ -349,6 +361,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - *dragOffset_);
         if (event->type() == QEvent::MouseButtonRelease)
             dragOffset_.reset();
+        return true;
+    }
+    // A right press on a page background, or on the overlay of a page that waits for its mouse, opens the
+    // window's own menu.
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+        (watched->objectName().startsWith(QLatin1String("Img_Base_")) ||
+         watched->objectName().startsWith(QLatin1String("Disable_All_")))) {
+        hideMenus();
+        windowMenu_->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }
     if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&

@@ -30,7 +30,7 @@ class ButtonPage;
 struct FireOpening;
 class CaptionLabel;
 class KeyMenuWidget;
-class TrayMenu;
+class AppMenu;
 class WindowLayout;
 
 // The one main window: a borderless window shaped by its skin that hosts the pages, the button bar on
@@ -104,9 +104,11 @@ private:
     // Set `setNumber`'s layout and language on the window and the pages built so far; pages built later
     // take them when they are built.
     void useLanguageSet(int setNumber);
-    // The user chose a set (language button or tray menu): switched to and remembered for the next start.
+    // The user chose a set (language button or a menu): switched to and remembered for the next start.
     void chooseLanguage(int setNumber);
-    void createTrayIcon();
+    // The tray icon and the window's own menu, with the same language entries.
+    void createMenus();
+    void showAbout();
     QString text(const QString& key) const;
 
     // --- Navigation (main_window_navigation.cpp) ---
@@ -190,7 +192,8 @@ private:
     KeyMenuWidget* keyMenu_ = nullptr;
     QSystemTrayIcon tray_;
     QtTranslations qtTranslations_;
-    TrayMenu* trayMenu_ = nullptr;
+    AppMenu* trayMenu_ = nullptr;
+    AppMenu* windowMenu_ = nullptr; // the window's own context menu, on a right press on a page background
     QTimer labelRun_;
     CaptionRoller roller_;
 
