@@ -17,12 +17,19 @@ std::size_t indexOf(const QString& stem)
             return i;
     return BarButtons.size();
 }
+
+bool isWindowButton(const BarButton& button)
+{
+    return QLatin1String(button.stem) == QLatin1String("Exit1") || QLatin1String(button.stem) == QLatin1String("Mini");
+}
 } // namespace
 
-ButtonBar::ButtonBar(QWidget* page, int copy) : QObject(page), copy_(copy)
+ButtonBar::ButtonBar(QWidget* page, int copy, Buttons buttons) : QObject(page), copy_(copy)
 {
     for (std::size_t i = 0; i < BarButtons.size(); ++i) {
         const BarButton& button = BarButtons[i];
+        if (buttons == Buttons::WindowOnly && !isWindowButton(button))
+            continue;
         pairs_[i] = ImagePair::create(page, barImageName(button.stem, copy), barCaptionName(button.stem, copy),
                                       QLatin1String(button.startPicture));
         if (QLatin1String(button.startPicture).startsWith(QLatin1String("SetS")))
@@ -38,6 +45,8 @@ void ButtonBar::applyLayoutAndLanguage(const WindowLayout& layout, const Languag
     for (std::size_t i = 0; i < BarButtons.size(); ++i) {
         const BarButton& button = BarButtons[i];
         const ImagePair& pair = pairs_[i];
+        if (!pair.image)
+            continue;
         if (*button.layoutKey)
             layout.placePair(pair, QLatin1String(button.layoutKey));
         else
@@ -51,7 +60,7 @@ void ButtonBar::applyLayoutAndLanguage(const WindowLayout& layout, const Languag
 
 void ButtonBar::setPicture(const QString& stem, const QString& picture) const
 {
-    if (const std::size_t i = indexOf(stem); i < pairs_.size())
+    if (const std::size_t i = indexOf(stem); i < pairs_.size() && pairs_[i].image)
         pairs_[i].setPicture(picture);
 }
 

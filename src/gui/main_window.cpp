@@ -33,6 +33,7 @@ namespace vkm {
 
 namespace {
 const QSize FallbackSize{1030, 662};
+static_assert(FirePage == MainWindow::PageCopies + 1, "the fire page's window buttons follow the five bars");
 } // namespace
 
 MainWindow::MainWindow(HidBackend& backend, const Timing& timing, int setNumber, bool hotplug)
@@ -187,8 +188,9 @@ Page* MainWindow::buildPage(int group)
     if (auto* advanced = qobject_cast<AdvancedPage*>(page))
         connect(this, &MainWindow::dpiLevelReported, advanced, &AdvancedPage::showReportedDpiLevel);
     connectFirePageWays(page);
-    if (group <= PageCopies) {
-        auto* bar = new ButtonBar(page, group);
+    if (group <= PageCopies || group == FirePage) {
+        auto* bar =
+            new ButtonBar(page, group, group == FirePage ? ButtonBar::Buttons::WindowOnly : ButtonBar::Buttons::All);
         bars_[static_cast<std::size_t>(group - 1)] = bar;
         connect(bar, &ButtonBar::clicked, this, &MainWindow::barButtonClicked);
         for (auto it = barPictures_.cbegin(); it != barPictures_.cend(); ++it)

@@ -198,8 +198,9 @@ private:
     CaptionRoller roller_;
 
     std::array<std::function<Page*()>, 7> pageFactories_;
-    std::array<Page*, 7> pages_{};              // null until first needed
-    std::array<ButtonBar*, PageCopies> bars_{}; // built with their pages
+    std::array<Page*, 7> pages_{}; // null until first needed
+    // Built with their pages: the bars of the five ordinary pages, then the fire page's window buttons.
+    std::array<ButtonBar*, PageCopies + 1> bars_{};
     // The picture each bar button shows, for bars built later; stems not listed show their start picture.
     QHash<QString, QString> barPictures_;
     bool pagesBlocked_ = false;

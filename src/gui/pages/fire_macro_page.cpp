@@ -3,6 +3,7 @@
 #include "editor/key_name_sources.h"
 #include "fire/gun_presets.h"
 #include "gui/access_code_dialog.h"
+#include "gui/escape_key.h"
 #include "gui/pages/fire_columns.h"
 #include "gui/pages/fire_recording_editor.h"
 #include "gui/skin.h"
@@ -216,6 +217,20 @@ bool FireMacroPage::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonDblClick && watched->objectName().startsWith(QLatin1String("Img_Base_")))
         backgroundDoubleClicked();
     return Page::eventFilter(watched, event);
+}
+
+void FireMacroPage::showEvent(QShowEvent* event)
+{
+    Page::showEvent(event);
+    setFocus();
+}
+
+void FireMacroPage::keyPressEvent(QKeyEvent* event)
+{
+    if (isPlainEscape(event))
+        cancelClicked();
+    else
+        Page::keyPressEvent(event);
 }
 
 void FireMacroPage::backgroundDoubleClicked()
