@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <future>
 #include <map>
 
@@ -124,6 +125,14 @@ void showMessageSkin(QWidget* window)
     window->resize(background.isNull() ? QSize(420, 220) : background.size());
     base->resize(window->size());
     maskMaroonPixels(window, name, background.toImage());
+}
+
+void placeInMessageTitleStrip(QWidget* title, int x)
+{
+    // Rows 221..259 of the picture; the rule is row 260.
+    constexpr int StripTop = 221;
+    constexpr int StripHeight = 39;
+    title->move(x, StripTop + std::max(0, StripHeight - title->height()) / 2);
 }
 
 QString colourName(const RgbColor& colour)

@@ -33,6 +33,10 @@ void maskMaroonPixels(QWidget* window, const QString& name, const QImage& backgr
 // picture), its maroon pixels see-through.
 void showMessageSkin(QWidget* window);
 
+// Moves `title` to `x` in the title strip of the "Msg" picture, centred in its height, above the rule that
+// ends the strip.
+void placeInMessageTitleStrip(QWidget* title, int x);
+
 // "rgb(r,g,b)" and the style sheet "color: rgb(r,g,b);" of a layout colour.
 QString colourName(const RgbColor& colour);
 QString colourStyle(const RgbColor& colour);

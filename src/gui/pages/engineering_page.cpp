@@ -197,7 +197,7 @@ void EngineeringFieldsPage::logoDoubleClicked()
     case AccessUnlock::Step::AskForCode:
         break;
     }
-    const std::optional<QString> code = accessCode::ask(window());
+    const std::optional<QString> code = accessCode::ask(window(), context().table(), context().layout.section());
     if (code && lock.codeEntered(*code, AccessUnlock::Place::EngineeringLogo) == AccessUnlock::Grant::EngineeringTabs)
         showUnlocked(true);
 }

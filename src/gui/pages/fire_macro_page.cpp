@@ -237,7 +237,8 @@ void FireMacroPage::backgroundDoubleClicked()
 {
     AccessUnlock& lock = context().state.accessUnlock;
     if (lock.doubleClicked(AccessUnlock::Place::FireBackground) == AccessUnlock::Step::AskForCode) {
-        if (const std::optional<QString> code = accessCode::ask(window()))
+        if (const std::optional<QString> code =
+                accessCode::ask(window(), context().table(), context().layout.section()))
             lock.codeEntered(*code, AccessUnlock::Place::FireBackground);
     }
     editor_->setShown(lock.unlocked());
