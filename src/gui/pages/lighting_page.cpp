@@ -79,6 +79,7 @@ void LightingPage::applyOwnLayoutAndLanguage()
         swatch.label->setGeometry(QRect(position, swatch.frame->size()));
         swatch.label->raise();
     }
+    panelTitles_.apply(context(), 'E');
     showModes();
 }
 
