@@ -1,8 +1,9 @@
 // The window on a real window system (run by run_on_desktop.sh under Xvfb with a window manager, or on
 // Wayland): the loading window is mapped for the whole of a whole-image operation, the main window can be
-// minimised and restored, and it can be dragged by its background.
+// minimised and restored, it can be dragged by its background, and its dialogs take the keyboard.
 #include "../window_fixture.h"
 
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -116,6 +117,38 @@ TEST_F(DesktopWindow, TheMainWindowFollowsADragOnItsBackground)
     const QWidget* under = window->childAt(grip);
     ASSERT_TRUE(under && under->objectName().startsWith(QLatin1String("Img_Base_"))) << "a background point";
     dragBy(QPoint(-60, 50));
+}
+
+// The new-macro dialog takes the keyboard when it opens: keys typed on the X server's keyboard (driven by
+// xdotool) go into its name field without a click on it.
+TEST_F(DesktopWindow, TheNewMacroDialogTakesTheTypingAtOnce)
+{
+    if (onWayland())
+        GTEST_SKIP() << "xdotool types on X servers only";
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    ASSERT_FALSE(xdotool.isEmpty()) << "xdotool types (scripts/setup.sh installs it)";
+    startShown();
+    arrive();
+    ASSERT_TRUE(runUntil([this] { return !overlaysShown(); })) << "the mouse was read";
+    window->activateWindow();
+    clickBar("Macro");
+    click(QStringLiteral("Btn_New"));
+    QWidget* dialog = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("Form3") && exposed(top))
+                dialog = top;
+        return dialog != nullptr;
+    })) << "the dialog is shown";
+    QProcess keyboard;
+    keyboard.start(xdotool, {QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("type"),
+                             QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("Jump")});
+    ASSERT_TRUE(runUntil([&] { return keyboard.state() == QProcess::NotRunning; })) << "xdotool finished";
+    ASSERT_EQ(keyboard.exitCode(), 0) << keyboard.readAllStandardError().toStdString();
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("Edt_MacroName"));
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(runUntil([&] { return field->text() == QLatin1String("Jump"); }))
+        << "the field holds \"" << field->text().toStdString() << "\"";
 }
 
 } // namespace
