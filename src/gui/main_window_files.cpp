@@ -22,8 +22,8 @@ const QString LoadQuestionKey = QStringLiteral("Str851");
 
 bool MainWindow::userAgrees(const QString& question)
 {
-    // Asked with the loading window out of the way; it comes back when the operation goes on.
-    exchange_.loadingWindow().hide();
+    // Asked with the loading window off the screen; it comes back when the operation goes on.
+    exchange_.clearLoading();
     const bool agreed = messages::ask(this, question, context_->tableFont(), text(QStringLiteral("Str620")),
                                       text(QStringLiteral("Str621")));
     if (agreed && exchange_.busy())

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 
 namespace vkm::test {
 namespace {
@@ -67,6 +68,80 @@ TEST_F(DesktopWindow, TheLoadingWindowStaysMappedThroughAWholeImageOperation)
         const QRect main = window->frameGeometry();
         EXPECT_TRUE(main.contains(loading->geometry().center())) << "over the main window";
     }
+}
+
+// Whether the window system holds `widget` mapped, whatever Qt believes: on X the server is asked (a window
+// manager maps what it was asked to map even when the client took the request back meanwhile).
+bool mappedOnScreen(QWidget* widget)
+{
+    if (onWayland())
+        return widget->isVisible() && widget->windowHandle() && widget->windowHandle()->isExposed();
+    if (!widget->windowHandle())
+        return false;
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(widget->winId())});
+    info.waitForFinished();
+    const QString answer = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const QString error = QString::fromLocal8Bit(info.readAllStandardError());
+    if (error.contains(QLatin1String("Bad Drawable")) || error.contains(QLatin1String("BadWindow")))
+        return false; // not (yet) made on the server
+    EXPECT_TRUE(answer.contains(QLatin1String("Map State:")))
+        << "xwininfo: " << answer.toStdString() << error.toStdString();
+    return !answer.contains(QLatin1String("IsUnMapped"));
+}
+
+// Keeps the warnings Qt's window-system plug-in prints while it lives.
+class PlatformWarnings {
+public:
+    PlatformWarnings() { previous_ = qInstallMessageHandler(&PlatformWarnings::keep); }
+    ~PlatformWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList& kept()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type >= QtWarningMsg && QByteArray(context.category).startsWith("qt.qpa"))
+            kept() << message;
+    }
+    QtMessageHandler previous_;
+};
+
+// Mode switches show and hide the loading window within milliseconds; none of that may leave it mapped
+// behind the user's back: the Reset question is asked with no loading window on screen, and Qt is never
+// asked to map it while it is still mapped.
+TEST_F(DesktopWindow, TheResetQuestionIsAskedWithNoLoadingWindowOnScreen)
+{
+    PlatformWarnings::kept().clear();
+    const PlatformWarnings warnings;
+    startShown();
+    arrive();
+    ASSERT_TRUE(runUntil([this] { return !overlaysShown(); })) << "the mouse was read";
+    QWidget* loading = &window->exchange().loadingWindow();
+    for (int round = 0; round < 6; ++round) {
+        clickBar("Switch");
+        clickBar("Main");
+    }
+    std::optional<bool> mappedAtQuestion;
+    messages::setQuestionAnswerer([&](const QString&) {
+        // Looked at again and again while the question would be open, as the window manager may still be
+        // acting on earlier requests.
+        mappedAtQuestion = false;
+        for (int look = 0; look < 20 && !*mappedAtQuestion; ++look) {
+            mappedAtQuestion = mappedOnScreen(loading);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    });
+    clickBar("Confirm1");
+    ASSERT_TRUE(mappedAtQuestion.has_value()) << "the question was asked";
+    EXPECT_FALSE(*mappedAtQuestion) << "the loading window was on screen under the question";
+    EXPECT_EQ(mouse.restartCount(), 1) << "the reset went on after the yes";
+    EXPECT_TRUE(runUntil([&] { return !mappedOnScreen(loading); })) << "nothing is left on screen afterwards";
+    EXPECT_TRUE(PlatformWarnings::kept().isEmpty()) << PlatformWarnings::kept().join(u'\n').toStdString();
 }
 
 TEST_F(DesktopWindow, TheMainWindowCanBeMinimisedAndRestored)
