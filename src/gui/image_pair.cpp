@@ -47,9 +47,8 @@ ImagePair ImagePair::create(QWidget* parent, const QString& imageName, const QSt
 
 void ImagePair::setPicture(const QString& pictureName) const
 {
-    const QPixmap picture = skinPicture(pictureName);
-    image->setPixmap(picture);
-    if (!picture.isNull())
+    showSkinPicture(image, pictureName);
+    if (const QPixmap picture = image->pixmap(); !picture.isNull())
         image->resize(picture.size());
 }
 

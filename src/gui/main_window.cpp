@@ -63,6 +63,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::createWindow()
 {
+    useSkinSet(state_.setNumber);
     // The pictures behind the first page are decoded on other threads while the window is put together.
     const QString background = QStringLiteral("L%1_BackGround");
     decodeSkinPicturesAhead(
@@ -312,6 +313,8 @@ void MainWindow::switchLanguage(int setNumber)
 
 void MainWindow::useLanguageSet(int setNumber)
 {
+    useSkinSet(setNumber);
+    showSkinPicturesOfSet(this);
     for (int set = 1; set <= 3; ++set)
         setBarPicture(QStringLiteral("Lang%1").arg(set), QLatin1String(set == setNumber ? "SetS_03" : "SetS_01"));
     state_.setNumber = setNumber;

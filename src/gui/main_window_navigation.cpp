@@ -211,7 +211,7 @@ void MainWindow::handleHover(CaptionLabel* label, bool entered)
     if (runs) {
         for (const PictureChange& change : hoverPictures(name, entered))
             if (auto* image = findChild<QLabel*>(change.image))
-                image->setPixmap(skinPicture(change.picture));
+                showSkinPicture(image, change.picture);
         if (!entered && info.leaveFollowUp == LeaveFollowUp::CurrentPageButton) {
             if (const PageSelection* selection = pageSelectionOfRadio(checkedSelection());
                 selection && selection->radio <= 7)

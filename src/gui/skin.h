@@ -7,9 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
 class QWidget;
 
 namespace vkm {
+
+// The set whose own pictures are shown: a picture "L<set>_<name>" stands in for "<name>" where it exists.
+void useSkinSet(int set);
+// The picture that stands for `name` in the set in use.
+QString skinPictureOfSet(const QString& name);
 
 // A skin picture by its resource name ("L1_BackGround", "SetS_02"); a null pixmap when there is none.
 // Pictures are decoded once and kept, since buttons swap them on every hover.
@@ -25,6 +31,11 @@ QImage loadCompactSkinPicture(const QString& name);
 // compactSkinPicture or loadCompactSkinPicture of each takes the result.
 // Only for pictures that are sure to be asked for: one never asked for stays decoded.
 void decodeSkinPicturesAhead(const QStringList& names);
+
+// Shows skin picture `name` in `label`, and remembers the name so that a change of set shows the set's own.
+void showSkinPicture(QLabel* label, const QString& name);
+// Shows again, in the set in use, the skin pictures of `root` and its children shown by showSkinPicture.
+void showSkinPicturesOfSet(QWidget* root);
 
 // Makes the maroon (128, 0, 0) pixels of skin picture `name` (decoded as `background`) see-through in `window`.
 void maskMaroonPixels(QWidget* window, const QString& name, const QImage& background);

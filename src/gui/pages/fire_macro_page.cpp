@@ -54,7 +54,7 @@ FireMacroPage::FireMacroPage(PageContext& context, QWidget* parent)
         QLabel*& marker = stageMarkers_[std::size_t(m)];
         marker = new QLabel(this);
         marker->setObjectName(QStringLiteral("Img_GunMode%1").arg(m + 1));
-        marker->setPixmap(skinPicture(QStringLiteral("GunMode%1").arg(m + 1)));
+        showSkinPicture(marker, QStringLiteral("GunMode%1").arg(m + 1));
         marker->adjustSize();
     }
     for (std::size_t t = 0; t < rowTitles_.size(); ++t) {
