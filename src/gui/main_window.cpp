@@ -248,6 +248,10 @@ void MainWindow::shapeWindow()
     ordinarySize_ = background.isNull() ? FallbackSize : background.size();
     setFixedSize(ordinarySize_);
     maskMaroonPixels(this, name, background);
+    // Wayland shapes a window by its transparent pixels only: the window is see-through wherever its
+    // pictures leave it unpainted.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        setAttribute(Qt::WA_TranslucentBackground);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move((area.width() - width()) / 2, (area.height() - height()) / 2);

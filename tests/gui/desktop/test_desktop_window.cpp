@@ -3,6 +3,8 @@
 // minimised and restored, it can be dragged by its background, and its dialogs take the keyboard.
 #include "../window_fixture.h"
 
+#include "base/resources.h"
+
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -142,6 +144,33 @@ TEST_F(DesktopWindow, TheResetQuestionIsAskedWithNoLoadingWindowOnScreen)
     EXPECT_EQ(mouse.restartCount(), 1) << "the reset went on after the yes";
     EXPECT_TRUE(runUntil([&] { return !mappedOnScreen(loading); })) << "nothing is left on screen afterwards";
     EXPECT_TRUE(PlatformWarnings::kept().isEmpty()) << PlatformWarnings::kept().join(u'\n').toStdString();
+}
+
+// The maroon parts of the background picture (the rounded corners, the sides of the top notch) are outside
+// the window's shape: nothing there is drawn as an opaque red, on X11 (shaped by the mask) as on Wayland
+// (shaped by transparent pixels).
+TEST_F(DesktopWindow, TheCornersOutsideTheShapeAreNotDrawnRed)
+{
+    startShown();
+    arrive();
+    ASSERT_TRUE(runUntil([this] { return !overlaysShown(); })) << "the mouse was read";
+    const QImage background(findResource(QStringLiteral("L2_BackGround")));
+    ASSERT_FALSE(background.isNull());
+    const QImage drawn = window->grab().toImage();
+    ASSERT_EQ(drawn.size(), background.size());
+    int outside = 0;
+    QStringList red;
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x) {
+            if (background.pixelColor(x, y) != QColor(128, 0, 0))
+                continue;
+            ++outside;
+            const QColor shown = drawn.pixelColor(x, y);
+            if (shown.alpha() == 255 && shown.red() > 100 && shown.green() < 40 && shown.blue() < 40)
+                red << QStringLiteral("(%1, %2)").arg(x).arg(y);
+        }
+    EXPECT_GT(outside, 0) << "the picture has parts outside the shape";
+    EXPECT_TRUE(red.isEmpty()) << red.size() << " opaque red points, first " << red.mid(0, 5).join(u' ').toStdString();
 }
 
 TEST_F(DesktopWindow, TheMainWindowCanBeMinimisedAndRestored)
