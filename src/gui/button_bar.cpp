@@ -3,27 +3,9 @@
 #include "base/language_table.h"
 #include "gui/window_layout.h"
 
-#include <QFontMetrics>
-
 namespace vkm {
 
 namespace {
-// The SetS pictures of the page and language buttons mark the selected one with a bar at their left edge
-// (columns 4 to 6); captions are centred in the room right of it.
-const int SelectedBarClearance = 10;
-// Room kept free between a caption and its plate's right edge (and the bar on the left).
-const int CaptionGap = 4;
-
-// Shrinks the caption's font until its text leaves the gap on both sides of its room.
-void fitToPlate(QLabel* caption)
-{
-    QFont font = caption->font();
-    const int room = caption->contentsRect().width() - 2 * CaptionGap;
-    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption->text()) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    caption->setFont(font);
-}
-
 std::size_t indexOf(const QString& stem)
 {
     for (std::size_t i = 0; i < BarButtons.size(); ++i)
@@ -47,7 +29,7 @@ ButtonBar::ButtonBar(QWidget* page, int copy, Buttons buttons) : QObject(page), 
         pairs_[i] = ImagePair::create(page, barImageName(button.stem, copy), barCaptionName(button.stem, copy),
                                       QLatin1String(button.startPicture));
         if (QLatin1String(button.startPicture).startsWith(QLatin1String("SetS")))
-            pairs_[i].caption->setContentsMargins(SelectedBarClearance, 0, 0, 0);
+            pairs_[i].clearSelectionBar();
         const QString stem = QLatin1String(button.stem);
         connect(pairs_[i].caption, &CaptionLabel::clicked, this, [this, stem] { emit clicked(stem); });
     }
@@ -69,7 +51,7 @@ void ButtonBar::applyLayoutAndLanguage(const WindowLayout& layout, const Languag
             pair.caption->setText(table.text(QLatin1String(button.captionKey)));
         if (button.fontGroup)
             layout.styleCaption(pair.caption, button.fontGroup, fontName);
-        fitToPlate(pair.caption);
+        pair.fitCaption();
     }
 }
 

@@ -114,6 +114,8 @@ void EngineeringFieldsPage::createButtonRow()
         pair.caption->setAlignment(Qt::AlignCenter);
         pair.caption->setStyleSheet(QStringLiteral("color: white;"));
         pair.place(x, ButtonRowY);
+        pair.clearSelectionBar();
+        pair.fitCaption();
         x += pair.image->width() + 4;
         connect(pair.caption, &CaptionLabel::clicked, this, [this, stem] { emit pageButtonClicked(stem); });
     }
