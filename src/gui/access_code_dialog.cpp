@@ -1,6 +1,11 @@
 #include "gui/access_code_dialog.h"
 
-#include <QInputDialog>
+#include "base/language_table.h"
+#include "gui/image_pair.h"
+#include "gui/skin.h"
+#include "shell/layout_ini.h"
+
+#include <QDialog>
 #include <QLineEdit>
 
 namespace vkm::accessCode {
@@ -11,6 +16,86 @@ std::function<std::optional<QString>()>& answerer()
     static std::function<std::optional<QString>()> current;
     return current;
 }
+
+// The password dialog in the look of the macro name dialog: the caption in the title strip, the field,
+// Confirm and Cancel, and the close box; Enter confirms, Esc cancels.
+class PasswordDialog : public QDialog {
+public:
+    PasswordDialog(QWidget* parent, const LanguageTable& table, const LayoutSection& layout)
+        : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), layout_(layout)
+    {
+        setObjectName(QStringLiteral("FormPassword"));
+        showMessageSkin(this);
+        QFont font(table.text(QStringLiteral("FontName")));
+        const int size = layout.integer(QStringLiteral("Size_L"), 12);
+        const QString textColour = colourStyle(layout.color(QStringLiteral("Color_L"), {255, 255, 255}));
+
+        auto* title = new QLabel(table.text(QStringLiteral("Str962")), this);
+        title->setObjectName(QStringLiteral("lbl_Title"));
+        font.setPointSize(size + 5);
+        title->setFont(font);
+        title->setStyleSheet(textColour);
+        title->adjustSize();
+        placeInMessageTitleStrip(title, layout.position(QStringLiteral("MNT")).x());
+
+        field_ = new QLineEdit(this);
+        field_->setObjectName(QStringLiteral("Edt_Password"));
+        field_->setEchoMode(QLineEdit::Password);
+        field_->setAlignment(Qt::AlignCenter);
+        font.setPointSize(size + 3);
+        field_->setFont(font);
+        field_->setStyleSheet(QStringLiteral("QLineEdit { %1 background: rgb(24,24,24); border: 1px solid "
+                                             "rgb(70,70,70); }")
+                                  .arg(colourStyle(layout.color(QStringLiteral("Color_L_MN"), {255, 255, 255}))));
+        const QPoint at = layout.position(QStringLiteral("MNC"));
+        field_->setGeometry(at.x(), at.y(), layout.integer(QStringLiteral("MNC_W"), 300), field_->sizeHint().height());
+        connect(field_, &QLineEdit::returnPressed, this, &QDialog::accept);
+
+        font.setPointSize(size + 1);
+        const ImagePair confirm =
+            addButton(QStringLiteral("Confirm"), QStringLiteral("BtnS_01"), QStringLiteral("MN_Cfm"));
+        const ImagePair cancel =
+            addButton(QStringLiteral("Cancel"), QStringLiteral("BtnS_01"), QStringLiteral("MN_Clear"));
+        const ImagePair close =
+            addButton(QStringLiteral("Close"), QStringLiteral("ExitS_01"), QStringLiteral("MN_Close"));
+        confirm.caption->setText(table.text(QStringLiteral("Str620")));
+        cancel.caption->setText(table.text(QStringLiteral("Str621")));
+        for (const ImagePair& pair : {confirm, cancel}) {
+            pair.caption->setFont(font);
+            pair.caption->setStyleSheet(textColour);
+            pair.caption->setAlignment(Qt::AlignCenter);
+        }
+        connect(confirm.caption, &CaptionLabel::clicked, this, &QDialog::accept);
+        connect(cancel.caption, &CaptionLabel::clicked, this, &QDialog::reject);
+        connect(close.caption, &CaptionLabel::clicked, this, &QDialog::reject);
+
+        if (parent) {
+            const QRect main = parent->window()->geometry();
+            move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
+        }
+        field_->setFocus();
+    }
+
+    QString code() const { return field_->text(); }
+
+private:
+    ImagePair addButton(const QString& stem, const QString& picture, const QString& key)
+    {
+        const ImagePair pair =
+            ImagePair::create(this, QStringLiteral("Img_") + stem, QStringLiteral("IB_") + stem, picture);
+        const QPoint at = layout_.position(key);
+        pair.place(at.x(), at.y());
+        const QString base = picture.chopped(2);
+        connect(pair.caption, &CaptionLabel::entered, this,
+                [pair, base] { pair.setPicture(base + QStringLiteral("02")); });
+        connect(pair.caption, &CaptionLabel::left, this,
+                [pair, base] { pair.setPicture(base + QStringLiteral("01")); });
+        return pair;
+    }
+
+    const LayoutSection& layout_;
+    QLineEdit* field_ = nullptr;
+};
 } // namespace
 
 void setAnswerer(std::function<std::optional<QString>()> newAnswerer)
@@ -18,16 +103,14 @@ void setAnswerer(std::function<std::optional<QString>()> newAnswerer)
     answerer() = std::move(newAnswerer);
 }
 
-std::optional<QString> ask(QWidget* parent)
+std::optional<QString> ask(QWidget* parent, const LanguageTable& table, const LayoutSection& layout)
 {
     if (answerer())
         return answerer()();
-    bool ok = false;
-    const QString code =
-        QInputDialog::getText(parent, QStringLiteral("Password"), QString(), QLineEdit::Password, QString(), &ok);
-    if (!ok)
+    PasswordDialog dialog(parent, table, layout);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return code;
+    return dialog.code();
 }
 
 } // namespace vkm::accessCode

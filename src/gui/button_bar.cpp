@@ -6,10 +6,6 @@
 namespace vkm {
 
 namespace {
-// The SetS pictures of the page and language buttons mark the selected one with a bar at their left edge
-// (columns 4 to 6); captions are centred in the room right of it.
-const int SelectedBarClearance = 10;
-
 std::size_t indexOf(const QString& stem)
 {
     for (std::size_t i = 0; i < BarButtons.size(); ++i)
@@ -17,16 +13,23 @@ std::size_t indexOf(const QString& stem)
             return i;
     return BarButtons.size();
 }
+
+bool isWindowButton(const BarButton& button)
+{
+    return QLatin1String(button.stem) == QLatin1String("Exit1") || QLatin1String(button.stem) == QLatin1String("Mini");
+}
 } // namespace
 
-ButtonBar::ButtonBar(QWidget* page, int copy) : QObject(page), copy_(copy)
+ButtonBar::ButtonBar(QWidget* page, int copy, Buttons buttons) : QObject(page), copy_(copy)
 {
     for (std::size_t i = 0; i < BarButtons.size(); ++i) {
         const BarButton& button = BarButtons[i];
+        if (buttons == Buttons::WindowOnly && !isWindowButton(button))
+            continue;
         pairs_[i] = ImagePair::create(page, barImageName(button.stem, copy), barCaptionName(button.stem, copy),
                                       QLatin1String(button.startPicture));
         if (QLatin1String(button.startPicture).startsWith(QLatin1String("SetS")))
-            pairs_[i].caption->setContentsMargins(SelectedBarClearance, 0, 0, 0);
+            pairs_[i].clearSelectionBar();
         const QString stem = QLatin1String(button.stem);
         connect(pairs_[i].caption, &CaptionLabel::clicked, this, [this, stem] { emit clicked(stem); });
     }
@@ -38,6 +41,8 @@ void ButtonBar::applyLayoutAndLanguage(const WindowLayout& layout, const Languag
     for (std::size_t i = 0; i < BarButtons.size(); ++i) {
         const BarButton& button = BarButtons[i];
         const ImagePair& pair = pairs_[i];
+        if (!pair.image)
+            continue;
         if (*button.layoutKey)
             layout.placePair(pair, QLatin1String(button.layoutKey));
         else
@@ -46,12 +51,13 @@ void ButtonBar::applyLayoutAndLanguage(const WindowLayout& layout, const Languag
             pair.caption->setText(table.text(QLatin1String(button.captionKey)));
         if (button.fontGroup)
             layout.styleCaption(pair.caption, button.fontGroup, fontName);
+        pair.fitCaption();
     }
 }
 
 void ButtonBar::setPicture(const QString& stem, const QString& picture) const
 {
-    if (const std::size_t i = indexOf(stem); i < pairs_.size())
+    if (const std::size_t i = indexOf(stem); i < pairs_.size() && pairs_[i].image)
         pairs_[i].setPicture(picture);
 }
 

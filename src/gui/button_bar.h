@@ -12,12 +12,14 @@ class WindowLayout;
 class LanguageTable;
 
 // One copy of the button bar (`Btn_<stem>_<copy>` over `Img_<stem>_<copy>`) on one of the five ordinary
-// pages. It places and captions its buttons and reports which one was clicked; what a click means is the
-// host's business.
+// pages, or only its window buttons (close and minimise) on a page that has no bar. It places and captions
+// its buttons and reports which one was clicked; what a click means is the host's business.
 class ButtonBar : public QObject {
     Q_OBJECT
 public:
-    ButtonBar(QWidget* page, int copy);
+    enum class Buttons { All, WindowOnly };
+
+    ButtonBar(QWidget* page, int copy, Buttons buttons = Buttons::All);
 
     int copy() const { return copy_; }
     void applyLayoutAndLanguage(const WindowLayout& layout, const LanguageTable& table);
@@ -30,7 +32,7 @@ signals:
 
 private:
     int copy_;
-    std::array<ImagePair, BarButtons.size()> pairs_{};
+    std::array<ImagePair, BarButtons.size()> pairs_{}; // empty for the buttons this bar does not have
 };
 
 } // namespace vkm

@@ -2,6 +2,7 @@
 
 #include "gui/skin.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace vkm {
@@ -47,9 +48,8 @@ ImagePair ImagePair::create(QWidget* parent, const QString& imageName, const QSt
 
 void ImagePair::setPicture(const QString& pictureName) const
 {
-    const QPixmap picture = skinPicture(pictureName);
-    image->setPixmap(picture);
-    if (!picture.isNull())
+    showSkinPicture(image, pictureName);
+    if (const QPixmap picture = image->pixmap(); !picture.isNull())
         image->resize(picture.size());
 }
 
@@ -64,6 +64,32 @@ void ImagePair::setVisible(bool visible) const
 {
     image->setVisible(visible);
     caption->setVisible(visible);
+}
+
+} // namespace vkm
+
+namespace vkm {
+
+namespace {
+// The bar of the SetS pictures covers columns 4 to 6.
+constexpr int SelectionBarClearance = 10;
+// Room kept free between a caption and its plate's edges (or the selection bar).
+constexpr int CaptionGap = 4;
+constexpr qreal SmallestFontPoints = 6;
+} // namespace
+
+void ImagePair::clearSelectionBar() const
+{
+    caption->setContentsMargins(SelectionBarClearance, 0, 0, 0);
+}
+
+void ImagePair::fitCaption() const
+{
+    QFont font = caption->font();
+    const int room = caption->contentsRect().width() - 2 * CaptionGap;
+    while (font.pointSizeF() > SmallestFontPoints && QFontMetrics(font).horizontalAdvance(caption->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    caption->setFont(font);
 }
 
 } // namespace vkm

@@ -34,6 +34,11 @@ struct ImagePair {
     // Both at (x, y); the caption takes the image's size.
     void place(int x, int y) const;
     void setVisible(bool visible) const;
+    // For plates that mark the selected one with a bar at their left edge (the SetS pictures): the caption is
+    // centred in the room right of the bar.
+    void clearSelectionBar() const;
+    // Shrinks the caption's font until its text leaves a small gap on both sides of its room.
+    void fitCaption() const;
 };
 
 } // namespace vkm

@@ -10,6 +10,7 @@ namespace vkm {
 namespace {
 constexpr int FrameCount = 8;
 constexpr int FrameIntervalMs = 90;
+constexpr int ConfirmationLimitMs = 1000;
 
 QString frameName(int frame)
 {
@@ -19,7 +20,7 @@ QString frameName(int frame)
 
 LoadingWindow::LoadingWindow(QWidget* mainWindow)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), mainWindow_(mainWindow),
-      animation_(this)
+      animation_(this), confirmationLimit_(this)
 {
     setObjectName(QStringLiteral("FormLoadingUI"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -30,22 +31,70 @@ LoadingWindow::LoadingWindow(QWidget* mainWindow)
         frame_ = (frame_ + 1) % FrameCount;
         update();
     });
+    confirmationLimit_.setSingleShot(true);
+    confirmationLimit_.setInterval(ConfirmationLimitMs);
+    connect(&confirmationLimit_, &QTimer::timeout, this, &LoadingWindow::requestDone);
 }
 
 void LoadingWindow::showCentred()
 {
     const QRect main = mainWindow_->geometry();
     move(main.left() + (main.width() - Width) / 2, main.top() + (main.height() - Height) / 2);
-    if (!isVisible()) {
+    wanted_ = true;
+    settle();
+}
+
+void LoadingWindow::dismiss()
+{
+    wanted_ = false;
+    settle();
+}
+
+bool LoadingWindow::onScreen() const
+{
+    return windowHandle() && windowHandle()->isExposed();
+}
+
+void LoadingWindow::settle()
+{
+    if (pending_ != Pending::Nothing || wanted_ == isVisible())
+        return;
+    if (wanted_) {
+        if (!windowHandle()) {
+            create();
+            windowHandle()->installEventFilter(this);
+        }
         // Transient for the main window: window managers place it where it is asked to be, above the main
         // window, without asking the user to place it.
-        if (!windowHandle())
-            create();
-        if (windowHandle() && mainWindow_->windowHandle())
+        if (mainWindow_->windowHandle())
             windowHandle()->setTransientParent(mainWindow_->windowHandle());
         show();
         animation_.start();
+        pending_ = onScreen() ? Pending::Nothing : Pending::Mapping;
+    } else {
+        hide();
+        pending_ = onScreen() ? Pending::Unmapping : Pending::Nothing;
     }
+    if (pending_ != Pending::Nothing)
+        confirmationLimit_.start();
+}
+
+void LoadingWindow::requestDone()
+{
+    pending_ = Pending::Nothing;
+    confirmationLimit_.stop();
+    settle();
+}
+
+bool LoadingWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        const bool confirmed =
+            (pending_ == Pending::Mapping && onScreen()) || (pending_ == Pending::Unmapping && !onScreen());
+        if (confirmed)
+            QMetaObject::invokeMethod(this, &LoadingWindow::requestDone, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LoadingWindow::hideEvent(QHideEvent* event)

@@ -66,7 +66,11 @@ MacroValueDialog::MacroValueDialog(Kind kind, QWidget* mainWindow, const Languag
         title->setFont(font(size + 5));
         title->setStyleSheet(textColour);
         title->adjustSize();
-        title->move(layout.position(key));
+        // The dialog's own title stands in the title strip; the move dialog's axis captions in the body.
+        if (key == QLatin1String("MNT"))
+            placeInMessageTitleStrip(title, layout.position(key).x());
+        else
+            title->move(layout.position(key));
         return title;
     };
 
@@ -171,6 +175,16 @@ void MacroValueDialog::normalize(QLineEdit* field)
     if (text != field->text())
         field->setText(text);
     field->setCursorPosition(int(text.size()));
+}
+
+void MacroValueDialog::showEvent(QShowEvent* event)
+{
+    // A tool window is not always given the keyboard when it appears: it asks for it, so that typing goes
+    // into its field at once.
+    QWidget::showEvent(event);
+    raise();
+    activateWindow();
+    first_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MacroValueDialog::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,7 @@
 #include "base/language_table.h"
 #include "fire/fire_script_file.h"
 #include "gui/app_icon.h"
+#include "gui/app_menu.h"
 #include "gui/bar_buttons.h"
 #include "gui/button_bar.h"
 #include "gui/first_frame.h"
@@ -18,7 +19,6 @@
 #include "gui/pages/update_page.h"
 #include "gui/skin.h"
 #include "gui/status_line.h"
-#include "gui/tray_menu.h"
 #include "gui/window_layout.h"
 #include "image/default_image.h"
 #include "macros/macro_library.h"
@@ -36,6 +36,7 @@ namespace vkm {
 namespace {
 const QSize FallbackSize{1030, 662};
 constexpr std::chrono::seconds OutcomeHoldTime{15}; // long enough to read an outcome the hints leave alone
+static_assert(FirePage == MainWindow::PageCopies + 1, "the fire page's window buttons follow the five bars");
 } // namespace
 
 MainWindow::MainWindow(HidBackend& backend, const Timing& timing, int setNumber, bool hotplug)
@@ -65,6 +66,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::createWindow()
 {
+    useSkinSet(state_.setNumber);
     // The pictures behind the first page are decoded on other threads while the window is put together.
     const QString background = QStringLiteral("L%1_BackGround");
     decodeSkinPicturesAhead(
@@ -78,7 +80,7 @@ void MainWindow::createWindow()
     // The application's icon when the program set one; every window takes that without being told.
     if (QApplication::windowIcon().isNull())
         setWindowIcon(applicationIcon());
-    createTrayIcon();
+    createMenus();
     layout_->loadOrg();
     const QStringList startProblems = loadConfiguration();
     shapeWindow();
@@ -92,16 +94,20 @@ void MainWindow::createWindow()
     showStartProblems(startProblems);
 }
 
-void MainWindow::createTrayIcon()
+void MainWindow::createMenus()
 {
     tray_.setParent(this); // found by name like the window's controls
     tray_.setObjectName(QStringLiteral("TrayIcon"));
     tray_.setIcon(windowIcon());
-    trayMenu_ = new TrayMenu(this);
+    trayMenu_ = new AppMenu(AppMenu::Kind::Tray, this);
+    windowMenu_ = new AppMenu(AppMenu::Kind::Window, this);
     tray_.setContextMenu(trayMenu_);
-    connect(trayMenu_, &TrayMenu::showRequested, this, &MainWindow::activateFromAnotherStart);
-    connect(trayMenu_, &TrayMenu::languageChosen, this, &MainWindow::chooseLanguage);
-    connect(trayMenu_, &TrayMenu::quitRequested, this, &MainWindow::close);
+    connect(trayMenu_, &AppMenu::showRequested, this, &MainWindow::activateFromAnotherStart);
+    connect(windowMenu_, &AppMenu::aboutRequested, this, &MainWindow::showAbout);
+    for (AppMenu* menu : {trayMenu_, windowMenu_}) {
+        connect(menu, &AppMenu::languageChosen, this, &MainWindow::chooseLanguage);
+        connect(menu, &AppMenu::quitRequested, this, &MainWindow::close);
+    }
     connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             activateFromAnotherStart();
@@ -192,8 +198,9 @@ Page* MainWindow::buildPage(int group)
     if (auto* advanced = qobject_cast<AdvancedPage*>(page))
         connect(this, &MainWindow::dpiLevelReported, advanced, &AdvancedPage::showReportedDpiLevel);
     connectFirePageWays(page);
-    if (group <= PageCopies) {
-        auto* bar = new ButtonBar(page, group);
+    if (group <= PageCopies || group == FirePage) {
+        auto* bar =
+            new ButtonBar(page, group, group == FirePage ? ButtonBar::Buttons::WindowOnly : ButtonBar::Buttons::All);
         bars_[static_cast<std::size_t>(group - 1)] = bar;
         connect(bar, &ButtonBar::clicked, this, &MainWindow::barButtonClicked);
         for (auto it = barPictures_.cbegin(); it != barPictures_.cend(); ++it)
@@ -250,6 +257,10 @@ void MainWindow::shapeWindow()
     ordinarySize_ = background.isNull() ? FallbackSize : background.size();
     setFixedSize(ordinarySize_);
     maskMaroonPixels(this, name, background);
+    // Wayland shapes a window by its transparent pixels only: the window is see-through wherever its
+    // pictures leave it unpainted.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        setAttribute(Qt::WA_TranslucentBackground);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move((area.width() - width()) / 2, (area.height() - height()) / 2);
@@ -296,7 +307,8 @@ void MainWindow::applyLayoutAndLanguage()
         if (bar)
             bar->applyLayoutAndLanguage(*layout_, languageTable(state_.setNumber));
     keyMenu_->applyLook(languageTable(state_.setNumber), readKeyMenuLook(layout_->section()));
-    trayMenu_->applyLanguage(languageTable(state_.setNumber), state_.setNumber);
+    for (AppMenu* menu : {trayMenu_, windowMenu_})
+        menu->applyLanguage(languageTable(state_.setNumber), state_.setNumber);
     placeHintLine(currentPage());
     hintLabel_->setFont(layout_->fontFor(text(QStringLiteral("FontName")), 9));
     layout_->flushWarnings();
@@ -314,6 +326,8 @@ void MainWindow::switchLanguage(int setNumber)
 
 void MainWindow::useLanguageSet(int setNumber)
 {
+    useSkinSet(setNumber);
+    showSkinPicturesOfSet(this);
     for (int set = 1; set <= 3; ++set)
         setBarPicture(QStringLiteral("Lang%1").arg(set), QLatin1String(set == setNumber ? "SetS_03" : "SetS_01"));
     state_.setNumber = setNumber;
@@ -340,6 +354,13 @@ void MainWindow::chooseLanguage(int setNumber)
         qWarning("%s", qPrintable(error));
 }
 
+void MainWindow::showAbout()
+{
+    messages::show(
+        this, text(QStringLiteral("Str961")).arg(text(QStringLiteral("Title")), QApplication::applicationVersion()),
+        context_->tableFont());
+}
+
 QString MainWindow::text(const QString& key) const
 {
     return context_->text(key);
@@ -362,6 +383,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - *dragOffset_);
         if (event->type() == QEvent::MouseButtonRelease)
             dragOffset_.reset();
+        return true;
+    }
+    // A right press on a page background, or on the overlay of a page that waits for its mouse, opens the
+    // window's own menu.
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+        (watched->objectName().startsWith(QLatin1String("Img_Base_")) ||
+         watched->objectName().startsWith(QLatin1String("Disable_All_")))) {
+        hideMenus();
+        windowMenu_->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }
     if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&

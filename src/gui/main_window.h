@@ -30,8 +30,8 @@ class ButtonPage;
 struct FireOpening;
 class CaptionLabel;
 class KeyMenuWidget;
+class AppMenu;
 class StatusLine;
-class TrayMenu;
 class WindowLayout;
 
 // The one main window: a borderless window shaped by its skin that hosts the pages, the button bar on
@@ -107,9 +107,11 @@ private:
     // Set `setNumber`'s layout and language on the window and the pages built so far; pages built later
     // take them when they are built.
     void useLanguageSet(int setNumber);
-    // The user chose a set (language button or tray menu): switched to and remembered for the next start.
+    // The user chose a set (language button or a menu): switched to and remembered for the next start.
     void chooseLanguage(int setNumber);
-    void createTrayIcon();
+    // The tray icon and the window's own menu, with the same language entries.
+    void createMenus();
+    void showAbout();
     QString text(const QString& key) const;
 
     // --- Navigation (main_window_navigation.cpp) ---
@@ -199,13 +201,15 @@ private:
     KeyMenuWidget* keyMenu_ = nullptr;
     QSystemTrayIcon tray_;
     QtTranslations qtTranslations_;
-    TrayMenu* trayMenu_ = nullptr;
+    AppMenu* trayMenu_ = nullptr;
+    AppMenu* windowMenu_ = nullptr; // the window's own context menu, on a right press on a page background
     QTimer labelRun_;
     CaptionRoller roller_;
 
     std::array<std::function<Page*()>, 7> pageFactories_;
-    std::array<Page*, 7> pages_{};              // null until first needed
-    std::array<ButtonBar*, PageCopies> bars_{}; // built with their pages
+    std::array<Page*, 7> pages_{}; // null until first needed
+    // Built with their pages: the bars of the five ordinary pages, then the fire page's window buttons.
+    std::array<ButtonBar*, PageCopies + 1> bars_{};
     // The picture each bar button shows, for bars built later; stems not listed show their start picture.
     QHash<QString, QString> barPictures_;
     bool pagesBlocked_ = false;

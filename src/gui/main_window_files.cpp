@@ -35,8 +35,8 @@ QString shownPath(const QString& path)
 
 bool MainWindow::userAgrees(const QString& question)
 {
-    // Asked with the loading window out of the way; it comes back when the operation goes on.
-    exchange_.loadingWindow().hide();
+    // Asked with the loading window off the screen; it comes back when the operation goes on.
+    exchange_.clearLoading();
     const bool agreed = messages::ask(this, question, context_->tableFont(), text(QStringLiteral("Str620")),
                                       text(QStringLiteral("Str621")));
     if (agreed && exchange_.busy())

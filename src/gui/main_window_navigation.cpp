@@ -211,7 +211,7 @@ void MainWindow::handleHover(CaptionLabel* label, bool entered)
     if (runs) {
         for (const PictureChange& change : hoverPictures(name, entered))
             if (auto* image = findChild<QLabel*>(change.image))
-                image->setPixmap(skinPicture(change.picture));
+                showSkinPicture(image, change.picture);
         if (!entered && info.leaveFollowUp == LeaveFollowUp::CurrentPageButton) {
             if (const PageSelection* selection = pageSelectionOfRadio(checkedSelection());
                 selection && selection->radio <= 7)
@@ -222,8 +222,8 @@ void MainWindow::handleHover(CaptionLabel* label, bool entered)
             const QString stem = QStringLiteral("Lang%1").arg(language);
             setBarPicture(stem, QStringLiteral("SetS_03"));
             for (ButtonBar* bar : bars_)
-                if (bar)
-                    bar->caption(stem)->setText(languageCaptionMemory_[language - 1]);
+                if (CaptionLabel* caption = bar ? bar->caption(stem) : nullptr)
+                    caption->setText(languageCaptionMemory_[language - 1]);
         }
     }
     if (!info.recordsCaption)

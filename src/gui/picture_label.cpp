@@ -23,6 +23,10 @@ void PictureLabel::paintEvent(QPaintEvent* event)
     if (picture_.isNull())
         return;
     QPainter painter(this);
+    // Only inside the window's shape: where the window system takes the shape from per-pixel transparency
+    // (Wayland) rather than from the mask, what lies outside must stay unpainted.
+    if (const QRegion shape = window()->mask(); !shape.isEmpty())
+        painter.setClipRegion(shape.translated(-mapTo(window(), QPoint(0, 0))));
     const QRect area = event->rect() & picture_.rect();
     painter.drawImage(area.topLeft(), picture_, area);
 }

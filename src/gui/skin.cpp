@@ -8,12 +8,22 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <future>
 #include <map>
 
 namespace vkm {
 
 namespace {
+// The name of the picture a label shows, for showing it again after a change of set.
+const char* const ShownPictureProperty = "skinPicture";
+
+int& setInUse()
+{
+    static int set = 1;
+    return set;
+}
+
 // Pictures decoded once and kept, by lower-case name.
 QHash<QString, QPixmap>& keptPictures()
 {
@@ -62,16 +72,41 @@ QImage takeDecodedAhead(const QString& name)
 
 void decodeSkinPicturesAhead(const QStringList& names)
 {
-    for (const QString& name : names) {
+    for (const QString& asked : names) {
+        const QString name = skinPictureOfSet(asked);
         const QString key = name.toLower();
         if (!keptPictures().contains(key) && !keptCompactPictures().contains(key) && !picturesAhead().count(key))
             picturesAhead().emplace(key, std::async(std::launch::async, compactDecodedPicture, findResource(name)));
     }
 }
 
+void useSkinSet(int set)
+{
+    setInUse() = set;
+}
+
+QString skinPictureOfSet(const QString& name)
+{
+    const QString own = QStringLiteral("L%1_%2").arg(setInUse()).arg(name);
+    return findResource(own).isEmpty() ? name : own;
+}
+
+void showSkinPicture(QLabel* label, const QString& name)
+{
+    label->setProperty(ShownPictureProperty, name);
+    label->setPixmap(skinPicture(name));
+}
+
+void showSkinPicturesOfSet(QWidget* root)
+{
+    for (QLabel* label : root->findChildren<QLabel*>())
+        if (const QVariant name = label->property(ShownPictureProperty); name.isValid())
+            label->setPixmap(skinPicture(name.toString()));
+}
+
 QPixmap skinPicture(const QString& name)
 {
-    const QString key = name.toLower();
+    const QString key = skinPictureOfSet(name).toLower();
     auto it = keptPictures().constFind(key);
     if (it != keptPictures().constEnd())
         return *it;
@@ -82,10 +117,11 @@ QPixmap skinPicture(const QString& name)
 
 QPixmap loadSkinPicture(const QString& name)
 {
-    if (QImage decoded = takeDecodedAhead(name); !decoded.isNull())
+    const QString shown = skinPictureOfSet(name);
+    if (QImage decoded = takeDecodedAhead(shown); !decoded.isNull())
         return QPixmap::fromImage(std::move(decoded));
     QPixmap picture;
-    const QString path = findResource(name);
+    const QString path = findResource(shown);
     if (!path.isEmpty())
         picture.load(path);
     return picture;
@@ -93,7 +129,7 @@ QPixmap loadSkinPicture(const QString& name)
 
 QImage compactSkinPicture(const QString& name)
 {
-    const QString key = name.toLower();
+    const QString key = skinPictureOfSet(name).toLower();
     auto it = keptCompactPictures().constFind(key);
     if (it != keptCompactPictures().constEnd())
         return *it;
@@ -104,9 +140,10 @@ QImage compactSkinPicture(const QString& name)
 
 QImage loadCompactSkinPicture(const QString& name)
 {
-    if (QImage decoded = takeDecodedAhead(name); !decoded.isNull())
+    const QString shown = skinPictureOfSet(name);
+    if (QImage decoded = takeDecodedAhead(shown); !decoded.isNull())
         return decoded;
-    return compactDecodedPicture(findResource(name));
+    return compactDecodedPicture(findResource(shown));
 }
 
 void maskMaroonPixels(QWidget* window, const QString& name, const QImage& background)
@@ -124,6 +161,14 @@ void showMessageSkin(QWidget* window)
     window->resize(background.isNull() ? QSize(420, 220) : background.size());
     base->resize(window->size());
     maskMaroonPixels(window, name, background.toImage());
+}
+
+void placeInMessageTitleStrip(QWidget* title, int x)
+{
+    // Rows 221..259 of the picture; the rule is row 260.
+    constexpr int StripTop = 221;
+    constexpr int StripHeight = 39;
+    title->move(x, StripTop + std::max(0, StripHeight - title->height()) / 2);
 }
 
 QString colourName(const RgbColor& colour)

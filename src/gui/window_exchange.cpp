@@ -26,14 +26,24 @@ void WindowExchange::showLoading()
 void WindowExchange::hideLoading()
 {
     if (depth_ == 0)
-        loading_.hide();
+        loading_.dismiss();
     runMessageLoop();
 }
 
 void WindowExchange::finishLoading()
 {
-    loading_.hide();
+    loading_.dismiss();
     runMessageLoop();
+}
+
+void WindowExchange::clearLoading()
+{
+    loading_.dismiss();
+    ++depth_;
+    // The window system answers (or the loading window's own limit ends the wait) soon.
+    while (!loading_.gone())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    --depth_;
 }
 
 void WindowExchange::runMessageLoopFor(std::chrono::milliseconds duration, bool endOnAnnouncement)

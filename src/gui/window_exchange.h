@@ -24,6 +24,8 @@ public:
     void hideLoading() override;
     // The window's exchange is over as far as the user is concerned: the loading window goes now.
     void finishLoading();
+    // Before a question: the loading window is taken away and the window system has taken it off the screen.
+    void clearLoading();
     void pause(std::chrono::milliseconds duration) override;
     std::chrono::milliseconds waitForDeviceChange(std::chrono::milliseconds limit,
                                                   std::chrono::milliseconds pollStep) override;
@@ -47,7 +49,7 @@ public:
         ~Scope()
         {
             if (--exchange_.depth_ == 0)
-                exchange_.loading_.hide();
+                exchange_.loading_.dismiss();
         }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;

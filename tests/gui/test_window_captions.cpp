@@ -80,5 +80,28 @@ TEST_F(WindowCaptions, TheSelectedButtonsBarLeavesTheCaptionClear)
     }
 }
 
+TEST_F(WindowCaptions, BarCaptionsKeepClearOfTheirPlatesEdges)
+{
+    const int gap = 3; // free columns between the text and the plate's edge (or the selection bar)
+    struct Case {
+        int set;
+        const char* stem;
+    };
+    const Case cases[] = {{2, "Main"},   {2, "Switch"}, {2, "Load"}, {3, "Main"},
+                          {3, "Switch"}, {3, "Load"},   {1, "Main"}, {1, "Load"}};
+    for (const Case& c : cases) {
+        start(c.set);
+        const auto* caption = control<QLabel>(QStringLiteral("Btn_%1_1").arg(QLatin1String(c.stem)));
+        ASSERT_NE(caption, nullptr) << c.stem;
+        const QRect room = caption->contentsRect();
+        const int needed = neededWidth(caption->font(), caption->text());
+        const int textLeft = room.left() + (room.width() - needed) / 2;
+        EXPECT_GE(textLeft - room.left(), gap) << "set " << c.set << ": " << c.stem << " touches its left side";
+        EXPECT_LE(textLeft + needed, caption->width() - gap)
+            << "set " << c.set << ": " << c.stem << " '" << caption->text().toStdString() << "' touches its right edge";
+        window.reset();
+    }
+}
+
 } // namespace
 } // namespace vkm::test

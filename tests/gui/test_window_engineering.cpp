@@ -3,6 +3,7 @@
 #include "image/section_checksum.h"
 #include "support/temp_dir.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -47,6 +48,29 @@ TEST_F(WindowEngineering, HintLineStaysClearOfTheTabs)
     click(QStringLiteral("Btn_Main_6"));
     ASSERT_EQ(window->currentPage(), 1);
     EXPECT_EQ(hint->geometry().bottom(), window->height() - 11) << "back under the ordinary page";
+}
+
+// The page row's plates mark the selected one with a bar at their left edge: every caption stays right of
+// the bar and clear of the plate's right edge.
+TEST_F(WindowEngineering, RowCaptionsKeepClearOfTheSelectionBarAndTheEdge)
+{
+    const int firstFreeColumn = 9; // the bar covers columns 4 to 6; two more keep it clear
+    const int rightGap = 3;
+    openPage();
+    QStringList checked;
+    for (const QLabel* caption : window->findChildren<QLabel*>()) {
+        const QString name = caption->objectName();
+        if (!name.startsWith(QLatin1String("Btn_")) || !name.endsWith(QLatin1String("_6")) || !caption->isVisible())
+            continue;
+        checked << name;
+        const QRect room = caption->contentsRect();
+        const int needed = QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+        const int textLeft = room.left() + (room.width() - needed) / 2;
+        EXPECT_GE(textLeft, firstFreeColumn) << name.toStdString() << " '" << caption->text().toStdString() << "'";
+        EXPECT_LE(textLeft + needed, caption->width() - rightGap)
+            << name.toStdString() << " '" << caption->text().toStdString() << "'";
+    }
+    EXPECT_TRUE(checked.contains(QStringLiteral("Btn_Engineer_6"))) << checked.join(u' ').toStdString();
 }
 
 TEST_F(WindowEngineering, FifthDoubleClickAsksAndTheRightCodeShowsTheHiddenTabs)

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStandardPaths>
 #include <functional>
@@ -179,6 +180,38 @@ protected:
             captions << control<QLabel>(QStringLiteral("Key%1").arg(key))->text();
         return captions;
     }
+    // A press and release of `button` at `at` in `widget`, as the pointer gives them.
+    static void pressAndRelease(QWidget* widget, QPoint at, Qt::MouseButton button)
+    {
+        const QPointF global = widget->mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &release);
+    }
+
+    void rightClick(const QString& name)
+    {
+        QWidget* widget = control(name);
+        ASSERT_TRUE(widget && widget->isVisible()) << name.toStdString();
+        pressAndRelease(widget, QPoint(widget->width() / 2, 40), Qt::RightButton);
+    }
+
+    QMenu* windowMenu() { return control<QMenu>(QStringLiteral("WindowMenu")); }
+
+    // The entry `name` of the shown window menu, clicked where the menu draws it.
+    void chooseFromWindowMenu(const QString& name)
+    {
+        QMenu* menu = windowMenu();
+        ASSERT_TRUE(menu && menu->isVisible()) << "the window menu is open";
+        QAction* action = menu->findChild<QAction*>(name);
+        ASSERT_TRUE(action) << name.toStdString();
+        const QRect where = menu->actionGeometry(action);
+        ASSERT_TRUE(where.isValid() && menu->rect().contains(where)) << "the entry is drawn in the menu";
+        pressAndRelease(menu, where.center(), Qt::LeftButton);
+        EXPECT_FALSE(menu->isVisible()) << "the menu closes";
+    }
+
     bool overlaysShown() { return control<QLabel>(QStringLiteral("Disable_All_1"))->isVisible(); }
     QString text(int set, const char* key) { return languageTable(set).text(QLatin1String(key)); }
 

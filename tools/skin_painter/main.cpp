@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 
 using namespace vkm;
@@ -73,6 +74,27 @@ void paintSharedPictures(const QString& folder, LayoutWarnings& warnings)
                 QStringLiteral("Loading_%1").arg(frame + 1, 2, 10, QLatin1Char('0')));
 }
 
+// The buttons of set `set` in its own accent, named "L<set>_" and the shared name: a set whose accent is far
+// from the shared buttons' orange shows these instead.
+void paintOwnButtons(const QString& folder, int set)
+{
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        std::fprintf(stderr, "cannot make a scratch folder\n");
+        std::exit(1);
+    }
+    paintButtonImages(scratch.path(), paletteOfSet(set));
+    const QDir painted(scratch.path());
+    for (const QString& name : painted.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        const QString target = QDir(folder).filePath(QStringLiteral("L%1_%2").arg(set).arg(name));
+        QFile::remove(target);
+        if (!QFile::copy(painted.filePath(name), target)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
+            std::exit(1);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,6 +116,7 @@ int main(int argc, char** argv)
 
     LayoutWarnings warnings;
     paintSharedPictures(folder, warnings);
+    paintOwnButtons(folder, 3);
     for (int set = 1; set <= SetCount; ++set)
         paintSet(folder, set, LayoutSection::load(set, &warnings));
 

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
@@ -80,7 +81,15 @@ int main(int argc, char** argv)
     }
     QTimer::singleShot(200, &app, &QCoreApplication::quit);
     app.exec();
-    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+    // What lies outside the window's shape is not part of the window: see-through in the picture too.
+    QImage shot = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (!window.mask().isEmpty()) {
+        QPainter outside(&shot);
+        outside.setCompositionMode(QPainter::CompositionMode_Source);
+        outside.setClipRegion(QRegion(shot.rect()) - window.mask());
+        outside.fillRect(shot.rect(), Qt::transparent);
+    }
+    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

@@ -153,7 +153,7 @@ void ButtonPage::openKeyMenu(CaptionLabel* label)
     menuTarget_ = pictureViewTarget(label->objectName());
     context().state.keyCodeSettings.editingComboSlot = false;
     if (auto* image = findChild<QLabel*>(QStringLiteral("Img_") + label->objectName()))
-        image->setPixmap(skinPicture(QStringLiteral("KeyS_01")));
+        showSkinPicture(image, QStringLiteral("KeyS_01"));
     keyMenu_.setForm(
         keyMenuForm(MenuView::Picture, static_cast<ProfileMode>(profile_), context().layout.org().gunDisplay));
     keyMenu_.setMacroNames(macroNames(context().state.onboardMacros));

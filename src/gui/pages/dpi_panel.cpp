@@ -50,7 +50,7 @@ void DpiPanel::createLevel(int n)
     level.label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(level.label, &CaptionLabel::clicked, this, [this, n] { toggleLevel(n); });
     level.check = new CaptionLabel(QStringLiteral("Img_DPI%1").arg(n), parent);
-    level.check->setPixmap(skinPicture(QStringLiteral("CbS_D")));
+    showSkinPicture(level.check, QStringLiteral("CbS_D"));
     level.check->adjustSize();
     connect(level.check, &CaptionLabel::clicked, this, [this, n] { chooseCurrentLevel(n); });
     level.radio = new QRadioButton(parent);
@@ -64,7 +64,7 @@ void DpiPanel::createLevel(int n)
     level.value->setObjectName(QStringLiteral("lbl_DPI%1Value").arg(n));
     level.frame = new QLabel(parent);
     level.frame->setObjectName(QStringLiteral("Img_DPI%1Col").arg(n));
-    level.frame->setPixmap(skinPicture(QStringLiteral("Col_F")));
+    showSkinPicture(level.frame, QStringLiteral("Col_F"));
     level.frame->adjustSize();
     level.swatch = new QLabel(parent);
     level.swatch->setObjectName(QStringLiteral("cs_DPI%1Col").arg(n));
@@ -216,7 +216,7 @@ void DpiPanel::showCurrent(int n)
 {
     for (int k = 1; k <= dpi::MaxLevels; ++k) {
         const Level& level = levels_[std::size_t(k - 1)];
-        level.check->setPixmap(skinPicture(QLatin1String(k == n ? "CbS_E" : "CbS_D")));
+        showSkinPicture(level.check, QLatin1String(k == n ? "CbS_E" : "CbS_D"));
         level.radio->setChecked(k == n);
     }
 }

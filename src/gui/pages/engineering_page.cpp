@@ -115,6 +115,8 @@ void EngineeringFieldsPage::createButtonRow()
         pair.caption->setAlignment(Qt::AlignCenter);
         pair.caption->setStyleSheet(QStringLiteral("color: white;"));
         pair.place(x, ButtonRowY);
+        pair.clearSelectionBar();
+        pair.fitCaption();
         x += pair.image->width() + 4;
         connect(pair.caption, &CaptionLabel::clicked, this, [this, stem] { emit pageButtonClicked(stem); });
     }
@@ -198,7 +200,7 @@ void EngineeringFieldsPage::logoDoubleClicked()
     case AccessUnlock::Step::AskForCode:
         break;
     }
-    const std::optional<QString> code = accessCode::ask(window());
+    const std::optional<QString> code = accessCode::ask(window(), context().table(), context().layout.section());
     if (code && lock.codeEntered(*code, AccessUnlock::Place::EngineeringLogo) == AccessUnlock::Grant::EngineeringTabs)
         showUnlocked(true);
 }

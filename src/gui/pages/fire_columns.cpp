@@ -47,7 +47,7 @@ FireColumns::FireColumns(QWidget* page, FirePageModel& model) : QObject(page), p
         // The frame picture is opaque: the swatch is created after it so that it lies on top.
         column.frame = new QLabel(page);
         column.frame->setObjectName(QStringLiteral("Img_FireColor%1").arg(c + 1));
-        column.frame->setPixmap(skinPicture(QStringLiteral("Col_F")));
+        showSkinPicture(column.frame, QStringLiteral("Col_F"));
         column.frame->adjustSize();
         column.swatch = new QLabel(page);
         column.swatch->setObjectName(QStringLiteral("cs_FireColor%1").arg(c + 1));

@@ -24,7 +24,7 @@ FireInsertPanel::FireInsertPanel(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Gb_InsertFire"));
     auto* background = new QLabel(this);
     background->setObjectName(QStringLiteral("Img_FireInsert"));
-    background->setPixmap(skinPicture(QStringLiteral("InsertDelayBase")));
+    showSkinPicture(background, QStringLiteral("InsertDelayBase"));
     background->adjustSize();
     resize(background->size());
     kinds_ = new QComboBox(this);

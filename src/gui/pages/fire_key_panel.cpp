@@ -54,7 +54,7 @@ void FireKeyPanel::createRow(int n)
     connect(row.delay, &QLineEdit::textEdited, this, [this, n] { delayEdited(n); });
     row.check = new QLabel(parent);
     row.check->setObjectName(QStringLiteral("Img_Fire%1Continue").arg(n));
-    row.check->setPixmap(skinPicture(QStringLiteral("CbS_D")));
+    showSkinPicture(row.check, QStringLiteral("CbS_D"));
     row.check->adjustSize();
     row.toggle = new CaptionLabel(QStringLiteral("lbl_Fire%1Continue").arg(n), parent);
     row.toggle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -180,7 +180,7 @@ void FireKeyPanel::showRow(int n)
 {
     const Row& row = rows_[std::size_t(n - 1)];
     const FireKeySetting& setting = context().state.keyCodeSettings.fireKeys[std::size_t(n - 1)];
-    row.check->setPixmap(skinPicture(QLatin1String(setting.continueTicked ? "CbS_E" : "CbS_D")));
+    showSkinPicture(row.check, QLatin1String(setting.continueTicked ? "CbS_E" : "CbS_D"));
     // The field being typed in keeps the user's text (a repeat of 1 stays until the field is left).
     if (!row.repeat->hasFocus())
         row.repeat->setText(QString::number(setting.repeat));

@@ -3,6 +3,7 @@
 #include "editor/key_name_sources.h"
 #include "fire/gun_presets.h"
 #include "gui/access_code_dialog.h"
+#include "gui/escape_key.h"
 #include "gui/pages/fire_columns.h"
 #include "gui/pages/fire_recording_editor.h"
 #include "gui/skin.h"
@@ -53,7 +54,7 @@ FireMacroPage::FireMacroPage(PageContext& context, QWidget* parent)
         QLabel*& marker = stageMarkers_[std::size_t(m)];
         marker = new QLabel(this);
         marker->setObjectName(QStringLiteral("Img_GunMode%1").arg(m + 1));
-        marker->setPixmap(skinPicture(QStringLiteral("GunMode%1").arg(m + 1)));
+        showSkinPicture(marker, QStringLiteral("GunMode%1").arg(m + 1));
         marker->adjustSize();
     }
     for (std::size_t t = 0; t < rowTitles_.size(); ++t) {
@@ -218,11 +219,26 @@ bool FireMacroPage::eventFilter(QObject* watched, QEvent* event)
     return Page::eventFilter(watched, event);
 }
 
+void FireMacroPage::showEvent(QShowEvent* event)
+{
+    Page::showEvent(event);
+    setFocus();
+}
+
+void FireMacroPage::keyPressEvent(QKeyEvent* event)
+{
+    if (isPlainEscape(event))
+        cancelClicked();
+    else
+        Page::keyPressEvent(event);
+}
+
 void FireMacroPage::backgroundDoubleClicked()
 {
     AccessUnlock& lock = context().state.accessUnlock;
     if (lock.doubleClicked(AccessUnlock::Place::FireBackground) == AccessUnlock::Step::AskForCode) {
-        if (const std::optional<QString> code = accessCode::ask(window()))
+        if (const std::optional<QString> code =
+                accessCode::ask(window(), context().table(), context().layout.section()))
             lock.codeEntered(*code, AccessUnlock::Place::FireBackground);
     }
     editor_->setShown(lock.unlocked());

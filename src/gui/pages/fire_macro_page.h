@@ -42,6 +42,9 @@ signals:
 protected:
     void applyOwnLayoutAndLanguage() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keys the page's controls leave reach the page: Esc leaves it as Cancel does.
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void choosePreset(int preset);

@@ -53,7 +53,7 @@ FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
     delayGroup_->setObjectName(QStringLiteral("GB_FireDelay"));
     delayBackground_ = new QLabel(delayGroup_);
     delayBackground_->setObjectName(QStringLiteral("Img_FireDelay"));
-    delayBackground_->setPixmap(skinPicture(QStringLiteral("InsertDelayBase")));
+    showSkinPicture(delayBackground_, QStringLiteral("InsertDelayBase"));
     delayBackground_->adjustSize();
     delayGroup_->resize(delayBackground_->size());
     delays_ = new DelayChoice(delayGroup_, QStringLiteral("LED_"), {"FireRecDelay", "FireDelayTime", "FireNoDelay"},

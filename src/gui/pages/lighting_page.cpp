@@ -34,7 +34,7 @@ LightingPage::LightingPage(PageContext& context, QWidget* parent)
     }
     for (int segment = 1; segment <= lighting::SpeedSegments; ++segment) {
         auto* image = new CaptionLabel(QStringLiteral("Img_Fall%1").arg(segment), this);
-        image->setPixmap(skinPicture(QStringLiteral("Bar1_D")));
+        showSkinPicture(image, QStringLiteral("Bar1_D"));
         image->adjustSize();
         connect(image, &CaptionLabel::clicked, this, [this, segment] { speedSegmentClicked(segment); });
         speed_[at(segment)] = image;
@@ -43,7 +43,7 @@ LightingPage::LightingPage(PageContext& context, QWidget* parent)
         ColourSwatch& swatch = colours_[at(colour)];
         swatch.frame = new QLabel(this);
         swatch.frame->setObjectName(QStringLiteral("Img_Col%1").arg(colour));
-        swatch.frame->setPixmap(skinPicture(QStringLiteral("Col_F")));
+        showSkinPicture(swatch.frame, QStringLiteral("Col_F"));
         swatch.frame->adjustSize();
         swatch.swatch = new QLabel(this);
         swatch.swatch->setObjectName(QStringLiteral("cs_Col%1").arg(colour));
@@ -79,6 +79,7 @@ void LightingPage::applyOwnLayoutAndLanguage()
         swatch.label->setGeometry(QRect(position, swatch.frame->size()));
         swatch.label->raise();
     }
+    panelTitles_.apply(context(), 'E');
     showModes();
 }
 
@@ -157,7 +158,7 @@ void LightingPage::showSpeed()
     const int style = context().layout.org().dpiLedStatus;
     for (int segment = 1; segment <= lighting::SpeedSegments; ++segment) {
         CaptionLabel* image = speed_[at(segment)];
-        image->setPixmap(skinPicture(QLatin1String(barSegmentLit(segment, step, style) ? "Bar1_E" : "Bar1_D")));
+        showSkinPicture(image, QLatin1String(barSegmentLit(segment, step, style) ? "Bar1_E" : "Bar1_D"));
         image->setEnabled(model.activeMode() != 0);
     }
 }

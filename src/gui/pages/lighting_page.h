@@ -2,6 +2,7 @@
 
 #include "gui/image_pair.h"
 #include "gui/pages/page.h"
+#include "gui/pages/panel_titles.h"
 #include "settings/lighting.h"
 
 #include <array>
@@ -45,6 +46,8 @@ private:
     std::array<ImagePair, lighting::ModeCount> modes_{};
     std::array<CaptionLabel*, lighting::SpeedSegments> speed_{};
     std::array<ColourSwatch, lighting::ColourCount> colours_{};
+    PanelTitles panelTitles_{
+        this, {{"lbl_LEDModeTitle", "Str966", "P3", {20, 1}}, {"lbl_LEDSpeedTitle", "Str967", "P3", {332, 1}}}};
 };
 
 } // namespace vkm

@@ -180,9 +180,9 @@ void MacroInsertPanel::showKind(int index)
     const bool move = isMoveKind(chosen);
     const bool repeat = chosen == InsertKind::RepeatStart || chosen == InsertKind::RepeatEnd;
     const bool delay = isDelayKind(chosen);
-    background_->setPixmap(skinPicture(key    ? QStringLiteral("InsertKeyBase")
-                                       : move ? QStringLiteral("InsertXYBase")
-                                              : QStringLiteral("InsertDelayBase")));
+    showSkinPicture(background_, key    ? QStringLiteral("InsertKeyBase")
+                                 : move ? QStringLiteral("InsertXYBase")
+                                        : QStringLiteral("InsertDelayBase"));
     delayTitle_->setVisible(delay);
     delays_->field()->setVisible(delay || key);
     unit_->setVisible(delay || key);

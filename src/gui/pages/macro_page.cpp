@@ -177,6 +177,7 @@ void MacroPage::applyOwnLayoutAndLanguage()
         pair.caption->setAlignment(Qt::AlignCenter);
     }
 
+    listTitles_.apply(context(), 'F');
     delayTitle_->setText(context().text(QStringLiteral("Str417")));
     context().layout.styleCaption(delayTitle_, 'F', fontName);
     delayTitle_->adjustSize();

@@ -3,6 +3,7 @@
 #include "gui/image_pair.h"
 #include "gui/macro_value_dialog.h"
 #include "gui/pages/page.h"
+#include "gui/pages/panel_titles.h"
 #include "macros/macro_recorder.h"
 
 #include <memory>
@@ -84,8 +85,12 @@ private:
     QFrame* rowPanel_ = nullptr;         // Pnl_DevContent
     ImagePair newButton_;
     ImagePair recordButton_;
-    ImagePair fireButton_;                    // Btn_OpenFirePage: the way to the fire page
-    QLabel* delayTitle_ = nullptr;            // lbl_DelayTime
+    ImagePair fireButton_;         // Btn_OpenFirePage: the way to the fire page
+    QLabel* delayTitle_ = nullptr; // lbl_DelayTime
+    PanelTitles listTitles_{this,
+                            {{"lbl_PCMacroTitle", "Str963", "PCMacroName", {12, -35}},
+                             {"lbl_MseMacroTitle", "Str964", "MseMacroName", {12, -35}},
+                             {"lbl_MacroContentTitle", "Str965", "MacroContent", {12, -35}}}};
     DelayChoice* delays_ = nullptr;           // the recording's delay options and Edt_Delay
     QLabel* hint_ = nullptr;                  // lbl_RecordHint
     QWidget* dialogOverlay_ = nullptr;        // Disable_All_4_1

@@ -78,7 +78,7 @@ PointerPanel::Toggle PointerPanel::createToggle(const QString& stem)
     Toggle toggle;
     toggle.image = new QLabel(page());
     toggle.image->setObjectName(QStringLiteral("Img_%1").arg(stem));
-    toggle.image->setPixmap(skinPicture(QStringLiteral("CbS_D")));
+    showSkinPicture(toggle.image, QStringLiteral("CbS_D"));
     toggle.image->adjustSize();
     toggle.caption = new CaptionLabel(QStringLiteral("lbl_%1").arg(stem), page());
     toggle.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -187,7 +187,7 @@ void PointerPanel::show()
         number->setEnabled(!settings_.oneScreenPerNotch());
     for (const auto& [toggle, on] :
          {std::pair{&acceleration_, settings_.acceleration()}, std::pair{&oneScreen_, settings_.oneScreenPerNotch()}}) {
-        toggle->image->setPixmap(skinPicture(QLatin1String(on ? "CbS_E" : "CbS_D")));
+        showSkinPicture(toggle->image, QLatin1String(on ? "CbS_E" : "CbS_D"));
         toggle->box->setChecked(on);
     }
 }

@@ -22,7 +22,7 @@ ReportRatePanel::ReportRatePanel(QWidget* page, PageContext& context) : Settings
         Choice& choice = choices_[std::size_t(k - 1)];
         choice.image = new QLabel(page);
         choice.image->setObjectName(QStringLiteral("Img_Rep%1").arg(k));
-        choice.image->setPixmap(skinPicture(QStringLiteral("RdS_D")));
+        showSkinPicture(choice.image, QStringLiteral("RdS_D"));
         choice.image->adjustSize();
         choice.caption = new CaptionLabel(QStringLiteral("lbl_Rep%1").arg(k), page);
         choice.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -88,7 +88,7 @@ void ReportRatePanel::showChoice(int choice)
 {
     for (int k = 0; k < int(choices_.size()); ++k) {
         const Choice& shown = choices_[std::size_t(k)];
-        shown.image->setPixmap(skinPicture(QLatin1String(k == choice ? "RdS_E" : "RdS_D")));
+        showSkinPicture(shown.image, QLatin1String(k == choice ? "RdS_E" : "RdS_D"));
         shown.radio->setChecked(k == choice);
     }
 }

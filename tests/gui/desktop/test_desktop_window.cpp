@@ -1,12 +1,16 @@
 // The window on a real window system (run by run_on_desktop.sh under Xvfb with a window manager, or on
 // Wayland): the loading window is mapped for the whole of a whole-image operation, the main window can be
-// minimised and restored, and it can be dragged by its background.
+// minimised and restored, it can be dragged by its background, and its dialogs take the keyboard.
 #include "../window_fixture.h"
 
+#include "base/resources.h"
+
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 
 namespace vkm::test {
 namespace {
@@ -68,6 +72,107 @@ TEST_F(DesktopWindow, TheLoadingWindowStaysMappedThroughAWholeImageOperation)
     }
 }
 
+// Whether the window system holds `widget` mapped, whatever Qt believes: on X the server is asked (a window
+// manager maps what it was asked to map even when the client took the request back meanwhile).
+bool mappedOnScreen(QWidget* widget)
+{
+    if (onWayland())
+        return widget->isVisible() && widget->windowHandle() && widget->windowHandle()->isExposed();
+    if (!widget->windowHandle())
+        return false;
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(widget->winId())});
+    info.waitForFinished();
+    const QString answer = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const QString error = QString::fromLocal8Bit(info.readAllStandardError());
+    if (error.contains(QLatin1String("Bad Drawable")) || error.contains(QLatin1String("BadWindow")))
+        return false; // not (yet) made on the server
+    EXPECT_TRUE(answer.contains(QLatin1String("Map State:")))
+        << "xwininfo: " << answer.toStdString() << error.toStdString();
+    return !answer.contains(QLatin1String("IsUnMapped"));
+}
+
+// Keeps the warnings Qt's window-system plug-in prints while it lives.
+class PlatformWarnings {
+public:
+    PlatformWarnings() { previous_ = qInstallMessageHandler(&PlatformWarnings::keep); }
+    ~PlatformWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList& kept()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type >= QtWarningMsg && QByteArray(context.category).startsWith("qt.qpa"))
+            kept() << message;
+    }
+    QtMessageHandler previous_;
+};
+
+// Mode switches show and hide the loading window within milliseconds; none of that may leave it mapped
+// behind the user's back: the Reset question is asked with no loading window on screen, and Qt is never
+// asked to map it while it is still mapped.
+TEST_F(DesktopWindow, TheResetQuestionIsAskedWithNoLoadingWindowOnScreen)
+{
+    PlatformWarnings::kept().clear();
+    const PlatformWarnings warnings;
+    startShown();
+    arrive();
+    ASSERT_TRUE(runUntil([this] { return !overlaysShown(); })) << "the mouse was read";
+    QWidget* loading = &window->exchange().loadingWindow();
+    for (int round = 0; round < 6; ++round) {
+        clickBar("Switch");
+        clickBar("Main");
+    }
+    std::optional<bool> mappedAtQuestion;
+    messages::setQuestionAnswerer([&](const QString&) {
+        // Looked at again and again while the question would be open, as the window manager may still be
+        // acting on earlier requests.
+        mappedAtQuestion = false;
+        for (int look = 0; look < 20 && !*mappedAtQuestion; ++look) {
+            mappedAtQuestion = mappedOnScreen(loading);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    });
+    clickBar("Confirm1");
+    ASSERT_TRUE(mappedAtQuestion.has_value()) << "the question was asked";
+    EXPECT_FALSE(*mappedAtQuestion) << "the loading window was on screen under the question";
+    EXPECT_EQ(mouse.restartCount(), 1) << "the reset went on after the yes";
+    EXPECT_TRUE(runUntil([&] { return !mappedOnScreen(loading); })) << "nothing is left on screen afterwards";
+    EXPECT_TRUE(PlatformWarnings::kept().isEmpty()) << PlatformWarnings::kept().join(u'\n').toStdString();
+}
+
+// The maroon parts of the background picture (the rounded corners, the sides of the top notch) are outside
+// the window's shape: nothing there is drawn as an opaque red, on X11 (shaped by the mask) as on Wayland
+// (shaped by transparent pixels).
+TEST_F(DesktopWindow, TheCornersOutsideTheShapeAreNotDrawnRed)
+{
+    startShown();
+    arrive();
+    ASSERT_TRUE(runUntil([this] { return !overlaysShown(); })) << "the mouse was read";
+    const QImage background(findResource(QStringLiteral("L2_BackGround")));
+    ASSERT_FALSE(background.isNull());
+    const QImage drawn = window->grab().toImage();
+    ASSERT_EQ(drawn.size(), background.size());
+    int outside = 0;
+    QStringList red;
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x) {
+            if (background.pixelColor(x, y) != QColor(128, 0, 0))
+                continue;
+            ++outside;
+            const QColor shown = drawn.pixelColor(x, y);
+            if (shown.alpha() == 255 && shown.red() > 100 && shown.green() < 40 && shown.blue() < 40)
+                red << QStringLiteral("(%1, %2)").arg(x).arg(y);
+        }
+    EXPECT_GT(outside, 0) << "the picture has parts outside the shape";
+    EXPECT_TRUE(red.isEmpty()) << red.size() << " opaque red points, first " << red.mid(0, 5).join(u' ').toStdString();
+}
+
 TEST_F(DesktopWindow, TheMainWindowCanBeMinimisedAndRestored)
 {
     startShown();
@@ -116,6 +221,38 @@ TEST_F(DesktopWindow, TheMainWindowFollowsADragOnItsBackground)
     const QWidget* under = window->childAt(grip);
     ASSERT_TRUE(under && under->objectName().startsWith(QLatin1String("Img_Base_"))) << "a background point";
     dragBy(QPoint(-60, 50));
+}
+
+// The new-macro dialog takes the keyboard when it opens: keys typed on the X server's keyboard (driven by
+// xdotool) go into its name field without a click on it.
+TEST_F(DesktopWindow, TheNewMacroDialogTakesTheTypingAtOnce)
+{
+    if (onWayland())
+        GTEST_SKIP() << "xdotool types on X servers only";
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    ASSERT_FALSE(xdotool.isEmpty()) << "xdotool types (scripts/setup.sh installs it)";
+    startShown();
+    arrive();
+    ASSERT_TRUE(runUntil([this] { return !overlaysShown(); })) << "the mouse was read";
+    window->activateWindow();
+    clickBar("Macro");
+    click(QStringLiteral("Btn_New"));
+    QWidget* dialog = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("Form3") && exposed(top))
+                dialog = top;
+        return dialog != nullptr;
+    })) << "the dialog is shown";
+    QProcess keyboard;
+    keyboard.start(xdotool, {QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("type"),
+                             QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("Jump")});
+    ASSERT_TRUE(runUntil([&] { return keyboard.state() == QProcess::NotRunning; })) << "xdotool finished";
+    ASSERT_EQ(keyboard.exitCode(), 0) << keyboard.readAllStandardError().toStdString();
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("Edt_MacroName"));
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(runUntil([&] { return field->text() == QLatin1String("Jump"); }))
+        << "the field holds \"" << field->text().toStdString() << "\"";
 }
 
 } // namespace
