@@ -317,7 +317,7 @@ TextImportOutcome importImageText(AppState& state, MemoryCommands& memory, const
         std::stable_sort(read.problems.begin(), read.problems.end(),
                          [](const toml::Problem& a, const toml::Problem& b) { return a.line < b.line; });
         outcome.problems = std::move(read.problems);
-        outcome.result = WriteResult::refused(QStringLiteral("Nothing was written."));
+        outcome.result = WriteResult::refusedWithKey(QStringLiteral("Str1028"));
         return outcome;
     }
     ImportWriter writer(state, memory, read.image, outcome);
