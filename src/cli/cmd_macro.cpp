@@ -22,7 +22,7 @@ namespace {
 bool openLibrary(CliContext& context, MacroLibrary& library, bool replacingAll = false)
 {
     QString error;
-    if (openMacroLibrary(library, context.libraryFolder(), &error))
+    if (openMacroLibrary(library, context.libraryFolder(), languageTable(context.languageSet()), &error))
         return true;
     // Import All replaces the whole library: it is the way to repair a damaged file, which therefore opens.
     if (replacingAll && library.damaged)
@@ -95,7 +95,7 @@ int importOne(CliContext& context, MacroLibrary& library, const QString& path)
     const std::optional<QByteArray> bytes = readNamedInput(context, path, &error);
     if (!bytes)
         return reportResult(context, WriteResult::refused(error));
-    const ImportOneResult result = importOneMacroBytes(library, *bytes, path);
+    const ImportOneResult result = importOneMacroBytes(library, *bytes, path, languageTable(context.languageSet()));
     switch (result.outcome) {
     case ImportOneResult::Outcome::Imported:
         printOutcome(context,
@@ -118,7 +118,7 @@ int importAll(CliContext& context, MacroLibrary& library, const QString& path)
 {
     QString error;
     const std::optional<QByteArray> bytes = readNamedInput(context, path, &error);
-    if (!bytes || !importAllMacroBytes(library, *bytes, path, &error))
+    if (!bytes || !importAllMacroBytes(library, *bytes, path, languageTable(context.languageSet()), &error))
         return reportResult(context, WriteResult::refused(error));
     const int count = int(libraryNames(library).size());
     printOutcome(context, QStringLiteral("The library now holds %1 macros.").arg(count), {{"macros", count}});

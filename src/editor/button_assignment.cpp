@@ -20,8 +20,7 @@ std::optional<KeyCodeBytes> checkedCode(const QString& code, WriteResult& refusa
 {
     const std::optional<KeyCodeBytes> bytes = parseKeyCode(code);
     if (!bytes)
-        refusal = WriteResult::refused(
-            QStringLiteral("\"%1\" is not a key function code (eight hexadecimal digits).").arg(code));
+        refusal = WriteResult::refusedWithKey(QStringLiteral("Str1024"), {code});
     return bytes;
 }
 
@@ -36,8 +35,8 @@ WriteResult assignButton(AppState& state, MemoryCommands& memory, int profile, i
                          bool keepLeftButton)
 {
     if (profile < 0 || profile >= ProfileCount || button < 0 || button >= ButtonCount)
-        return WriteResult::refused(
-            QStringLiteral("There is no button %1 in profile %2.").arg(button + 1).arg(profile + 1));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1025"),
+                                           {QString::number(button + 1), QString::number(profile + 1)});
     WriteResult refusal;
     const std::optional<KeyCodeBytes> bytes = checkedCode(code, refusal);
     if (!bytes)
@@ -68,7 +67,7 @@ WriteResult assignFireScriptToGridButton(AppState& state, MemoryCommands& memory
                       !state.fireScripts.codes[static_cast<std::size_t>(entry)].isEmpty() &&
                       state.fireScripts.codes[static_cast<std::size_t>(entry)] != QLatin1String("00000000");
     if (!used)
-        return WriteResult::refused(QStringLiteral("Fire macro script %1 is not in the script list.").arg(entry + 1));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1026"), {QString::number(entry + 1)});
     return assignButton(state, memory, profile, button, state.fireScripts.codes[static_cast<std::size_t>(entry)],
                         false);
 }
@@ -76,7 +75,7 @@ WriteResult assignFireScriptToGridButton(AppState& state, MemoryCommands& memory
 WriteResult assignComboSlot(AppState& state, MemoryCommands& memory, int slot, const QString& code)
 {
     if (slot < 0 || slot >= ComboCount)
-        return WriteResult::refused(QStringLiteral("There is no combination key %1.").arg(slot + 1));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1027"), {QString::number(slot + 1)});
     WriteResult refusal;
     const std::optional<KeyCodeBytes> bytes = checkedCode(code, refusal);
     if (!bytes)

@@ -46,8 +46,10 @@ int lineOf(const ImageTextRead& read, const QString& key)
     return read.keyLines.value(key, 0);
 }
 
+// The problems only this mouse and editor state give, in the words of the state's language set.
 void checkImport(const AppState& state, const DeviceImage& base, ImageTextRead& read, int modeBCheckLeftKey)
 {
+    const LanguageTable& table = languageTable(state.setNumber);
     const DeviceImage& target = read.image;
     for (int profile = 0; profile < 3; ++profile) {
         const ImageArea area = image::Profiles[std::size_t(profile)];
@@ -59,21 +61,16 @@ void checkImport(const AppState& state, const DeviceImage& base, ImageTextRead& 
             if (std::equal(base.begin() + area.offset + 4 * button, base.begin() + area.offset + 4 * button + 4,
                            target.begin() + area.offset + 4 * button) == false)
                 line = lineOf(read, QStringLiteral("profile%1.button%2").arg(profile + 1).arg(button + 1));
-        read.problems.push_back({line, QStringLiteral("profile%1: keep a left button (\"%2\"); the mouse could not "
-                                                      "click without one.")
-                                           .arg(profile + 1)
-                                           .arg(LeftButtonCode)});
+        read.problems.push_back({line, table.text(QStringLiteral("Str1029")).arg(profile + 1).arg(LeftButtonCode)});
     }
     if (target[DpiCurrentByte] != base[DpiCurrentByte] && target[DpiCurrentByte] > target[DpiCountByte])
-        read.problems.push_back({lineOf(read, QStringLiteral("dpi.current")),
-                                 QStringLiteral("dpi.current: level %1 is not in use (levels = %2).")
-                                     .arg(target[DpiCurrentByte] + 1)
-                                     .arg(target[DpiCountByte] + 1)});
+        read.problems.push_back(
+            {lineOf(read, QStringLiteral("dpi.current")),
+             table.text(QStringLiteral("Str1030")).arg(target[DpiCurrentByte] + 1).arg(target[DpiCountByte] + 1)});
     const bool storedChanges =
         std::equal(base.begin() + LiveSectionsEnd, base.end(), target.begin() + LiveSectionsEnd) == false;
     if (storedChanges && state.mouseMemoryType != MemoryType::I2C)
-        read.problems.push_back({0, QStringLiteral("This mouse keeps no stored image: only the settings of "
-                                                   "[device], [dpi], [lighting] and [combo_keys] can be imported.")});
+        read.problems.push_back({0, table.text(QStringLiteral("Str1031"))});
 }
 
 // Writes the runs of `area` where `target` differs from `copy` with `write`, and takes them into `copy`.
@@ -317,7 +314,7 @@ TextImportOutcome importImageText(AppState& state, MemoryCommands& memory, const
         std::stable_sort(read.problems.begin(), read.problems.end(),
                          [](const toml::Problem& a, const toml::Problem& b) { return a.line < b.line; });
         outcome.problems = std::move(read.problems);
-        outcome.result = WriteResult::refused(QStringLiteral("Nothing was written."));
+        outcome.result = WriteResult::refusedWithKey(QStringLiteral("Str1028"));
         return outcome;
     }
     ImportWriter writer(state, memory, read.image, outcome);

@@ -272,7 +272,7 @@ QStringList MainWindow::loadConfiguration()
 {
     QString error;
     QStringList problems;
-    if (!openMacroLibrary(state_.macroLibrary, layout_->org().path, &error))
+    if (!openMacroLibrary(state_.macroLibrary, layout_->org().path, languageTable(state_.setNumber), &error))
         problems << text(QStringLiteral("Str801")) + QLatin1Char(' ') + error;
     if (!loadFireScriptFile(state_.fireScripts, fireScriptFilePath(), &error))
         problems << text(QStringLiteral("Str802")) + QLatin1Char(' ') + error;

@@ -13,19 +13,19 @@ const std::uint8_t* bytesAt(const QByteArray& bytes, std::size_t offset)
 }
 
 // What is wrong with the stream at `stream` (256 bytes), or an empty text.
-QString streamProblem(const std::uint8_t* stream)
+QString streamProblem(const std::uint8_t* stream, const LanguageTable& table)
 {
     std::size_t position = 0;
     while (position < macro::MaxStreamLength) {
         const auto length = macro::eventLength(stream[position]);
         if (!length)
-            return QStringLiteral("a macro holds the unknown event code %1")
-                .arg(stream[position], 2, 16, QLatin1Char('0'));
+            return table.text(QStringLiteral("Str1033"))
+                .arg(QStringLiteral("%1").arg(stream[position], 2, 16, QLatin1Char('0')));
         if (stream[position] == macro::EndCode)
             return {};
         position += *length;
     }
-    return QStringLiteral("a macro has no end within 256 bytes");
+    return table.text(QStringLiteral("Str1034"));
 }
 
 } // namespace
@@ -48,7 +48,7 @@ bool isTextNameField(std::span<const std::uint8_t, NameFieldSize> field)
 
 namespace {
 
-QString slotProblem(const QByteArray& bytes, std::size_t slot, bool* inUse)
+QString slotProblem(const QByteArray& bytes, std::size_t slot, const LanguageTable& table, bool* inUse)
 {
     const std::uint8_t* record = bytesAt(bytes, slot * LibraryRecordSize);
     *inUse = !(record[0] == 0 && record[1] == 0);
@@ -56,48 +56,48 @@ QString slotProblem(const QByteArray& bytes, std::size_t slot, bool* inUse)
         return {};
     QString problem = isTextNameField(std::span<const std::uint8_t, NameFieldSize>(record, NameFieldSize))
                           ? QString()
-                          : QStringLiteral("a macro name holds characters that are not text");
+                          : table.text(QStringLiteral("Str1035"));
     if (problem.isEmpty())
-        problem = streamProblem(record + NameFieldSize);
+        problem = streamProblem(record + NameFieldSize, table);
     return problem;
 }
 
-QString sizeProblem(const QByteArray& bytes, std::size_t expected)
+QString sizeProblem(const QByteArray& bytes, std::size_t expected, const LanguageTable& table)
 {
     if (std::size_t(bytes.size()) == expected)
         return {};
-    return QStringLiteral("it holds %1 bytes, not %2").arg(bytes.size()).arg(expected);
+    return table.text(QStringLiteral("Str1032")).arg(bytes.size()).arg(expected);
 }
 
 } // namespace
 
-QString libraryFileProblem(const QByteArray& bytes)
+QString libraryFileProblem(const QByteArray& bytes, const LanguageTable& table)
 {
-    if (QString problem = sizeProblem(bytes, LibraryFileSize); !problem.isEmpty())
-        return QStringLiteral("It is not a macro library: ") + problem + QLatin1Char('.');
+    if (QString problem = sizeProblem(bytes, LibraryFileSize, table); !problem.isEmpty())
+        return table.text(QStringLiteral("Str1036")).arg(problem);
     bool gap = false;
     for (std::size_t slot = 0; slot < LibrarySlotCount; ++slot) {
         bool inUse = false;
-        const QString problem = slotProblem(bytes, slot, &inUse);
+        const QString problem = slotProblem(bytes, slot, table, &inUse);
         if (!problem.isEmpty())
-            return QStringLiteral("The macro library is damaged: slot %1: %2.").arg(slot + 1).arg(problem);
+            return table.text(QStringLiteral("Str1037")).arg(QString::number(slot + 1), problem);
         if (inUse && gap)
-            return QStringLiteral("The macro library is damaged: slot %1 follows an empty slot.").arg(slot + 1);
+            return table.text(QStringLiteral("Str1038")).arg(slot + 1);
         gap = gap || !inUse;
     }
     return {};
 }
 
-QString macroFileProblem(const QByteArray& bytes)
+QString macroFileProblem(const QByteArray& bytes, const LanguageTable& table)
 {
-    if (QString problem = sizeProblem(bytes, LibraryRecordSize); !problem.isEmpty())
-        return QStringLiteral("It is not an exported macro: ") + problem + QLatin1Char('.');
+    if (QString problem = sizeProblem(bytes, LibraryRecordSize, table); !problem.isEmpty())
+        return table.text(QStringLiteral("Str1039")).arg(problem);
     bool inUse = false;
-    const QString problem = slotProblem(bytes, 0, &inUse);
+    const QString problem = slotProblem(bytes, 0, table, &inUse);
     if (!problem.isEmpty())
-        return QStringLiteral("The exported macro is damaged: ") + problem + QLatin1Char('.');
+        return table.text(QStringLiteral("Str1040")).arg(problem);
     if (!inUse)
-        return QStringLiteral("The file holds no macro name.");
+        return table.text(QStringLiteral("Str1041"));
     return {};
 }
 

@@ -89,7 +89,7 @@ QString libraryFilePath(const QString& pathSetting)
     return QDir(userDataFolder(isDriveLetterPath(pathSetting) ? QString() : pathSetting)).filePath(LibraryFileName);
 }
 
-bool openMacroLibrary(MacroLibrary& library, const QString& pathSetting, QString* error)
+bool openMacroLibrary(MacroLibrary& library, const QString& pathSetting, const LanguageTable& table, QString* error)
 {
     library.filePath = libraryFilePath(pathSetting);
     library.damaged = false;
@@ -97,10 +97,10 @@ bool openMacroLibrary(MacroLibrary& library, const QString& pathSetting, QString
         const auto bytes = readWholeFile(library.filePath, error);
         if (!bytes)
             return false;
-        if (const QString problem = libraryFileProblem(*bytes); !problem.isEmpty()) {
+        if (const QString problem = libraryFileProblem(*bytes, table); !problem.isEmpty()) {
             library.damaged = true;
-            setError(error, QDir::toNativeSeparators(library.filePath) + QStringLiteral(": ") + problem +
-                                QStringLiteral(" It is kept as it is; changes to the library are not saved."));
+            setError(error,
+                     table.text(QStringLiteral("Str1042")).arg(QDir::toNativeSeparators(library.filePath), problem));
             return false;
         }
         readLibraryBytes(library, *bytes);
@@ -137,7 +137,7 @@ bool exportAllMacros(const MacroLibrary& library, const QString& chosenPath, QSt
     return writeFileAtomically(exportFileName(chosenPath), libraryBytes(library), AtSymlink::ReplaceLinkedFile, error);
 }
 
-ImportOneResult importOneMacro(MacroLibrary& library, const QString& path)
+ImportOneResult importOneMacro(MacroLibrary& library, const QString& path, const LanguageTable& table)
 {
     if (nextFreeSlot(library) >= ImportOneSlotLimit)
         return {ImportOneResult::Outcome::LibraryFull, nextFreeSlot(library), {}};
@@ -145,17 +145,19 @@ ImportOneResult importOneMacro(MacroLibrary& library, const QString& path)
     const auto bytes = readWholeFile(path, &error);
     if (!bytes)
         return {ImportOneResult::Outcome::Failed, nextFreeSlot(library), error};
-    return importOneMacroBytes(library, *bytes, path);
+    return importOneMacroBytes(library, *bytes, path, table);
 }
 
-ImportOneResult importOneMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source)
+ImportOneResult importOneMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source,
+                                    const LanguageTable& table)
 {
     using Outcome = ImportOneResult::Outcome;
     const std::size_t target = nextFreeSlot(library);
     if (target >= ImportOneSlotLimit)
         return {Outcome::LibraryFull, target, {}};
-    if (const QString problem = macroFileProblem(bytes); !problem.isEmpty())
-        return {Outcome::NoMacro, target, QDir::toNativeSeparators(source) + QStringLiteral(": ") + problem};
+    if (const QString problem = macroFileProblem(bytes, table); !problem.isEmpty())
+        return {Outcome::NoMacro, target,
+                table.text(QStringLiteral("Str1043")).arg(QDir::toNativeSeparators(source), problem)};
     MacroSlot imported;
     copyOut(bytes, 0, imported.name);
     copyOut(bytes, NameFieldSize, imported.stream);
@@ -170,16 +172,17 @@ ImportOneResult importOneMacroBytes(MacroLibrary& library, const QByteArray& byt
     return {Outcome::Imported, target, {}};
 }
 
-bool importAllMacros(MacroLibrary& library, const QString& path, QString* error)
+bool importAllMacros(MacroLibrary& library, const QString& path, const LanguageTable& table, QString* error)
 {
     const auto bytes = readWholeFile(path, error);
-    return bytes && importAllMacroBytes(library, *bytes, path, error);
+    return bytes && importAllMacroBytes(library, *bytes, path, table, error);
 }
 
-bool importAllMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source, QString* error)
+bool importAllMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source,
+                         const LanguageTable& table, QString* error)
 {
-    if (const QString problem = libraryFileProblem(bytes); !problem.isEmpty()) {
-        setError(error, QDir::toNativeSeparators(source) + QStringLiteral(": ") + problem);
+    if (const QString problem = libraryFileProblem(bytes, table); !problem.isEmpty()) {
+        setError(error, table.text(QStringLiteral("Str1043")).arg(QDir::toNativeSeparators(source), problem));
         return false;
     }
     MacroLibrary replaced = library;

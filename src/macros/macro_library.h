@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/language_table.h"
 #include "macros/onboard_macros.h"
 
 #include <QByteArray>
@@ -57,10 +58,10 @@ void MacroNameStrToUnicode(MacroLibrary& library, std::size_t slot, const QStrin
 QString libraryFilePath(const QString& pathSetting);
 
 // Loads the library from its file; when the file does not exist, fills the slots from the default library
-// and creates the file. False with `error` in plain words when the file could not be read or created, or
-// fails the library checks (macro_file_checks.h); the slots then keep what had been read or set, and a
-// damaged file is marked so that no save overwrites it.
-bool openMacroLibrary(MacroLibrary& library, const QString& pathSetting, QString* error);
+// and creates the file. False with `error` when the file could not be read or created, or fails the library
+// checks (macro_file_checks.h), whose problems are told in the words of `table`; the slots then keep what had been read
+// or set, and a damaged file is marked so that no save overwrites it.
+bool openMacroLibrary(MacroLibrary& library, const QString& pathSetting, const LanguageTable& table, QString* error);
 
 // Rewrites the whole library file from memory, atomically. On failure the file is unchanged and memory
 // keeps its content.
@@ -82,14 +83,17 @@ struct ImportOneResult {
 };
 
 // Imports a single-macro file into the next free slot and saves the library. Does nothing while 99 or
-// more slots are in use; refuses a name already in the library and a file that fails the macro checks.
-ImportOneResult importOneMacro(MacroLibrary& library, const QString& path);
+// more slots are in use; refuses a name already in the library and a file that fails the macro checks
+// (told in the words of `table`).
+ImportOneResult importOneMacro(MacroLibrary& library, const QString& path, const LanguageTable& table);
 // The same for bytes already read (standard input); `source` names them in messages.
-ImportOneResult importOneMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source);
+ImportOneResult importOneMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source,
+                                    const LanguageTable& table);
 
 // Replaces the library by a library file and saves it. A file that fails the library checks, or that
-// cannot be saved, changes nothing.
-bool importAllMacros(MacroLibrary& library, const QString& path, QString* error);
-bool importAllMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source, QString* error);
+// cannot be saved, changes nothing; the checks' problems are told in the words of `table`.
+bool importAllMacros(MacroLibrary& library, const QString& path, const LanguageTable& table, QString* error);
+bool importAllMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source,
+                         const LanguageTable& table, QString* error);
 
 } // namespace vkm

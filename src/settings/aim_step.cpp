@@ -41,7 +41,7 @@ bool AimStep::anyAimKey() const
 WriteResult AimStep::choose(int step)
 {
     if (step < 1 || step > dpi::StepCount)
-        return WriteResult::refused(QStringLiteral("There is no AIM step %1; the steps are 1 to 12.").arg(step));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1000"), {QString::number(step)});
     if (!anyAimKey()) {
         settings_.aimDpiStep = 1;
         return WriteResult::refusedWithKey(NoAimKeyMessageKey);

@@ -148,9 +148,9 @@ bool ComboFunctions::isOn(int toggle) const
 WriteResult ComboFunctions::toggle(int toggle, int shownProfile)
 {
     if (toggle < 1 || toggle > combo::ToggleCount)
-        return WriteResult::refused(QStringLiteral("There is no combo function %1; they are 1 to 8.").arg(toggle));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1001"), {QString::number(toggle)});
     if (shownProfile < 0 || shownProfile > 2)
-        return WriteResult::refused(QStringLiteral("There is no profile %1.").arg(shownProfile + 1));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1002"), {QString::number(shownProfile + 1)});
     const Role needed = ToggleRoles[toggle - 1];
     const ProfileSection& section = target_.copies.profiles[std::size_t(shownProfile)];
     const bool present = needed != Role::FireMacro || shownProfile == 1;
@@ -185,7 +185,7 @@ WriteResult ComboFunctions::setLedModeStep(bool on)
 WriteResult ComboFunctions::setProfileSwitch(int place)
 {
     if (place < 0 || place > 6)
-        return WriteResult::refused(QStringLiteral("There is no switch place %1; they are 0 to 6.").arg(place));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1003"), {QString::number(place)});
     ComboState wanted = state();
     wanted.profileSwitch = place;
     if (place >= 5)

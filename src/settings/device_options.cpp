@@ -94,8 +94,8 @@ int chosenOptionItem(const DeviceOption& option, const ImageCopies& copies)
 WriteResult chooseOptionItem(const SettingTarget& target, const DeviceOption& option, int item)
 {
     if (item < 0 || item >= int(option.items.size()))
-        return WriteResult::refused(
-            QStringLiteral("%1 has items 1 to %2.").arg(QLatin1String(option.name)).arg(option.items.size()));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1004"),
+                                           {QLatin1String(option.name), QString::number(option.items.size())});
     std::uint8_t& byte = target.copies.vendor[option.byte];
     byte = static_cast<std::uint8_t>((byte & ~option.mask()) |
                                      (option.items[std::size_t(item)].value << option.shift & option.mask()));

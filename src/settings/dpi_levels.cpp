@@ -57,10 +57,10 @@ RgbColour DpiLevels::colour(int level) const
 std::optional<WriteResult> DpiLevels::levelRefusal(int level, bool mustBeInUse) const
 {
     if (level < 1 || level > dpi::MaxLevels)
-        return WriteResult::refused(QStringLiteral("There is no DPI level %1; the levels are 1 to 8.").arg(level));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1005"), {QString::number(level)});
     if (mustBeInUse && !isEnabled(level))
-        return WriteResult::refused(
-            QStringLiteral("DPI level %1 is not in use; %2 levels are.").arg(level).arg(levelCount()));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1006"),
+                                           {QString::number(level), QString::number(levelCount())});
     return std::nullopt;
 }
 
@@ -84,7 +84,7 @@ DpiLevelCountChange DpiLevels::toggleLevel(int level)
 DpiLevelCountChange DpiLevels::setLevelCount(int count)
 {
     if (count < 1 || count > dpi::MaxLevels)
-        return {WriteResult::refused(QStringLiteral("The number of DPI levels must be 1 to 8."))};
+        return {WriteResult::refusedWithKey(QStringLiteral("Str1007"))};
     return writeCount(count);
 }
 
@@ -117,8 +117,7 @@ WriteResult DpiLevels::setValueIndex(int level, int valueIndex)
     if (const auto refusal = levelRefusal(level, true))
         return *refusal;
     if (valueIndex < 0 || valueIndex >= dpi::StepCount)
-        return WriteResult::refused(
-            QStringLiteral("There is no DPI step %1; the steps are 1 to 12.").arg(valueIndex + 1));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1008"), {QString::number(valueIndex + 1)});
     const auto pairOffset = static_cast<std::uint8_t>(LevelTableOffset + (level - 1) / 2);
     std::uint8_t& pair = target_.copies.vendor[pairOffset];
     pair = (level % 2 == 1) ? static_cast<std::uint8_t>((pair & 0xF0) | valueIndex)
@@ -148,7 +147,7 @@ WriteResult DpiLevels::setColourComponent(int level, int component, int value)
     if (const auto refusal = levelRefusal(level, true))
         return *refusal;
     if (component < 0 || component > 2)
-        return WriteResult::refused(QStringLiteral("A colour has three components: red, green and blue."));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1009"));
     const auto offset = static_cast<std::uint8_t>(ColourOffset + 3 * (level - 1) + component);
     const auto byte = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
     target_.copies.vendor[offset] = byte;

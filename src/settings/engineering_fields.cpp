@@ -260,8 +260,7 @@ WriteResult writeEngineeringField(const SettingTarget& target, const Engineering
 {
     const FieldEntry entry = fieldEntry(field, text);
     if (!entry.writes || entry.corrected)
-        return WriteResult::refused(
-            QStringLiteral("\"%1\" is not a value of %2.").arg(text, QLatin1String(field.name)));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1010"), {text, QLatin1String(field.name)});
     if (field.kind == Kind::Text)
         return writeText(target, field, text);
     return writeNumber(target, field, *numberOf(field, text));

@@ -17,6 +17,11 @@ KeyCodeBytes fireKeyCode(const FireKeySetting& setting)
             static_cast<std::uint8_t>(setting.delay >> 8), static_cast<std::uint8_t>(setting.delay)};
 }
 
+WriteResult noFireKey(int n)
+{
+    return WriteResult::refusedWithKey(QStringLiteral("Str1011"), {QString::number(n)});
+}
+
 } // namespace
 
 int fire_key::correctedRepeat(const QString& text, bool leavingField)
@@ -47,18 +52,18 @@ WriteResult FireKeys::set(int n, const FireKeySetting& setting)
 WriteResult FireKeys::setTiming(int n, int repeat, int delay)
 {
     if (n < 1 || n > fire_key::Count)
-        return WriteResult::refused(QStringLiteral("There is no fire key %1; the fire keys are 1 to 3.").arg(n));
+        return noFireKey(n);
     return store(n, {repeat, delay, setting(n).continueTicked}, ContinueFlag::KeepEachButtons);
 }
 
 WriteResult FireKeys::store(int n, const FireKeySetting& setting, ContinueFlag flag)
 {
     if (n < 1 || n > fire_key::Count)
-        return WriteResult::refused(QStringLiteral("There is no fire key %1; the fire keys are 1 to 3.").arg(n));
+        return noFireKey(n);
     if (setting.repeat < 1 || setting.repeat > fire_key::MaxRepeat)
-        return WriteResult::refused(QStringLiteral("A fire key repeats 1 to 15 times."));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1012"));
     if (setting.delay < 0 || setting.delay > fire_key::MaxDelay)
-        return WriteResult::refused(QStringLiteral("A fire key's delay is 0 to 4094 ms."));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1013"));
 
     const std::size_t index = std::size_t(n - 1);
     const std::array<FireKeySetting, 3> before = settings_.fireKeys;
@@ -83,7 +88,7 @@ WriteResult FireKeys::store(int n, const FireKeySetting& setting, ContinueFlag f
 WriteResult FireKeys::toggleContinue(int n)
 {
     if (n < 1 || n > fire_key::Count)
-        return WriteResult::refused(QStringLiteral("There is no fire key %1; the fire keys are 1 to 3.").arg(n));
+        return noFireKey(n);
     FireKeySetting changed = setting(n);
     changed.continueTicked = !changed.continueTicked;
     return set(n, changed);

@@ -30,6 +30,11 @@ int switchTarget(const KeyCodeBytes& code)
     return profile >= 0 && profile < 3 ? profile : -1;
 }
 
+WriteResult modeNotOffered(int mode)
+{
+    return WriteResult::refusedWithKey(QStringLiteral("Str1014"), {QString::number(mode)});
+}
+
 } // namespace
 
 QString lighting::typeText(LedType type)
@@ -176,14 +181,14 @@ WriteResult Lighting::writeModeByte(std::uint8_t byte)
 WriteResult Lighting::chooseMode(int mode)
 {
     if (mode < 0 || mode >= lighting::ModeCount || !isOffered(mode))
-        return WriteResult::refused(QStringLiteral("Lighting mode %1 is not offered by these LEDs.").arg(mode));
+        return modeNotOffered(mode);
     return writeModeByte(static_cast<std::uint8_t>((target_.copies.user[ModeByteInUser] & 0xF0) + mode));
 }
 
 WriteResult Lighting::setModeOffered(int mode, bool offered)
 {
     if (!lighting::typeOffers(ledType(), mode))
-        return WriteResult::refused(QStringLiteral("Lighting mode %1 is not offered by these LEDs.").arg(mode));
+        return modeNotOffered(mode);
     int bits = 0;
     for (const int m : lighting::modesOf(ledType()))
         if (m == mode ? offered : isOffered(m))
@@ -203,16 +208,16 @@ WriteResult Lighting::setModeOffered(int mode, bool offered)
 WriteResult Lighting::setLedCount(int count)
 {
     if (ledType() != LedType::SmartControl)
-        return WriteResult::refused(QStringLiteral("Only smart-control LEDs have a number of LEDs."));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1015"));
     if (count < 1 || count > lighting::MaxLedCount)
-        return WriteResult::refused(QStringLiteral("The number of LEDs is 1 to 8."));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1016"));
     return writeModeByte(lighting::modeByte(LedType::SmartControl, count, activeMode()));
 }
 
 WriteResult Lighting::chooseSpeedSegment(int segment)
 {
     if (segment < 1 || segment > lighting::SpeedSegments)
-        return WriteResult::refused(QStringLiteral("The lighting speed is 1 to 10."));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1017"));
     return setStepDelay(5 * segment);
 }
 
@@ -237,7 +242,7 @@ WriteResult Lighting::setBreathing(lighting::Breathing field, int value)
 WriteResult Lighting::setColour(int colour, const RgbColour& value)
 {
     if (colour < 1 || colour > lighting::ColourCount)
-        return WriteResult::refused(QStringLiteral("There is no colour %1; the colours are 1 to 10.").arg(colour));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1018"), {QString::number(colour)});
     const auto at = static_cast<std::uint8_t>(ColourOffset + 3 * (colour - 1));
     target_.copies.vendor[at] = value.red;
     target_.copies.vendor[at + 1u] = value.green;
@@ -263,12 +268,11 @@ LedTypeChange Lighting::chooseLedType(LedType type)
 WriteResult Lighting::setProfileColour(int profile, int item, KeyCodeSettings& settings)
 {
     if (profile < 0 || profile > 2)
-        return WriteResult::refused(
-            QStringLiteral("There is no profile %1; the profiles are 1 to 3.").arg(profile + 1));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1019"), {QString::number(profile + 1)});
     if (item < 0 || item > AssignedColourItem)
-        return WriteResult::refused(QStringLiteral("A profile colour is one of the ten colours or the fixed colour."));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1020"));
     if (!lighting::hasProfileColours(ledType()) && item != AssignedColourItem)
-        return WriteResult::refused(QStringLiteral("Sync LEDs have no profile colours."));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1021"));
     const ProfileSwitchSetting& flags = settings.profileSwitch;
     const int nibble = item == AssignedColourItem ? 0xF : item;
     const int offset = flags.offset & 0xFF;

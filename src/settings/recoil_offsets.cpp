@@ -40,7 +40,7 @@ int recoilOffset(const ImageCopies& copies, recoil_offsets::Axis axis, int k)
 WriteResult setRecoilOffset(const SettingTarget& target, recoil_offsets::Axis axis, int k, int value)
 {
     if (k < 1 || k > recoil_offsets::Count || value < Lowest || value > Highest)
-        return WriteResult::refused(QStringLiteral("A recoil offset is -128 to 127, for offsets 1 to 10."));
+        return WriteResult::refusedWithKey(QStringLiteral("Str1022"));
     const std::size_t index = userIndex(axis, k);
     target.copies.user[index] = static_cast<std::uint8_t>(value);
     return sentResult(target.memory.writeLiveBytes(static_cast<std::uint8_t>(image::User.offset + index),

@@ -30,7 +30,7 @@ int ReportRate::choice() const
 ReportRateChoice ReportRate::choose(int choice)
 {
     if (choice < 0 || choice >= int(report_rate::Hertz.size()))
-        return {WriteResult::refused(QStringLiteral("The report rate is 125, 250, 500 or 1000 Hz."))};
+        return {WriteResult::refusedWithKey(QStringLiteral("Str1023"))};
     std::uint8_t& byte = target_.copies.vendor[OptionByte];
     byte = static_cast<std::uint8_t>((byte & ~RateMask) | choice << RateShift);
     const bool sent = target_.memory.writeLiveBytes(OptionByte, byte, 0, 0, 1);

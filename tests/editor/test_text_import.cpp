@@ -93,6 +93,7 @@ TEST_F(TextImport, ProblemsAreReportedByLineAndNothingIsWritten)
     text = replaced(text, "button1 = \"01010000\"  # Left Key\nbutton2", "button1 = \"01020000\"\nbutton2");
     text = replaced(text, "levels = 6", "levels = 9");
     text = replaced(text, "[raw]", "[raw]\nbogus = 1");
+    state.setNumber = 2; // the English set, whose words the command line prints
     const TextImportOutcome outcome = importImageText(state, memory, text, 1);
     const QStringList lines = text.split(u'\n');
     QStringList found;
@@ -104,6 +105,14 @@ TEST_F(TextImport, ProblemsAreReportedByLineAndNothingIsWritten)
                          "without one.",
                          "bogus: [raw]: write \"0xOFFSET = \\\"hexadecimal bytes\\\"\" within the 2048-byte image."}));
     EXPECT_FALSE(outcome.result.done());
+    EXPECT_TRUE(mouse.sentReports().empty());
+
+    // The problems of this mouse and editor are told in the set in force; the Chinese set has its own words.
+    state.setNumber = 1;
+    const TextImportOutcome chinese = importImageText(state, memory, text, 1);
+    ASSERT_EQ(chinese.problems.size(), outcome.problems.size());
+    EXPECT_EQ(chinese.problems[1].message, languageTable(1).text("Str1029").arg(1).arg("01010000"));
+    EXPECT_NE(chinese.problems[1].message, outcome.problems[1].message);
     EXPECT_TRUE(mouse.sentReports().empty());
 }
 

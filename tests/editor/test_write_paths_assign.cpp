@@ -82,7 +82,8 @@ TEST_F(ButtonAssignment, StoresTheCodeInUpperCaseAndRefusesWhatIsNoCodeOrNoButto
                           Case{3, 0, "01020000"}, Case{-1, 0, "01020000"}, Case{0, 12, "01020000"}}) {
         const WriteResult result = assignPictureViewButton(state, memory, c.profile, c.button, c.code, 1);
         EXPECT_EQ(result.outcome, WriteResult::Outcome::Refused) << c.code;
-        EXPECT_FALSE(result.message.isEmpty()) << c.code;
+        EXPECT_TRUE(languageTable(2).contains(result.messageKey)) << c.code;
+        EXPECT_FALSE(result.messageText(languageTable(2)).isEmpty()) << c.code;
     }
     EXPECT_EQ(state.keyCodeTexts, before.keyCodeTexts);
     EXPECT_TRUE(mouse.sentReports().empty());

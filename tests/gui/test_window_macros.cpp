@@ -105,7 +105,7 @@ protected:
     {
         MacroLibrary stored;
         QString error;
-        EXPECT_TRUE(openMacroLibrary(stored, {}, &error)) << error.toStdString();
+        EXPECT_TRUE(openMacroLibrary(stored, {}, languageTable(2), &error)) << error.toStdString();
         return slotScript(stored.entries[0]);
     }
 

@@ -42,10 +42,10 @@ QStringList tablePieces(const LanguageTable& table, int captionColumn = -1)
 }
 
 // What of `text` no table text, number, file name or punctuation explains: empty for a text from the table.
-// A file name is an absolute path that starts a word.
+// A file name is an absolute path that starts a word or follows a punctuation mark ("。/tmp/a.toml").
 QString unexplained(QString text, const QStringList& pieces)
 {
-    static const QRegularExpression fileName(QStringLiteral("(^|\\s)/\\S+"));
+    static const QRegularExpression fileName(QStringLiteral("(^|\\s|\\p{P})/\\S+"));
     text.replace(fileName, QStringLiteral(" "));
     for (const QString& piece : pieces)
         text.replace(piece, QStringLiteral(" "));
@@ -188,6 +188,16 @@ TEST_F(WindowTexts, MessagesOfFailingFlowsAreTableTexts)
              dir.write("mouse.toml", text.left(colour) + "\"#123456\"" + text.mid(colour + 9));
              clickBar("Load");
          }},
+        {"a settings text whose DPI level is not in use", 1,
+         [&] {
+             chooseFile(dir.path("mouse.toml"));
+             clickBar("Save");
+             QString text = QString::fromUtf8(dir.read("mouse.toml"));
+             text.replace(QRegularExpression(QStringLiteral("\nlevels = \\d+")), QStringLiteral("\nlevels = 2"));
+             text.replace(QRegularExpression(QStringLiteral("\ncurrent = \\d+")), QStringLiteral("\ncurrent = 8"));
+             dir.write("mouse.toml", text.toUtf8());
+             clickBar("Load");
+         }},
     };
     for (const Flow& flow : flows) {
         SCOPED_TRACE(flow.name);
@@ -222,6 +232,7 @@ TEST(TableTextCheck, CatchesLiteralTexts)
         {chinese.text("Str930").arg(folder + "/a.bin"), true},
         {chinese.text("Str940").arg(folder + "/b.bin").arg(100).arg(528), true},
         {chinese.text("Str803") + " " + chinese.text("Str920"), true},
+        {chinese.text("Str941").arg(folder + "/c.toml") + "\n14: " + chinese.text("Str1030").arg(8).arg(2), true},
         {QStringLiteral("Choose an update file with Load File first."), false},
         {chinese.text("Str941").arg(folder) + "\n3: Unknown key \"x\".", false},
         {QStringLiteral("OK"), false},

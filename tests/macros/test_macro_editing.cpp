@@ -98,7 +98,7 @@ TEST(ScriptEditing, InsertsGoFrontOrBackWithinTheRoom)
 
 class LibraryEdits : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(openMacroLibrary(library, dir.path("data"), &error)); }
+    void SetUp() override { ASSERT_TRUE(openMacroLibrary(library, dir.path("data"), languageTable(2), &error)); }
     QByteArray file() const { return dir.read("data/VKM4207x-Macro.bin"); }
     TempDir dir;
     MacroLibrary library;
@@ -141,9 +141,9 @@ TEST_F(LibraryEdits, DamagedAndForeignFilesAreRefusedAndNothingIsOverwritten)
     const QByteArray cases[] = {QByteArray(27199, 0), QByteArray(300, 'x'), unknownCode, gap};
     for (const QByteArray& bytes : cases) {
         const QString path = dir.write("other.bin", bytes);
-        EXPECT_FALSE(importAllMacros(library, path, &error));
+        EXPECT_FALSE(importAllMacros(library, path, languageTable(2), &error));
         EXPECT_FALSE(error.isEmpty());
-        EXPECT_EQ(importOneMacro(library, path).outcome, ImportOneResult::Outcome::NoMacro);
+        EXPECT_EQ(importOneMacro(library, path, languageTable(2)).outcome, ImportOneResult::Outcome::NoMacro);
         EXPECT_EQ(file(), saved);
         EXPECT_EQ(libraryNames(library), QStringList{"Mine"});
     }
@@ -155,14 +155,14 @@ TEST_F(LibraryEdits, ADamagedLibraryFileIsKeptAndNeverOverwritten)
     damaged.chop(1);
     dir.write("data/VKM4207x-Macro.bin", damaged);
     MacroLibrary again;
-    EXPECT_FALSE(openMacroLibrary(again, dir.path("data"), &error));
+    EXPECT_FALSE(openMacroLibrary(again, dir.path("data"), languageTable(2), &error));
     EXPECT_TRUE(error.contains("kept")) << error.toStdString();
     EXPECT_FALSE(createLibraryMacro(again, "New").done());
     EXPECT_TRUE(libraryNames(again).isEmpty());
     EXPECT_EQ(file(), damaged);
 
     const QString good = dir.write("good.bin", libraryBytes(library));
-    EXPECT_TRUE(importAllMacros(again, good, &error)) << error.toStdString();
+    EXPECT_TRUE(importAllMacros(again, good, languageTable(2), &error)) << error.toStdString();
     EXPECT_TRUE(createLibraryMacro(again, "New").done());
     EXPECT_EQ(file().size(), 27200);
 }
@@ -170,13 +170,13 @@ TEST_F(LibraryEdits, ADamagedLibraryFileIsKeptAndNeverOverwritten)
 TEST(MacroFileChecks, ExportedMacroShape)
 {
     QByteArray one(272, 0);
-    EXPECT_EQ(macroFileProblem(one), "The file holds no macro name.");
+    EXPECT_EQ(macroFileProblem(one, languageTable(2)), "The file holds no macro name.");
     const NameField name = encodeName("Fire");
     one.replace(0, 16, QByteArray(reinterpret_cast<const char*>(name.data()), 16));
-    EXPECT_TRUE(macroFileProblem(one).isEmpty());
+    EXPECT_TRUE(macroFileProblem(one, languageTable(2)).isEmpty());
     one[1] = 0x07; // a control character
-    EXPECT_FALSE(macroFileProblem(one).isEmpty());
-    EXPECT_FALSE(macroFileProblem(one.left(271)).isEmpty());
+    EXPECT_FALSE(macroFileProblem(one, languageTable(2)).isEmpty());
+    EXPECT_FALSE(macroFileProblem(one.left(271), languageTable(2)).isEmpty());
 }
 
 } // namespace

@@ -21,7 +21,10 @@ MacroSlot slotNamed(const QString& name, std::uint8_t fill = 0xA1)
 
 class MacroLibraryFile : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(openMacroLibrary(library, dir.path("data"), &error)) << error.toStdString(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(openMacroLibrary(library, dir.path("data"), languageTable(2), &error)) << error.toStdString();
+    }
     TempDir dir;
     MacroLibrary library;
     QString error;
@@ -50,7 +53,7 @@ TEST_F(MacroLibraryFile, SavedLibraryLoadsBackAndShortFilesAreRefusedAndKept)
     ASSERT_TRUE(RefreshPCMacro(library, &error));
     MacroLibrary again;
     again.entries[5] = slotNamed("Kept");
-    ASSERT_TRUE(openMacroLibrary(again, dir.path("data"), &error));
+    ASSERT_TRUE(openMacroLibrary(again, dir.path("data"), languageTable(2), &error));
     EXPECT_EQ(libraryNames(again), (QStringList{"One", "Two"}));
     EXPECT_EQ(libraryBytes(again), libraryBytes(library));
 
@@ -58,7 +61,7 @@ TEST_F(MacroLibraryFile, SavedLibraryLoadsBackAndShortFilesAreRefusedAndKept)
     const QByteArray truncated = dir.read("data/VKM4207x-Macro.bin");
     MacroLibrary partial;
     partial.entries[5] = slotNamed("Kept");
-    EXPECT_FALSE(openMacroLibrary(partial, dir.path("data"), &error));
+    EXPECT_FALSE(openMacroLibrary(partial, dir.path("data"), languageTable(2), &error));
     EXPECT_TRUE(partial.damaged);
     EXPECT_EQ(libraryNames(partial), QStringList{"Kept"});
     EXPECT_FALSE(RefreshPCMacro(partial, &error));
@@ -89,23 +92,25 @@ TEST_F(MacroLibraryFile, ImportOneRefusesDuplicatesNamelessFilesAndAFullLibrary)
 {
     library.entries[0] = slotNamed("A");
     const QString single = dir.write("b.bin", slotBytes(slotNamed("B")));
-    const auto first = importOneMacro(library, single);
+    const auto first = importOneMacro(library, single, languageTable(2));
     EXPECT_EQ(first.outcome, ImportOneResult::Outcome::Imported);
     EXPECT_EQ(first.slot, 1u);
     EXPECT_EQ(libraryBytes(library), dir.read("data/VKM4207x-Macro.bin")); // saved
 
-    const auto second = importOneMacro(library, single);
+    const auto second = importOneMacro(library, single, languageTable(2));
     EXPECT_EQ(second.outcome, ImportOneResult::Outcome::AlreadyExists);
     EXPECT_EQ(second.message, "Str106");
     EXPECT_EQ(libraryNames(library), (QStringList{"A", "B"}));
     EXPECT_FALSE(library.entries[2].inUse());
 
-    EXPECT_EQ(importOneMacro(library, dir.write("empty.bin", {})).outcome, ImportOneResult::Outcome::NoMacro);
-    EXPECT_EQ(importOneMacro(library, dir.path("missing.bin")).outcome, ImportOneResult::Outcome::Failed);
+    EXPECT_EQ(importOneMacro(library, dir.write("empty.bin", {}), languageTable(2)).outcome,
+              ImportOneResult::Outcome::NoMacro);
+    EXPECT_EQ(importOneMacro(library, dir.path("missing.bin"), languageTable(2)).outcome,
+              ImportOneResult::Outcome::Failed);
 
     for (std::size_t i = 0; i < 99; ++i)
         library.entries[i] = slotNamed(QStringLiteral("S%1").arg(i));
-    EXPECT_EQ(importOneMacro(library, dir.write("c.bin", slotBytes(slotNamed("C")))).outcome,
+    EXPECT_EQ(importOneMacro(library, dir.write("c.bin", slotBytes(slotNamed("C"))), languageTable(2)).outcome,
               ImportOneResult::Outcome::LibraryFull);
     EXPECT_FALSE(library.entries[99].inUse());
 }
@@ -114,7 +119,7 @@ TEST_F(MacroLibraryFile, ImportOneGoesAfterTheLastSlotInUse)
 {
     library.entries[0] = slotNamed("A");
     library.entries[2] = slotNamed("C"); // a gap left by a foreign file
-    const auto result = importOneMacro(library, dir.write("d.bin", slotBytes(slotNamed("D"))));
+    const auto result = importOneMacro(library, dir.write("d.bin", slotBytes(slotNamed("D"))), languageTable(2));
     EXPECT_EQ(result.slot, 3u);
     EXPECT_EQ(libraryNames(library), (QStringList{"A", "C", "D"}));
 }
@@ -124,12 +129,42 @@ TEST_F(MacroLibraryFile, ImportAllOfASingleRecordIsRefused)
     library.entries[0] = slotNamed("A");
     library.entries[1] = slotNamed("B");
     ASSERT_TRUE(RefreshPCMacro(library, &error));
-    EXPECT_FALSE(importAllMacros(library, dir.write("one.bin", slotBytes(slotNamed("Z"))), &error));
+    EXPECT_FALSE(importAllMacros(library, dir.write("one.bin", slotBytes(slotNamed("Z"))), languageTable(2), &error));
     EXPECT_TRUE(error.contains("not a macro library")) << error.toStdString();
     EXPECT_EQ(libraryNames(library), (QStringList{"A", "B"}));
     EXPECT_EQ(dir.read("data/VKM4207x-Macro.bin"), libraryBytes(library));
-    EXPECT_FALSE(importAllMacros(library, dir.path("missing.bin"), &error));
+    EXPECT_FALSE(importAllMacros(library, dir.path("missing.bin"), languageTable(2), &error));
     EXPECT_EQ(libraryNames(library), (QStringList{"A", "B"}));
+}
+
+// A file that is no library or no exported macro is refused in the words of the set in force: the English
+// set keeps the command line's words, the Chinese set has its own.
+TEST_F(MacroLibraryFile, FileProblemsAreToldInTheSetsWords)
+{
+    const QString one = dir.write("one.bin", slotBytes(slotNamed("Z")));
+    const QString empty = dir.write("empty.bin", {});
+    const QString shown = QDir::toNativeSeparators(one);
+    struct Case {
+        int set;
+        QString all;    // importing one.bin as a whole library
+        QString single; // importing empty.bin as one macro
+    };
+    const LanguageTable& chinese = languageTable(1);
+    const Case cases[] = {
+        {2, shown + ": It is not a macro library: it holds 272 bytes, not 27200.",
+         QDir::toNativeSeparators(empty) + ": It is not an exported macro: it holds 0 bytes, not 272."},
+        {1,
+         chinese.text("Str1043").arg(shown, chinese.text("Str1036").arg(chinese.text("Str1032").arg(272).arg(27200))),
+         chinese.text("Str1043").arg(QDir::toNativeSeparators(empty),
+                                     chinese.text("Str1039").arg(chinese.text("Str1032").arg(0).arg(272)))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        EXPECT_FALSE(importAllMacros(library, one, languageTable(c.set), &error));
+        EXPECT_EQ(error, c.all);
+        EXPECT_EQ(importOneMacro(library, empty, languageTable(c.set)).message, c.single);
+    }
+    EXPECT_NE(cases[0].all, cases[1].all);
 }
 
 TEST(MacroLibraryLocation, DriveLetterPathFallsBackToTheDataFolder)

@@ -117,7 +117,8 @@ TEST_F(DpiLevelsTest, LevelsNotInUseAndBadNumbersAreRefusedWithoutAWrite)
          {levels.setCurrentLevel(7), levels.setCurrentLevel(0), levels.setValueIndex(7, 2), levels.setValueIndex(1, 12),
           levels.setColour(9, {}), levels.setLevelCount(9).result, levels.setLevelCount(0).result}) {
         EXPECT_EQ(result.outcome, WriteResult::Outcome::Refused);
-        EXPECT_FALSE(result.message.isEmpty());
+        EXPECT_TRUE(languageTable(2).contains(result.messageKey)) << result.messageKey.toStdString();
+        EXPECT_FALSE(result.messageText(languageTable(2)).isEmpty());
     }
     EXPECT_TRUE(mouse.sentReports().empty());
 }

@@ -101,7 +101,8 @@ TEST_F(FireKeysTest, OutOfRangeValuesAreRefusedWithoutAWrite)
           fireKeys.set(1, {0, 60, false}), fireKeys.set(1, {2, 4095, false}), fireKeys.toggleContinue(4),
           fireKeys.setTiming(1, 16, 60)}) {
         EXPECT_EQ(result.outcome, WriteResult::Outcome::Refused);
-        EXPECT_FALSE(result.message.isEmpty());
+        EXPECT_TRUE(languageTable(2).contains(result.messageKey)) << result.messageKey.toStdString();
+        EXPECT_FALSE(result.messageText(languageTable(2)).isEmpty());
     }
     EXPECT_TRUE(mouse.sentReports().empty());
     EXPECT_EQ(settings.fireKeys[0].repeat, 2);

@@ -406,7 +406,7 @@ void MacroPage::importClicked(bool one)
     script_.clear();
     showScript(-1);
     if (one) {
-        const ImportOneResult imported = importOneMacro(library, path);
+        const ImportOneResult imported = importOneMacro(library, path, languageTable(context().state.setNumber));
         refillLibraryList(int(imported.slot));
         const bool duplicate = imported.outcome == ImportOneResult::Outcome::AlreadyExists;
         emit resultReady(imported.outcome == ImportOneResult::Outcome::Imported ? WriteResult::ok()
@@ -415,7 +415,7 @@ void MacroPage::importClicked(bool one)
         return;
     }
     QString error;
-    const bool replaced = importAllMacros(library, path, &error);
+    const bool replaced = importAllMacros(library, path, languageTable(context().state.setNumber), &error);
     refillLibraryList();
     emit resultReady(replaced ? WriteResult::ok() : WriteResult::refused(error));
 }
