@@ -107,4 +107,25 @@ QString findLanguageKey(const QString& text)
     return index.value(text);
 }
 
+QString withArguments(const QString& text, const QStringList& args)
+{
+    QString filled;
+    filled.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('%')) {
+            qsizetype digits = 0; // one or two, as QString::arg reads them
+            while (digits < 2 && i + 1 + digits < text.size() && text[i + 1 + digits].isDigit())
+                ++digits;
+            const int number = text.mid(i + 1, digits).toInt();
+            if (number >= 1 && number <= args.size()) {
+                filled += args[number - 1];
+                i += digits;
+                continue;
+            }
+        }
+        filled += text[i];
+    }
+    return filled;
+}
+
 } // namespace vkm

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace vkm {
@@ -32,6 +33,10 @@ private:
     IniDocument document_;
     QString section_;
 };
+
+// `text` with its placeholders %1, %2... replaced by `args` in one pass, so an argument that itself holds
+// "%2" stays as it is. A placeholder without an argument is kept.
+QString withArguments(const QString& text, const QStringList& args);
 
 // The text of a table resource's bytes, as described at LanguageTable::parse.
 QString decodeLanguageTableText(const QByteArray& bytes);

@@ -28,10 +28,7 @@ struct [[nodiscard]] WriteResult {
     {
         if (messageKey.isEmpty())
             return message;
-        QString text = table.text(messageKey);
-        for (const QString& arg : messageArgs)
-            text = text.arg(arg);
-        return text;
+        return withArguments(table.text(messageKey), messageArgs);
     }
 
     static WriteResult ok() { return {}; }

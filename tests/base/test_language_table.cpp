@@ -143,6 +143,25 @@ std::vector<KeyListRow> readKeyList()
     return rows;
 }
 
+TEST(withArguments, FillsEachPlaceholderOnceFromItsArgument)
+{
+    struct Case {
+        const char* text;
+        QStringList args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"%1 is not a value of %2.", {"%2", "VID"}, "%2 is not a value of VID."}, // user text holding a placeholder
+        {"%2 before %1", {"a", "b"}, "b before a"},
+        {"%1 of %3", {"x"}, "x of %3"},             // no argument: kept
+        {"100% sure, %1%", {"7"}, "100% sure, 7%"}, // a percent sign that is no placeholder
+        {"%12 and %1", {"a"}, "%12 and a"},         // two digits read as one number, as QString::arg does
+        {"ends with %", {"a"}, "ends with %"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withArguments(QString::fromUtf8(c.text), c.args), QString::fromUtf8(c.expected)) << c.text;
+}
+
 TEST(ShippedLanguageTables, HoldExactlyTheKeyListTexts)
 {
     const std::vector<KeyListRow> rows = readKeyList();
