@@ -9,7 +9,34 @@
 namespace vkm::test {
 namespace {
 
-class WindowClipping : public WindowTest {};
+class WindowClipping : public WindowTest {
+protected:
+    // The control's rectangle in window coordinates.
+    QRect inWindow(const QString& name)
+    {
+        QWidget* widget = control(name);
+        if (!widget) {
+            ADD_FAILURE() << name.toStdString() << " does not exist";
+            return {};
+        }
+        return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+    }
+
+    // The column, in window coordinates, where a left-aligned label's first visible character starts.
+    QPoint textStart(const QString& name)
+    {
+        auto* label = control<QLabel>(name);
+        if (!label)
+            return {};
+        const QString text = label->text();
+        qsizetype blanks = 0;
+        while (blanks < text.size() && text.at(blanks).isSpace())
+            ++blanks;
+        const int left = label->contentsRect().left() + std::max(label->indent(), 0) +
+                         QFontMetrics(label->font()).horizontalAdvance(text.left(blanks));
+        return label->mapTo(window.get(), QPoint(left, 0));
+    }
+};
 
 TEST_F(WindowClipping, TheKeyMenuShowsItsNoMacrosLineWhole)
 {
@@ -30,6 +57,38 @@ TEST_F(WindowClipping, TheKeyMenuShowsItsNoMacrosLineWhole)
             << line.toStdString();
         EXPECT_LE(chooser->visualItemRect(chooser->item(0)).bottom(), chooser->viewport()->height())
             << "the line's whole height is shown";
+        window.reset();
+        mouse.unplug();
+    }
+}
+
+TEST_F(WindowClipping, CheckAndRadioCaptionsStartClearOfTheirPictures)
+{
+    const int gap = 3;
+    struct Case {
+        const char* caption;
+        const char* picture;
+    };
+    const Case cases[] = {{"lbl_IsControl", "Img_IsControl"},
+                          {"lbl_IsScreen", "Img_IsScreen"},
+                          {"lbl_Rep1", "Img_Rep1"},
+                          {"lbl_Rep4", "Img_Rep4"},
+                          {"lbl_Fire1Continue", "Img_Fire1Continue"}};
+    for (int set = 1; set <= 3; ++set) {
+        start(set);
+        arrive();
+        clickBar("Adv");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "set " << set << ", " << c.caption);
+            ASSERT_TRUE(control(QLatin1String(c.caption)) && control(QLatin1String(c.caption))->isVisible());
+            const QRect picture = inWindow(QLatin1String(c.picture));
+            EXPECT_GE(textStart(QLatin1String(c.caption)).x(), picture.right() + 1 + gap);
+            auto* caption = control<QLabel>(QLatin1String(c.caption));
+            EXPECT_LE(textStart(QLatin1String(c.caption)).x() - caption->mapTo(window.get(), QPoint(0, 0)).x() +
+                          QFontMetrics(caption->font()).horizontalAdvance(caption->text().trimmed()),
+                      caption->width())
+                << "the text fits its caption";
+        }
         window.reset();
         mouse.unplug();
     }

@@ -1,5 +1,6 @@
 #include "gui/pages/pointer_panel.h"
 
+#include "gui/side_caption.h"
 #include "gui/skin.h"
 #include "platform/desktop_pointer.h"
 
@@ -135,11 +136,9 @@ void PointerPanel::placeToggle(const Toggle& toggle, QPoint at, const QFont& fon
                                const QString& text)
 {
     toggle.image->move(at);
-    // Six blanks leave room for the check image at the caption's left.
     toggle.caption->setFont(font);
     toggle.caption->setStyleSheet(style);
-    toggle.caption->setText(QStringLiteral("      ") + text);
-    toggle.caption->adjustSize();
+    setCaptionBesidePicture(toggle.caption, toggle.image->width(), text);
     toggle.caption->move(at.x(), at.y() + (toggle.image->height() - toggle.caption->height()) / 2);
     toggle.caption->raise();
 }
