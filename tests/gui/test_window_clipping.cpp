@@ -94,5 +94,34 @@ TEST_F(WindowClipping, CheckAndRadioCaptionsStartClearOfTheirPictures)
     }
 }
 
+TEST_F(WindowClipping, TheDesktopPointerHintLiesWholeInsideThePagePicture)
+{
+    const char* neighbours[] = {"lbl_IsScreen", "Img_IsScreen", "lbl_RepTitle", "lbl_Rep1",
+                                "lbl_Rep2",     "lbl_Rep3",     "lbl_Rep4",     "lbl_PointerTitle"};
+    for (int set = 1; set <= 3; ++set) {
+        SCOPED_TRACE(testing::Message() << "set " << set);
+        start(set);
+        arrive();
+        clickBar("Adv");
+        click(QStringLiteral("lbl_IsScreen")); // no desktop of the test takes it: the hint says so
+        auto* hint = control<QLabel>(QStringLiteral("lbl_PointerHint"));
+        ASSERT_TRUE(hint && hint->isVisible());
+        ASSERT_FALSE(hint->text().isEmpty());
+        const QRect area = inWindow(QStringLiteral("lbl_PointerHint"));
+        EXPECT_TRUE(inWindow(QStringLiteral("Img_P2")).contains(area)) << "inside the page picture";
+        for (const char* name : neighbours)
+            EXPECT_FALSE(area.intersects(inWindow(QLatin1String(name)))) << "clear of " << name;
+        const QFontMetrics metrics(hint->font());
+        if (hint->wordWrap()) {
+            EXPECT_LE(hint->heightForWidth(hint->width()), hint->height()) << "every line shown";
+        } else {
+            EXPECT_LE(metrics.horizontalAdvance(hint->text()), hint->width()) << "the line shown whole";
+        }
+        click(QStringLiteral("lbl_IsScreen")); // the wheel setting as it was
+        window.reset();
+        mouse.unplug();
+    }
+}
+
 } // namespace
 } // namespace vkm::test
