@@ -66,25 +66,29 @@ TEST_F(WindowClipping, CheckAndRadioCaptionsStartClearOfTheirPictures)
 {
     const int gap = 3;
     struct Case {
+        const char* page; // the bar button showing it
         const char* caption;
         const char* picture;
     };
-    const Case cases[] = {{"lbl_IsControl", "Img_IsControl"},
-                          {"lbl_IsScreen", "Img_IsScreen"},
-                          {"lbl_Rep1", "Img_Rep1"},
-                          {"lbl_Rep4", "Img_Rep4"},
-                          {"lbl_Fire1Continue", "Img_Fire1Continue"}};
+    const Case cases[] = {{"Adv", "lbl_IsControl", "Img_IsControl"},
+                          {"Adv", "lbl_IsScreen", "Img_IsScreen"},
+                          {"Adv", "lbl_Rep1", "Img_Rep1"},
+                          {"Adv", "lbl_Rep4", "Img_Rep4"},
+                          {"Adv", "lbl_Fire1Continue", "Img_Fire1Continue"},
+                          {"Macro", "IB_RecDelay", "Img_RecDelay"},
+                          {"Macro", "IB_DelayTime", "Img_DelayTime"}};
     for (int set = 1; set <= 3; ++set) {
         start(set);
         arrive();
-        clickBar("Adv");
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "set " << set << ", " << c.caption);
-            ASSERT_TRUE(control(QLatin1String(c.caption)) && control(QLatin1String(c.caption))->isVisible());
-            const QRect picture = inWindow(QLatin1String(c.picture));
-            EXPECT_GE(textStart(QLatin1String(c.caption)).x(), picture.right() + 1 + gap);
+            clickBar(c.page);
             auto* caption = control<QLabel>(QLatin1String(c.caption));
-            EXPECT_LE(textStart(QLatin1String(c.caption)).x() - caption->mapTo(window.get(), QPoint(0, 0)).x() +
+            ASSERT_TRUE(caption && caption->isVisible());
+            const QRect picture = inWindow(QLatin1String(c.picture));
+            const int start = textStart(QLatin1String(c.caption)).x();
+            EXPECT_GE(start, picture.right() + 1 + gap);
+            EXPECT_LE(start - caption->mapTo(window.get(), QPoint(0, 0)).x() +
                           QFontMetrics(caption->font()).horizontalAdvance(caption->text().trimmed()),
                       caption->width())
                 << "the text fits its caption";
