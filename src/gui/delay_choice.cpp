@@ -1,5 +1,6 @@
 #include "gui/delay_choice.h"
 
+#include "gui/side_caption.h"
 #include "gui/window_layout.h"
 #include "macros/field_rules.h"
 
@@ -38,9 +39,8 @@ void DelayChoice::placeOptions(QPoint first, int step, const WindowLayout& layou
     for (int i = 0; i < 3; ++i) {
         const ImagePair& option = options_[std::size_t(i)];
         option.place(first.x(), first.y() + i * step);
-        option.caption->setText(QStringLiteral("      ") + text(QLatin1String(OptionKeys[i])));
         layout.styleCaption(option.caption, group, fontName);
-        option.caption->adjustSize();
+        setCaptionBesidePicture(option.caption, option.image->width(), text(QLatin1String(OptionKeys[i])));
     }
 }
 

@@ -3,9 +3,32 @@
 #include "gui/skin.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace vkm {
+
+namespace {
+
+// Space and Enter on a caption holding the focus act as a click on it.
+class ActivationKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        auto* caption = static_cast<CaptionLabel*>(watched);
+        if (caption->isEnabled())
+            emit caption->clicked();
+        return true;
+    }
+};
+
+} // namespace
 
 CaptionLabel::CaptionLabel(const QString& objectName, QWidget* parent) : QLabel(parent)
 {
@@ -13,6 +36,8 @@ CaptionLabel::CaptionLabel(const QString& objectName, QWidget* parent) : QLabel(
     setAlignment(Qt::AlignCenter);
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus); // Tab reaches every caption; a click leaves the focus where it is
+    installEventFilter(new ActivationKeys(this));
 }
 
 void CaptionLabel::enterEvent(QEnterEvent* event)

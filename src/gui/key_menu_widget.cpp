@@ -46,6 +46,17 @@ private:
     const KeyMenuLook& look_;
 };
 
+// Sizes a popup list to show every line whole: at least `minWidth` wide, wider when a line needs it.
+void fitList(QListWidget* list, int minWidth)
+{
+    const int textIndent = 4; // where RollingItemDelegate starts the text
+    int width = minWidth;
+    for (int row = 0; row < list->count(); ++row)
+        width = std::max(width, list->fontMetrics().horizontalAdvance(list->item(row)->text()) + 2 * textIndent +
+                                    2 * list->frameWidth());
+    list->resize(width, int(list->count()) * MenuEntryHeight + 4);
+}
+
 } // namespace
 
 KeyMenuWidget::KeyMenuWidget(QWidget* window) : QObject(window), window_(window)
@@ -104,6 +115,7 @@ QListWidget* KeyMenuWidget::createList(const QString& name)
     auto* list = new QListWidget(window_);
     list->setObjectName(name);
     list->setMouseTracking(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the list is made as wide as its widest line
     list->viewport()->installEventFilter(this);
     list->setItemDelegate(new RollingItemDelegate(roller_, look_, list));
     list->hide();
@@ -224,7 +236,7 @@ void KeyMenuWidget::fillScriptList()
 {
     scriptList_->clear();
     scriptList_->addItems(scriptNames_);
-    scriptList_->resize(panelWidth(ScriptListName, look_), int(scriptList_->count()) * MenuEntryHeight + 4);
+    fitList(scriptList_, panelWidth(ScriptListName, look_));
 }
 
 void KeyMenuWidget::fillMacroList()
@@ -235,7 +247,7 @@ void KeyMenuWidget::fillMacroList()
         auto* line = new QListWidgetItem(noMacrosText_, macroList_);
         line->setFlags(Qt::NoItemFlags);
     }
-    macroList_->resize(panelWidth(MacroChooserName, look_), int(macroList_->count()) * MenuEntryHeight + 4);
+    fitList(macroList_, panelWidth(MacroChooserName, look_));
 }
 
 void KeyMenuWidget::layoutPanels()

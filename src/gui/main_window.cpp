@@ -8,6 +8,7 @@
 #include "gui/bar_buttons.h"
 #include "gui/button_bar.h"
 #include "gui/first_frame.h"
+#include "gui/focus_frame.h"
 #include "gui/key_menu_widget.h"
 #include "gui/message_dialog.h"
 #include "gui/pages/advanced_page.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(HidBackend& backend, const Timing& timing, int setNumber,
       context_(std::make_unique<PageContext>(PageContext{state_, memory_, exchange_, *layout_}))
 {
     setObjectName(QStringLiteral("Form1"));
+    installFocusFrame(this);
     labelRun_.setParent(this); // found with the window's other timers
     labelRun_.setObjectName(QStringLiteral("LabelRun"));
     connect(&labelRun_, &QTimer::timeout, this, [this] { applyRoll(roller_.tick(layout_->org().rollCaptions)); });

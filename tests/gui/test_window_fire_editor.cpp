@@ -223,5 +223,39 @@ TEST_F(FireRenameTest, ARenameTakesANewNameAndRefusesOneAlreadyListed)
     EXPECT_EQ(names->item(3)->text(), "Macro4");
 }
 
+TEST_F(FireEditorTest, TheUnlockedEditorKeepsItsPartsApartAndInsideTheirBoxes)
+{
+    const int titleBarBottom = 66; // the window's title bar, with its mark, ends at this row of the window
+    const int border = 4;          // the drawn border of a box, kept free of what it holds
+    const char* parts[] = {"LB_FireMacroName", "LB_FireMacro", "Img_FireStart", "GB_FireDelay"};
+    const auto inWindow = [this](const char* name) {
+        QWidget* widget = control(QLatin1String(name));
+        return widget ? QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size()) : QRect();
+    };
+    for (int set : {1, 2}) {
+        mouse.setStoredImage(defaultImage());
+        openFromMacroPage(set);
+        accessCode::setAnswerer([] { return QStringLiteral("TavelinQR"); });
+        doubleClickBackground(5);
+        ASSERT_TRUE(names()->isVisible());
+        for (const char* part : parts) {
+            SCOPED_TRACE(testing::Message() << "set " << set << ", " << part);
+            ASSERT_TRUE(control(QLatin1String(part)) && control(QLatin1String(part))->isVisible());
+            EXPECT_GT(inWindow(part).top(), titleBarBottom) << "below the title bar and its mark";
+            for (const char* other : parts) {
+                if (other != part) {
+                    EXPECT_FALSE(inWindow(part).intersects(inWindow(other))) << "clear of " << other;
+                }
+            }
+        }
+        const QRect box = inWindow("GB_FireDelay").adjusted(border, border, -border, -border);
+        EXPECT_TRUE(box.contains(inWindow("Edt_FireDelay"))) << "set " << set << ": the delay field inside its box";
+        EXPECT_FALSE(inWindow("IB_FireDelayTime").intersects(inWindow("Edt_FireDelay")))
+            << "set " << set << ": the field beside its option's caption";
+        window.reset();
+        mouse.unplug();
+    }
+}
+
 } // namespace
 } // namespace vkm::test

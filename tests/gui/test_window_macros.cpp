@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -351,6 +352,48 @@ TEST_F(MacroPageFlows, TheInsertPanelShowsTheFieldsOfEachKindAndCancelKeepsTheMa
     click(QStringLiteral("Btn_OK"));
     EXPECT_EQ(rowTexts()[1], "X: -128  Y: 127");
     EXPECT_EQ(storedScript()[2], "3 04807F");
+}
+
+TEST_F(MacroPageFlows, TheInsertPanelShowsItsTextsWholeAndCoversNoButton)
+{
+    importMacro({"10", "1 A CODE:8204", "2 A CODE:0204"}); // kept in the library for the next start
+    const int kinds[] = {0, 2, 4, 6};                      // a delay, a key, a move, a repeat
+    for (int set : {1, 2}) {
+        window.reset();
+        start(set);
+        arrive();
+        clickBar("Macro");
+        clickItem(libraryList(), 0, Qt::LeftButton);
+        openInsertPanelOnRow(0);
+        QWidget* panel = control("Gb_Insert");
+        const QRect panelInWindow(panel->mapTo(window.get(), QPoint(0, 0)), panel->size());
+        QWidget* reset = control(QStringLiteral("Btn_Confirm1_%1").arg(window->currentPage()));
+        ASSERT_TRUE(reset && reset->isVisible());
+        EXPECT_FALSE(QRect(reset->mapTo(window.get(), QPoint(0, 0)), reset->size()).intersects(panelInWindow))
+            << "set " << set << ": the panel covers the Reset button";
+        // The kind's picture in the panel's lower right corner stays clear of the panel's buttons.
+        const int pictureSide = 45;
+        const QRect kindPicture(panel->width() - pictureSide - 7, panel->height() - pictureSide - 7, pictureSide,
+                                pictureSide);
+        for (int kind : kinds) {
+            control<QComboBox>("CB_Insert")->setCurrentIndex(kind);
+            for (QWidget* part : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!part->isVisible() || part->objectName() == QLatin1String("Img_InsertBase"))
+                    continue;
+                SCOPED_TRACE(testing::Message()
+                             << "set " << set << ", kind " << kind << ", " << part->objectName().toStdString());
+                EXPECT_TRUE(panel->rect().contains(part->geometry())) << "inside the panel";
+                EXPECT_FALSE(part->geometry().intersects(kindPicture)) << "clear of the kind's picture";
+                auto* label = qobject_cast<QLabel*>(part);
+                if (label && !label->text().trimmed().isEmpty()) {
+                    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()),
+                              label->contentsRect().width())
+                        << label->text().toStdString() << " fits";
+                }
+            }
+        }
+        click(QStringLiteral("Btn_Cancel"));
+    }
 }
 
 } // namespace

@@ -190,15 +190,17 @@ def section_values(s):
     xy(v, "RecDelay", (678, 508))
     v["RecDelay_H"] = 24
     xy(v, "DelayEdit", (800, 532))
-    xy(v, "Insert", (760, 466))
-    xy(v, "InsertList", (772, 478))
-    xy(v, "InsertRecDelay", (772, 508))
+    # The insert panel ends above the Reset button; its OK and Cancel keep clear of the kind's picture in
+    # the panel's lower right corner.
+    xy(v, "Insert", (760, 448))
+    xy(v, "InsertList", (772, 460))
+    xy(v, "InsertRecDelay", (772, 490))
     v["InsertRecDelay_H"] = 20
-    xy(v, "InsertDelayEdit", (882, 526))
-    xy(v, "InsertAxisEdit", (772, 508))
-    xy(v, "InsertBtnStart", (772, 566))
-    xy(v, "InsertBtnOK", (862, 598))
-    xy(v, "InsertBtnCancel", (912, 598))
+    xy(v, "InsertDelayEdit", (882, 508))
+    xy(v, "InsertAxisEdit", (772, 490))
+    xy(v, "InsertBtnStart", (772, 548))
+    xy(v, "InsertBtnOK", (812, 580))
+    xy(v, "InsertBtnCancel", (862, 580))
 
     # I: update page.
     xy(v, "P5", P5)

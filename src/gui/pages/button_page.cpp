@@ -5,6 +5,7 @@
 #include "editor/read_back.h"
 #include "gui/assembly_key_dialog.h"
 #include "gui/key_menu_widget.h"
+#include "gui/side_caption.h"
 #include "gui/skin.h"
 #include "image/left_key_rule.h"
 #include "image/profile_commit.h"
@@ -67,12 +68,11 @@ void ButtonPage::applyOwnLayoutAndLanguage()
     }
     const int comboSize = section.integer(QStringLiteral("Size_C"), 10) - 1;
     for (int combo = 1; combo <= ComboKeyCount; ++combo) {
-        // Six blanks leave room for the check image at the label's left.
-        QLabel* caption = comboKeys_[static_cast<std::size_t>(combo - 1)].caption;
-        context().layout.styleCaption(caption, 'C', fontName);
-        caption->setFont(context().layout.fontFor(fontName, comboSize));
-        caption->setText(QStringLiteral("      ") + context().text(QStringLiteral("Str%1").arg(699 + combo)));
-        caption->adjustSize();
+        const ImagePair& pair = comboKeys_[static_cast<std::size_t>(combo - 1)];
+        context().layout.styleCaption(pair.caption, 'C', fontName);
+        pair.caption->setFont(context().layout.fontFor(fontName, comboSize));
+        setCaptionBesidePicture(pair.caption, pair.image->width(),
+                                context().text(QStringLiteral("Str%1").arg(699 + combo)));
     }
     placeComboKeys();
 }

@@ -2,6 +2,7 @@
 
 #include "editor/read_back.h"
 #include "gui/image_pair.h"
+#include "gui/side_caption.h"
 #include "gui/skin.h"
 #include "settings/fire_keys.h"
 
@@ -107,11 +108,9 @@ void FireKeyPanel::applyLayoutAndLanguage()
         row.repeat->move(repeatAt);
         row.delay->move(delayAt);
         row.check->move(continueAt);
-        // Six blanks leave room for the check image at the caption's left.
         row.toggle->setFont(font);
         row.toggle->setStyleSheet(captionStyle);
-        row.toggle->setText(QStringLiteral("      ") + context().text(ContinueCaptionKey));
-        row.toggle->adjustSize();
+        setCaptionBesidePicture(row.toggle, row.check->width(), context().text(ContinueCaptionKey));
         row.toggle->move(continueAt.x(), continueAt.y() + (row.check->height() - row.toggle->height()) / 2);
         row.toggle->raise();
     }

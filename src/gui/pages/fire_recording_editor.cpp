@@ -25,10 +25,11 @@ constexpr int RecordRole = Qt::UserRole + 2;
 
 // Where the editor stands on the page: the name list, the rows beside it, then the record button and the
 // delay options (or the insert panel in their place).
-constexpr QRect NamesArea(24, 40, 207, 150);
+constexpr QRect NamesArea(24, 76, 207, 114); // under the window's title bar and its mark
 constexpr QRect RowsArea(24, 196, 207, 250);
 constexpr QPoint RecordAt(24, 452);
 constexpr QPoint DelayAt(24, 486);
+constexpr QRect DelayFieldArea(122, 32, 50, 20); // in the delay box, clear of its border and its picture
 } // namespace
 
 FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
@@ -122,7 +123,7 @@ void FireRecordingEditor::applyLayoutAndLanguage()
     delayGroup_->move(DelayAt);
     delays_->placeOptions({8, 8}, 24, context_.layout, 'J', fontName,
                           [this](const QString& key) { return context_.text(key); });
-    delays_->field()->setGeometry(150, 32, 56, 20);
+    delays_->field()->setGeometry(DelayFieldArea);
     delays_->field()->setFont(font);
     insertPanel_->move(DelayAt);
     insertPanel_->applyLayoutAndLanguage(context_.layout, section, fontName,

@@ -15,6 +15,10 @@ namespace {
 
 using macro::InsertKind;
 
+constexpr int FieldWidth = 50; // five digits and a sign
+constexpr int RowHeight = 20;
+constexpr int UnitGap = 4; // between a field and its unit
+
 const char* const KindKeys[] = {"Str410", "Str411", "Str412", "Str413", "Str450", "Str451", "Str456", "Str457"};
 
 bool isDelayKind(InsertKind kind)
@@ -125,14 +129,15 @@ void MacroInsertPanel::applyLayoutAndLanguage(const WindowLayout& layout, const 
     for (const auto& row : rows) {
         row.title->setText(text(QLatin1String(row.key)));
         layout.styleCaption(row.title, 'F', fontName);
-        row.title->setGeometry(row.position.x(), row.position.y(), field.x() - row.position.x() - 4, 20);
+        row.title->setGeometry(row.position.x(), row.position.y(), field.x() - row.position.x() - 4, RowHeight);
         row.edit->setFont(font);
-        row.edit->setGeometry(field.x(), row.position.y(), 60, 20);
+        row.edit->setGeometry(field.x(), row.position.y(), FieldWidth, RowHeight);
     }
     delays_->field()->move(field);
     unit_->setText(text(QStringLiteral("Str418")));
     layout.styleCaption(unit_, 'F', fontName);
-    unit_->setGeometry(field.x() + 64, field.y(), 30, 20);
+    unit_->adjustSize();
+    unit_->setGeometry(field.x() + FieldWidth + UnitGap, field.y(), unit_->width(), RowHeight);
 
     const struct {
         const ImagePair* pair;

@@ -1,5 +1,6 @@
 #include "gui/pages/pointer_panel.h"
 
+#include "gui/side_caption.h"
 #include "gui/skin.h"
 #include "platform/desktop_pointer.h"
 
@@ -20,7 +21,10 @@ const QPoint TitleOffset{20, 3};     // the header strip of the picture's pointe
 constexpr int PanelLeft = 482;       // the pointer panel within the page picture
 constexpr int TitleRise = 17;        // a bar's title above its segments
 const QPoint NumberOffset{4, 20};    // a segment's number label
-constexpr int HintBelowToggle = 22;  // the hint line under the last toggle
+constexpr int PanelWidth = 318;      // the pointer panel's box, and the report-rate box under it
+constexpr int PictureHeight = 374;   // the page picture
+constexpr int HintBelowRadios = 24;  // the hint's place in the report-rate box, under its choices
+constexpr int HintMargin = 8;        // between the hint and the box's right and bottom borders
 constexpr int QtOneScreenLines = 20; // the editor's own lines for one screen per notch
 } // namespace
 
@@ -108,7 +112,13 @@ void PointerPanel::applyLayoutAndLanguage()
     placeToggle(oneScreen_, screenAt, font, style, context().text(OneScreenKey));
     hint_->setFont(font);
     hint_->setStyleSheet(QStringLiteral("color: rgb(200,200,200);"));
-    hint_->move(screenAt + QPoint(0, HintBelowToggle));
+    // The only free room in the column is the report-rate box's lower part; the hint wraps to fit it.
+    const QPoint picture = section.position(QStringLiteral("P2"));
+    const int hintTop = section.position(QStringLiteral("Rep1")).y() + HintBelowRadios;
+    hint_->setWordWrap(true);
+    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hint_->setGeometry(screenAt.x(), hintTop, picture.x() + PanelLeft + PanelWidth - HintMargin - screenAt.x(),
+                       picture.y() + PictureHeight - HintMargin - hintTop);
     show();
 }
 
@@ -135,11 +145,9 @@ void PointerPanel::placeToggle(const Toggle& toggle, QPoint at, const QFont& fon
                                const QString& text)
 {
     toggle.image->move(at);
-    // Six blanks leave room for the check image at the caption's left.
     toggle.caption->setFont(font);
     toggle.caption->setStyleSheet(style);
-    toggle.caption->setText(QStringLiteral("      ") + text);
-    toggle.caption->adjustSize();
+    setCaptionBesidePicture(toggle.caption, toggle.image->width(), text);
     toggle.caption->move(at.x(), at.y() + (toggle.image->height() - toggle.caption->height()) / 2);
     toggle.caption->raise();
 }
@@ -173,7 +181,6 @@ void PointerPanel::changed()
         missed << context().text(DoubleClickKey);
     missed << context().text(WheelKey); // no desktop here takes wheel lines from a program
     hint_->setText(context().text(NotAppliedKey).arg(missed.join(QStringLiteral(", "))));
-    hint_->adjustSize();
 }
 
 void PointerPanel::show()

@@ -1,6 +1,7 @@
 #include "gui/pages/report_rate_panel.h"
 
 #include "gui/image_pair.h"
+#include "gui/side_caption.h"
 #include "gui/skin.h"
 
 #include <QRadioButton>
@@ -46,12 +47,10 @@ void ReportRatePanel::applyLayoutAndLanguage()
         const Choice& choice = choices_[std::size_t(k - 1)];
         const QPoint at = section.position(QStringLiteral("Rep%1").arg(k));
         choice.image->move(at);
-        // Five blanks leave room for the option image at the caption's left.
         choice.caption->setFont(font);
         choice.caption->setStyleSheet(style);
-        choice.caption->setText(QStringLiteral("     ") +
+        setCaptionBesidePicture(choice.caption, choice.image->width(),
                                 context().text(QStringLiteral("Str%1").arg(FirstChoiceKey + k - 1)));
-        choice.caption->adjustSize();
         choice.caption->move(at.x(), at.y() + (choice.image->height() - choice.caption->height()) / 2);
         choice.caption->raise();
     }
