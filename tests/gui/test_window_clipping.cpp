@@ -11,17 +11,6 @@ namespace {
 
 class WindowClipping : public WindowTest {
 protected:
-    // The control's rectangle in window coordinates.
-    QRect inWindow(const QString& name)
-    {
-        QWidget* widget = control(name);
-        if (!widget) {
-            ADD_FAILURE() << name.toStdString() << " does not exist";
-            return {};
-        }
-        return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
-    }
-
     // The column, in window coordinates, where a left-aligned label's first visible character starts.
     QPoint textStart(const QString& name)
     {

@@ -7,19 +7,7 @@
 namespace vkm::test {
 namespace {
 
-class WindowFinish : public WindowTest {
-protected:
-    // The control's rectangle in window coordinates.
-    QRect inWindow(const QString& name)
-    {
-        QWidget* widget = control(name);
-        if (!widget) {
-            ADD_FAILURE() << name.toStdString() << " does not exist";
-            return {};
-        }
-        return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
-    }
-};
+class WindowFinish : public WindowTest {};
 
 TEST_F(WindowFinish, PanelTitleStripsCarryTheirTitles)
 {

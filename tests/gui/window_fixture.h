@@ -81,6 +81,16 @@ protected:
     }
 
     template <typename T = QWidget> T* control(const QString& name) { return window->findChild<T*>(name); }
+    // The control's rectangle in window coordinates.
+    QRect inWindow(const QString& name)
+    {
+        QWidget* widget = control(name);
+        if (!widget) {
+            ADD_FAILURE() << name.toStdString() << " does not exist";
+            return {};
+        }
+        return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+    }
 
     // A left click on the control named `name`, as the user gives it: it must be on screen.
     void click(const QString& name)
