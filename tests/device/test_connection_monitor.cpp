@@ -202,20 +202,30 @@ TEST_F(ConnectionMonitorTest, ATickStartedDuringAnotherReturnsAtOnce)
     EXPECT_EQ(host.checks.size(), 1u);
 }
 
-TEST_F(ConnectionMonitorTest, NotifiedMonitorTicksOnlyWhenDevicesChange)
-{
-    int argc = 0;
-    QCoreApplication app(argc, nullptr);
-    monitor.setNotified(true);
-    monitor.start();
-    auto runFor = [](int ms) {
+// A monitor told of device changes (udev) and running in a message loop, which found the mouse at its start.
+class NotifiedMonitorTest : public ConnectionMonitorTest {
+protected:
+    void SetUp() override
+    {
+        monitor.setNotified(true);
+        monitor.start();
+        runFor(200);
+        ASSERT_EQ(host.checks.size(), 1u) << "the start tick finds the mouse";
+    }
+    static void runFor(int ms)
+    {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < ms)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    };
-    runFor(200); // the start tick finds the mouse
-    ASSERT_EQ(host.checks.size(), 1u);
+    }
+
+    int argc = 0;
+    QCoreApplication app{argc, nullptr};
+};
+
+TEST_F(NotifiedMonitorTest, TicksOnlyWhenDevicesChange)
+{
     mouse.clearFrames();
     runFor(100);
     EXPECT_TRUE(mouse.frames().empty()) << "no counting or probing while nothing changes";
@@ -234,20 +244,8 @@ TEST_F(ConnectionMonitorTest, NotifiedMonitorTicksOnlyWhenDevicesChange)
 
 // The message about a lost mouse runs the message loop while the monitor is still looking: the mouse plugged
 // back meanwhile is announced then, and must still be read once the message is closed.
-TEST_F(ConnectionMonitorTest, AMouseAnnouncedWhileTheLossIsShownIsReadAfterwards)
+TEST_F(NotifiedMonitorTest, AMouseAnnouncedWhileTheLossIsShownIsReadAfterwards)
 {
-    int argc = 0;
-    QCoreApplication app(argc, nullptr);
-    monitor.setNotified(true);
-    monitor.start();
-    auto runFor = [](int ms) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    };
-    runFor(200);
-    ASSERT_EQ(host.checks.size(), 1u);
     host.duringLost = [&] {
         mouse.plug();
         monitor.devicesChanged();

@@ -65,6 +65,23 @@ mouse_node() {
 mouse_present() { [ -n "$(mouse_node)" ] && [ -e "$(mouse_node)" ]; }
 mouse_absent() { [ -z "$(mouse_node)" ]; }
 
+# judge OUTPUT STEP CHECK...: STEP passes when CHECK succeeds; otherwise it fails and OUTPUT is shown.
+judge() {
+    local output=$1 step=$2
+    shift 2
+    if "$@"; then
+        ok "$step"
+    else
+        fail "$step:" && cat "$output"
+    fi
+}
+# Runs `vkm-ctl ARGS` with its output in $work/NAME.out; true when it succeeded and the output holds PATTERN.
+ctl_says() {
+    local name=$1 pattern=$2
+    shift 2
+    "$ctl" "$@" >"$work/$name.out" 2>&1 && grep -q -- "$pattern" "$work/$name.out"
+}
+
 # Runs the same vkm-ctl command on the emulated mouse, started from a copy of `state` as it is now, and on the
 # real device; then the real device's stored image must equal the emulated one byte for byte.
 same_as_emulated() {
@@ -119,50 +136,32 @@ udevadm settle --timeout=30
 tagged() {
     udevadm info "$node" >"$work/udev-info.txt" && grep -Eq '^(G|Q): uaccess$|^E: TAGS=.*:uaccess:' "$work/udev-info.txt"
 }
-if wait_for 100 tagged; then
-    ok "udev rule: $node carries the uaccess tag"
-else
-    fail "udev rule: $node has no uaccess tag" && cat "$work/udev-info.txt"
-fi
+judge "$work/udev-info.txt" "udev rule: $node carries the uaccess tag" wait_for 100 tagged
 
 # The device check of vkm-ctl: interfaces, rule, access.
-if "$ctl" doctor >"$work/doctor.out" 2>&1 && grep -q "$node" "$work/doctor.out"; then
-    ok "doctor: the mouse is ready at $node"
-else
-    fail "doctor:" && cat "$work/doctor.out"
-fi
+judge "$work/doctor.out" "doctor: the mouse is ready at $node" ctl_says doctor "$node" doctor
 cat "$work/doctor.out"
 
 # Another user, without a session that the uaccess tag would give the node to, is told why it cannot open it.
-setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp "$ctl" doctor >"$work/doctor-other.out" 2>&1
-doctor_status=$?
-if [ "$doctor_status" -eq 1 ] && grep -q "may not open $node" "$work/doctor-other.out"; then
-    ok "doctor: a user without access is told so"
-else
-    fail "doctor: a user without access (status $doctor_status):" && cat "$work/doctor-other.out"
-fi
+refused_to_other_user() {
+    setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp "$ctl" doctor >"$work/doctor-other.out" 2>&1
+    [ $? -eq 1 ] && grep -q "may not open $node" "$work/doctor-other.out"
+}
+judge "$work/doctor-other.out" "doctor: a user without access is told so" refused_to_other_user
 
-if "$ctl" list >"$work/list.out" 2>&1 && grep -q "$node" "$work/list.out"; then
-    ok "list: $node is listed"
-else
-    fail "list:" && cat "$work/list.out"
-fi
+judge "$work/list.out" "list: $node is listed" ctl_says list "$node" list
 
 # Device check, memory type and identity codes as the emulated mouse answers them. The version differs: a
 # device made through uhid has no USB device descriptor, so hidapi reports its release number as 0.
 without_version() { sed 's/, version [0-9A-F]*$//'; }
-"$ctl" --emulate="$work/info-reference.bin" info 2>&1 | without_version >"$work/info-emulated.out"
-if "$ctl" info >"$work/info.out" 2>&1 && without_version <"$work/info.out" | diff "$work/info-emulated.out" -; then
-    ok "info: the same answers as the emulated mouse"
-else
-    fail "info:" && cat "$work/info.out"
-fi
+info_as_emulated() {
+    "$ctl" --emulate="$work/info-reference.bin" info 2>&1 | without_version >"$work/info-emulated.out"
+    "$ctl" info >"$work/info.out" 2>&1 && without_version <"$work/info.out" | diff "$work/info-emulated.out" -
+}
+judge "$work/info.out" "info: the same answers as the emulated mouse" info_as_emulated
 
-if "$ctl" backup "$work/backup.bin" >"$work/backup.out" 2>&1 && cmp "$work/backup.bin" "$state"; then
-    ok "backup: the 2048 bytes equal the virtual mouse's stored image"
-else
-    fail "backup:" && cat "$work/backup.out"
-fi
+backup_equals_state() { "$ctl" backup "$work/backup.bin" >"$work/backup.out" 2>&1 && cmp "$work/backup.bin" "$state"; }
+judge "$work/backup.out" "backup: the 2048 bytes equal the virtual mouse's stored image" backup_equals_state
 
 same_as_emulated button button 1 2 01100000
 same_as_emulated dpi-value dpi value 2 1600
@@ -175,11 +174,7 @@ background+=($hotplug_pid)
 wait_for 100 grep -q listening "$work/hotplug.out"
 "$ctl" --emulate="$work/restore-source.bin" button 3 5 01080000 >/dev/null 2>&1
 same_as_emulated restore restore "$work/restore-source.bin"
-if cmp -s "$state" "$work/restore-source.bin"; then
-    ok "restore: the stored image equals the restored file"
-else
-    fail "restore: the stored image differs from the restored file"
-fi
+judge /dev/null "restore: the stored image equals the restored file" cmp -s "$state" "$work/restore-source.bin"
 if wait "$hotplug_pid"; then
     ok "hotplug: the restart was seen through udev's monitor: $(tr '\n' ' ' <"$work/hotplug.out")"
 else
@@ -209,17 +204,9 @@ DISPLAY=$display QT_QPA_PLATFORM=xcb VKM_BENCH_MARKERS=1 "$editor" >"$work/edito
 editor_pid=$!
 background+=($editor_pid)
 shown() { [ "$(grep -c '^vkm-bench: buttons$' "$work/editor.out")" -ge "$1" ]; }
-if wait_for 1200 shown 1; then
-    ok "editor: the mouse was read and shown"
-else
-    fail "editor: the mouse was not shown" && cat "$work/editor.out"
-fi
+judge "$work/editor.out" "editor: the mouse was read and shown" wait_for 1200 shown 1
 echo unplug >&3
-if wait_for 300 grep -q '^vkm-bench: lost$' "$work/editor.out"; then
-    ok "editor: the unplugged mouse was noticed"
-else
-    fail "editor: the unplug was not noticed" && cat "$work/editor.out"
-fi
+judge "$work/editor.out" "editor: the unplugged mouse was noticed" wait_for 300 grep -q '^vkm-bench: lost$' "$work/editor.out"
 echo plug >&3
 # Return answers the message once it is up; the editor then reads the mouse that came back meanwhile.
 answered_and_shown() {
@@ -227,11 +214,7 @@ answered_and_shown() {
     sleep 1
     shown 2
 }
-if wait_for 60 answered_and_shown; then
-    ok "editor: the mouse was read again after the replug"
-else
-    fail "editor: the mouse was not read again" && cat "$work/editor.out"
-fi
+judge "$work/editor.out" "editor: the mouse was read again after the replug" wait_for 60 answered_and_shown
 kill "$editor_pid" 2>/dev/null
 
 echo quit >&3
