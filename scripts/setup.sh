@@ -12,7 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick fonts-wqy-zenhei libxcb-damage0-dev
   qt6-svg-dev
   twm weston qt6-wayland fonts-liberation2 fonts-crosextra-carlito qt6-translations-l10n
-  ccache dpkg-dev file appstream desktop-file-utils man-db groff-base bash-completion zsh lintian
+  ccache lld dpkg-dev file appstream desktop-file-utils man-db groff-base bash-completion zsh lintian
   libtomlplusplus-dev
   qemu-system-x86 busybox-static udev xz-utils
 )

@@ -25,7 +25,7 @@ QString hex4(unsigned value)
     return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
 }
 
-QString idText(std::uint32_t vendorId, std::uint32_t productId)
+QString mouseIdText(std::uint32_t vendorId, std::uint32_t productId)
 {
     return hex4(vendorId) + ":" + hex4(productId);
 }
@@ -82,7 +82,7 @@ int diagnoseMouse(CliContext& context, const DoctorPlaces& places)
     QJsonArray interfacesJson;
     QJsonArray accessJson;
     const DefaultHeader& header = context.defaultHeader();
-    const QString mouseIds = idText(header.vendorId, header.productId);
+    const QString mouseIds = mouseIdText(header.vendorId, header.productId);
     const auto* real = dynamic_cast<const HidapiBackend*>(&context.backend());
     std::vector<Problem> problems;
 
@@ -103,7 +103,7 @@ int diagnoseMouse(CliContext& context, const DoctorPlaces& places)
                                           {"inputReportLength", info.inputReportLength},
                                           {"verdict", verdict},
                                           {"taken", isTaken}});
-        out << "  " << QString::fromStdString(info.path) << "  " << idText(info.vendorId, info.productId)
+        out << "  " << QString::fromStdString(info.path) << "  " << mouseIdText(info.vendorId, info.productId)
             << "  feature " << info.featureReportLength << "  input " << info.inputReportLength << "  " << verdict
             << "\n";
     }

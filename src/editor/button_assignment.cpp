@@ -12,7 +12,7 @@ namespace vkm {
 
 namespace {
 
-constexpr int ButtonCount = static_cast<int>(image::ButtonsPerProfile);
+constexpr int AssignableButtons = static_cast<int>(image::ButtonsPerProfile);
 constexpr int ComboCount = static_cast<int>(image::ComboKeyCount);
 constexpr std::size_t ComboTextsStart = image::Profiles.size() * image::ButtonsPerProfile;
 
@@ -34,7 +34,7 @@ WriteResult commitResult(AppState& state, MemoryCommands& memory, bool liveWrite
 WriteResult assignButton(AppState& state, MemoryCommands& memory, int profile, int button, const QString& code,
                          bool keepLeftButton)
 {
-    if (profile < 0 || profile >= ProfileCount || button < 0 || button >= ButtonCount)
+    if (profile < 0 || profile >= ProfileCount || button < 0 || button >= AssignableButtons)
         return WriteResult::refusedWithKey(QStringLiteral("Str1025"),
                                            {QString::number(button + 1), QString::number(profile + 1)});
     WriteResult refusal;

@@ -6,12 +6,12 @@
 namespace vkm {
 
 namespace {
-constexpr std::size_t ModeByteInUser = 1; // image byte 165
+constexpr std::size_t LedModeByteInUser = 1; // image byte 165
 } // namespace
 
 void takeLedTypeFromCopies(ImageState& state)
 {
-    state.ledType = lighting::typeText(lighting::typeOfModeByte(state.copies.user[ModeByteInUser]));
+    state.ledType = lighting::typeText(lighting::typeOfModeByte(state.copies.user[LedModeByteInUser]));
 }
 
 WriteResult changeLedType(AppState& state, MemoryCommands& memory, LedType type, const WriteCallbacks& callbacks)

@@ -13,9 +13,9 @@ namespace vkm {
 
 namespace {
 
-constexpr std::uint8_t FireMacroClass = 0x0B;
+constexpr std::uint8_t ConfirmedMacroClass = 0x0B;
 constexpr int RecordColourCount = 10;
-constexpr std::uint8_t ProfileReloadValue = 0x0F;
+constexpr std::uint8_t FireProfileReloadValue = 0x0F;
 constexpr auto UserOffset = static_cast<std::uint8_t>(image::User.offset);
 
 bool sendRecordColours(const VendorSection& vendor, MemoryCommands& memory)
@@ -38,7 +38,7 @@ std::uint8_t rememberedFireComboMask(const ImageState& state, const KeyNameSourc
         for (std::size_t button = 0; button < image::ButtonsPerProfile; ++button) {
             const std::size_t at = 4 * button;
             const KeyCodeBytes code{section[at], section[at + 1], section[at + 2], section[at + 3]};
-            if (code[0] == FireMacroClass && !keyCodeDisplayText(keyCodeText(code), state, names).isEmpty())
+            if (code[0] == ConfirmedMacroClass && !keyCodeDisplayText(keyCodeText(code), state, names).isEmpty())
                 mask = code[3];
         }
     return mask;
@@ -65,7 +65,7 @@ FireConfirmOutcome confirmFirePreset(ImageState& state, const KeyNameSources& na
         sent = storeProfiles(state.copies, memory, IdentityBlockWrite::With) && sent;
         sent = memory.writeStored(image::FireArea.offset, state.copies.fireArea) && sent;
     }
-    sent = memory.writeLiveBytes(UserOffset, ProfileReloadValue, 0, 0, 1) && sent;
+    sent = memory.writeLiveBytes(UserOffset, FireProfileReloadValue, 0, 0, 1) && sent;
     sent = memory.writeLiveBytes(UserOffset, state.copies.user[0], 0, 0, 1) && sent;
     outcome.result = sentResult(sent && !watch.failed());
     return outcome;

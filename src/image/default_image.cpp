@@ -8,7 +8,7 @@ namespace vkm {
 
 namespace {
 
-void setError(QString* error, const QString& message)
+void setImageError(QString* error, const QString& message)
 {
     if (error)
         *error = message;
@@ -39,7 +39,8 @@ QString defaultImageName(int number)
 std::optional<DeviceImage> imageFromBytes(const QByteArray& bytes, const QString& name, QString* error)
 {
     if (bytes.size() != static_cast<qsizetype>(image::Size)) {
-        setError(error, QStringLiteral("%1 holds %2 bytes instead of %3").arg(name).arg(bytes.size()).arg(image::Size));
+        setImageError(error,
+                      QStringLiteral("%1 holds %2 bytes instead of %3").arg(name).arg(bytes.size()).arg(image::Size));
         return std::nullopt;
     }
     DeviceImage result;
@@ -51,7 +52,7 @@ std::optional<DeviceImage> loadDefaultImage(int number, QString* error)
 {
     const QString name = defaultImageName(number);
     if (number < 1 || number > DefaultImageCount || findResource(name).isEmpty()) {
-        setError(error, QStringLiteral("The default image %1 is missing").arg(name));
+        setImageError(error, QStringLiteral("The default image %1 is missing").arg(name));
         return std::nullopt;
     }
     return imageFromBytes(loadResource(name), name, error);

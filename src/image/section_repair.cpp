@@ -48,7 +48,7 @@ constexpr Bytes<32> SensorDefaults{0xAF, 0x20, 0x35, 0x29, 0x10, 0x30, 0x1A, 0x0
                                    0x02, 0x48, 0x96, 0xFA, 0x20, 0x1E, 0x02, 0x01, 0x20, 0x00}; // bytes 8..39
 constexpr Bytes<2> LedInitPackage0{0x06, 0x87};
 constexpr Bytes<2> LedInitPackage1{0x10, 0xE0};
-constexpr Bytes<5> DpiLevels{0x03, 0x64, 0x98, 0x00, 0x00}; // four levels: indexes 4, 6, 8, 9
+constexpr Bytes<5> DefaultDpiLevels{0x03, 0x64, 0x98, 0x00, 0x00}; // four levels: indexes 4, 6, 8, 9
 constexpr Bytes<30> LightingColours{0xFF, 0x00, 0x00, 0xFF, 0x80, 0x00, 0xFF, 0xFF, 0x00, 0x00,
                                     0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0x80, 0x00, 0xFF,
                                     0xFF, 0x80, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
@@ -99,7 +99,7 @@ void fillVendorDefaults(VendorSection& vendor, const ImageState& state)
     else if (state.packageEntry == 1)
         place<LedInitOffset>(vendor, LedInitPackage1);
     vendor[EffectEnableOffset] = byLedKind<std::uint8_t>(kind, 0x07, 0x37, 0x3F);
-    place<43>(vendor, DpiLevels);
+    place<43>(vendor, DefaultDpiLevels);
     place<48>(vendor, byLedKind(kind, BreathingSync, BreathingNT, BreathingOther));
     if (kind != LedKind::Sync) { // Sync lighting keeps the colours it has
         place<57>(vendor, LightingColours);

@@ -8,7 +8,7 @@ namespace vkm {
 
 namespace {
 
-constexpr int ButtonCount = static_cast<int>(image::ButtonsPerProfile);
+constexpr int ProfileButtons = static_cast<int>(image::ButtonsPerProfile);
 const QString NoFunctionCode = QStringLiteral("00000000");
 
 std::optional<int> referencedMacro(const OnboardMacros& macros, const QString& code)
@@ -37,7 +37,7 @@ MacroReferences rememberMacroReferences(const KeyCodeTexts& texts, const Onboard
 {
     MacroReferences references;
     for (int profile = 0; profile < ProfileCount; ++profile)
-        for (int button = 0; button < ButtonCount; ++button)
+        for (int button = 0; button < ProfileButtons; ++button)
             if (const auto record = referencedMacro(macros, buttonCode(texts, profile, button)))
                 references.push_back({profile, button, macros.entries[static_cast<std::size_t>(*record)].name});
     return references;

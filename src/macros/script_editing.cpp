@@ -8,7 +8,7 @@ namespace vkm::macro {
 
 namespace {
 
-QString hex2(int value)
+QString scriptHex(int value)
 {
     return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
 }
@@ -74,17 +74,18 @@ QString delayLine(int milliseconds)
 
 QString moveLine(int x, int y)
 {
-    return QStringLiteral("3 04") + hex2(x) + hex2(y);
+    return QStringLiteral("3 04") + scriptHex(x) + scriptHex(y);
 }
 
 QString repeatStartLine(int count)
 {
-    return QStringLiteral("7 FD") + hex2(count);
+    return QStringLiteral("7 FD") + scriptHex(count);
 }
 
 QString keyEditLine(bool press, const QString& keyName, std::uint8_t usage)
 {
-    return QLatin1String(press ? "1 " : "2 ") + keyName + QLatin1String(" CODE:") + (press ? "82" : "02") + hex2(usage);
+    return QLatin1String(press ? "1 " : "2 ") + keyName + QLatin1String(" CODE:") + (press ? "82" : "02") +
+           scriptHex(usage);
 }
 
 RowChange deleteRow(QStringList& script, int row)

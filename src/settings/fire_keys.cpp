@@ -8,12 +8,12 @@ namespace vkm {
 namespace {
 
 constexpr std::size_t FirstFireKeyInIdentity = 2;
-constexpr std::uint8_t FireKeyClass = 0x06;
+constexpr std::uint8_t FireKeyCodeClass = 0x06;
 constexpr std::uint8_t ContinueBit = 0x80;
 
-KeyCodeBytes fireKeyCode(const FireKeySetting& setting)
+KeyCodeBytes fireKeyCodeBytes(const FireKeySetting& setting)
 {
-    return {FireKeyClass, static_cast<std::uint8_t>(setting.repeat - 1 + (setting.continueTicked ? 0x90 : 0x10)),
+    return {FireKeyCodeClass, static_cast<std::uint8_t>(setting.repeat - 1 + (setting.continueTicked ? 0x90 : 0x10)),
             static_cast<std::uint8_t>(setting.delay >> 8), static_cast<std::uint8_t>(setting.delay)};
 }
 
@@ -73,7 +73,7 @@ WriteResult FireKeys::store(int n, const FireKeySetting& setting, ContinueFlag f
         FireKeySetting written = setting;
         if (flag == ContinueFlag::KeepEachButtons)
             written.continueTicked = (code[1] & ContinueBit) != 0;
-        code = fireKeyCode(written);
+        code = fireKeyCodeBytes(written);
         return true;
     });
     const std::size_t at = FirstFireKeyInIdentity + 3 * index;

@@ -12,10 +12,10 @@ namespace {
 constexpr std::uint8_t ModesOfferedOffset = 42;
 constexpr std::uint8_t BreathingOffset = 48;
 constexpr std::uint8_t StepDelayOffset = 56;
-constexpr std::uint8_t ColourOffset = 57;
+constexpr std::uint8_t LightColourOffset = 57;
 constexpr std::uint8_t ModeByteOffset = 165;
 constexpr std::size_t ModeByteInUser = ModeByteOffset - image::User.offset;
-constexpr std::uint8_t ProfileSwitchClass = 0x07;
+constexpr std::uint8_t ProfileSwitchCodeClass = 0x07;
 
 constexpr int RgbModes[] = {0, 1, 2, 3, 4, 5};
 constexpr int SyncModes[] = {0, 1, 2};
@@ -24,7 +24,7 @@ constexpr int SmartModes[] = {0, 1, 2, 4, 5};
 // The profile (0..2) a profile switch code switches to, or -1 (other codes, and "next profile").
 int switchTarget(const KeyCodeBytes& code)
 {
-    if (code[0] != ProfileSwitchClass || code[1] == 0x00)
+    if (code[0] != ProfileSwitchCodeClass || code[1] == 0x00)
         return -1;
     const int profile = (code[1] & 0x87) - 0x80;
     return profile >= 0 && profile < 3 ? profile : -1;
@@ -156,7 +156,7 @@ int Lighting::breathing(lighting::Breathing field) const
 
 RgbColour Lighting::colour(int colour) const
 {
-    return colourAt(target_.copies.vendor, ColourOffset + 3 * std::size_t(colour - 1));
+    return colourAt(target_.copies.vendor, LightColourOffset + 3 * std::size_t(colour - 1));
 }
 
 int Lighting::profileColourItem(int profile) const
@@ -243,7 +243,7 @@ WriteResult Lighting::setColour(int colour, const RgbColour& value)
 {
     if (colour < 1 || colour > lighting::ColourCount)
         return WriteResult::refusedWithKey(QStringLiteral("Str1018"), {QString::number(colour)});
-    const auto at = static_cast<std::uint8_t>(ColourOffset + 3 * (colour - 1));
+    const auto at = static_cast<std::uint8_t>(LightColourOffset + 3 * (colour - 1));
     target_.copies.vendor[at] = value.red;
     target_.copies.vendor[at + 1u] = value.green;
     target_.copies.vendor[at + 2u] = value.blue;
@@ -276,7 +276,7 @@ WriteResult Lighting::setProfileColour(int profile, int item, KeyCodeSettings& s
     const ProfileSwitchSetting& flags = settings.profileSwitch;
     const int nibble = item == AssignedColourItem ? 0xF : item;
     const int offset = flags.offset & 0xFF;
-    const KeyCodeBytes code{ProfileSwitchClass,
+    const KeyCodeBytes code{ProfileSwitchCodeClass,
                             static_cast<std::uint8_t>(0x80 + profile + (flags.returnToZero ? 0x40 : 0) +
                                                       (flags.adjustXY ? 0x20 : 0) + (flags.changeColour ? 0x10 : 0)),
                             static_cast<std::uint8_t>(nibble << 4), static_cast<std::uint8_t>(offset)};

@@ -7,7 +7,7 @@
 namespace vkm {
 
 namespace {
-const QString Group = QStringLiteral("Pointer");
+const QString PointerGroup = QStringLiteral("Pointer");
 }
 
 PointerStore::PointerStore(QString path) : path_(std::move(path))
@@ -26,7 +26,7 @@ std::optional<PointerValues> PointerStore::read() const
     }
     std::optional<PointerValues> values;
     for (const IniSection& section : file->sections()) {
-        if (section.name.compare(Group, Qt::CaseInsensitive) != 0)
+        if (section.name.compare(PointerGroup, Qt::CaseInsensitive) != 0)
             continue;
         if (!values)
             values.emplace();
@@ -38,7 +38,7 @@ std::optional<PointerValues> PointerStore::read() const
 
 bool PointerStore::write(const PointerValues& values, QString* error) const
 {
-    IniSection section{Group, {}};
+    IniSection section{PointerGroup, {}};
     QStringList names = values.keys();
     names.sort(); // the same values always make the same file
     for (const QString& name : names)

@@ -8,7 +8,7 @@
 namespace vkm::test {
 namespace {
 
-DeviceImage shippedImage()
+DeviceImage shippedImageOfSet1()
 {
     QString error;
     return loadDefaultImage(1, &error).value();
@@ -50,7 +50,7 @@ TEST(SettingChanges, EachChangedSettingIsNamedOnceInTheUsersWords)
         {"a fire key's repeat count", 2, {changeByte(486, 0x01)}, {"Str944"}},
         {"a patch code byte", 2, {changeByte(1024 + 5, 0x01)}, {"Str946"}},
     };
-    const DeviceImage before = shippedImage();
+    const DeviceImage before = shippedImageOfSet1();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeviceImage after = before;

@@ -20,12 +20,12 @@ namespace {
 constexpr int SettingCaption = 14;
 constexpr int ActiveModeCaption = 15;
 constexpr int ModeSelectCaption = 33;
-constexpr int ColourGroupCaption = 58;
+constexpr int LedColourGroupCaption = 58;
 constexpr int FirstColourFieldCaption = 59; // 59..88: red, green, blue of colours 1..10
-constexpr int ColourLimit = 255;
+constexpr int LedColourLimit = 255;
 constexpr int SwatchSize = 14;
 const QString NotOffered = QStringLiteral("------");
-constexpr std::array<char, 3> Components{'R', 'G', 'B'};
+constexpr std::array<char, 3> LedComponents{'R', 'G', 'B'};
 constexpr int ModeColumns = 3;
 } // namespace
 
@@ -66,13 +66,13 @@ QWidget* EngineeringLedGroups::createModeSelectGroup(QWidget* tab)
 
 QWidget* EngineeringLedGroups::createColourGroup(QWidget* tab)
 {
-    QGroupBox* box = ec::group(tab, QStringLiteral("gbLEDColor"), caption(ColourGroupCaption));
+    QGroupBox* box = ec::group(tab, QStringLiteral("gbLEDColor"), caption(LedColourGroupCaption));
     auto* grid = new QGridLayout(box);
     grid->setVerticalSpacing(2);
     for (int colour = 1; colour <= lighting::ColourCount; ++colour) {
         const int row = colour - 1;
         for (int component = 0; component < 3; ++component) {
-            const QString suffix = QStringLiteral("Col%1%2").arg(colour).arg(QLatin1Char(Components[component]));
+            const QString suffix = QStringLiteral("Col%1%2").arg(colour).arg(QLatin1Char(LedComponents[component]));
             QLineEdit* field = ec::field(box, QStringLiteral("edt_") + suffix, EngineeringField::Kind::Decimal, 3);
             field->setMaximumWidth(44);
             grid->addWidget(
@@ -157,9 +157,9 @@ void EngineeringLedGroups::modeTicked(int mode, bool ticked)
 void EngineeringLedGroups::colourEdited(int colour, int component)
 {
     QLineEdit* field = colours_[std::size_t(colour - 1)][std::size_t(component)];
-    const int value = std::min(field->text().toInt(), ColourLimit); // an empty field is 0
-    if (field->text().toInt() > ColourLimit)
-        field->setText(QString::number(ColourLimit));
+    const int value = std::min(field->text().toInt(), LedColourLimit); // an empty field is 0
+    if (field->text().toInt() > LedColourLimit)
+        field->setText(QString::number(LedColourLimit));
     if (context().state.writeSuppressed)
         return;
     RgbColour next = lighting().colour(colour);

@@ -14,9 +14,9 @@ namespace vkm {
 namespace ec = engineering_controls;
 
 namespace {
-constexpr int SettingCaption = 14;
+constexpr int LightingSettingCaption = 14;
 constexpr int TypeCaption = 16;
-constexpr int CountCaption = 17;
+constexpr int LightingCountCaption = 17;
 constexpr int FirstTypeItemCaption = 18; // RGB, sync, smart-control in LedType order
 constexpr int BreathCaption = 90;
 constexpr int FirstBreathFieldCaption = 91;
@@ -36,7 +36,7 @@ EngineeringLightingGroup::EngineeringLightingGroup(QWidget* page, PageContext& c
 QWidget* EngineeringLightingGroup::createSettingGroup(QWidget* tab)
 {
     QGroupBox* box =
-        ec::group(tab, QStringLiteral("suiGroupBox1"), engineeringCaption(SettingCaption, captionLanguage_));
+        ec::group(tab, QStringLiteral("suiGroupBox1"), engineeringCaption(LightingSettingCaption, captionLanguage_));
     auto* form = new QFormLayout(box);
     QStringList types;
     for (int item = 0; item < 3; ++item)
@@ -48,8 +48,9 @@ QWidget* EngineeringLightingGroup::createSettingGroup(QWidget* tab)
     for (int count = 1; count <= lighting::MaxLedCount; ++count)
         counts << QString::number(count);
     count_ = ec::selector(box, QStringLiteral("cb_LEDNum"), counts);
-    form->addRow(ec::label(box, QStringLiteral("lbl_LEDNum"), engineeringCaption(CountCaption, captionLanguage_)),
-                 count_);
+    form->addRow(
+        ec::label(box, QStringLiteral("lbl_LEDNum"), engineeringCaption(LightingCountCaption, captionLanguage_)),
+        count_);
     connect(type_, &QComboBox::activated, this, [this](int item) {
         if (!context().state.writeSuppressed && LedType(item) != lighting().ledType())
             emit ledTypeChosen(LedType(item));

@@ -24,7 +24,7 @@ constexpr FieldSpec Fields[] = {
     {"Edt_FireY%1Offset", "FireY%1_Offset", true, 4}, {"Edt_FireTime%1", "FireTime%1", false, 5},
 };
 
-const QPoint Hidden(9000, 9000);
+const QPoint HiddenColumn(9000, 9000);
 
 } // namespace
 
@@ -68,12 +68,12 @@ void FireColumns::applyLayout(const LayoutSection& section, const WindowLayout& 
         Column& column = columns_[std::size_t(c)];
         for (int f = 0; f < FieldCount; ++f) {
             QLineEdit* field = column.fields[std::size_t(f)];
-            field->setGeometry(QRect(section.position(QString::fromLatin1(Fields[f].layout).arg(c + 1), Hidden),
+            field->setGeometry(QRect(section.position(QString::fromLatin1(Fields[f].layout).arg(c + 1), HiddenColumn),
                                      QSize(FieldWidth, FieldHeight)));
             field->setFont(font);
             field->setStyleSheet(style);
         }
-        const QPoint at = section.position(QStringLiteral("FireColor%1").arg(c + 1), Hidden);
+        const QPoint at = section.position(QStringLiteral("FireColor%1").arg(c + 1), HiddenColumn);
         column.frame->move(at);
         const QRect inside = QRect(at, column.frame->size()).adjusted(3, 3, -3, -3);
         column.swatch->setGeometry(inside);

@@ -9,10 +9,10 @@ namespace vkm {
 
 namespace {
 constexpr int LightingGroup = 3;
-const QPoint Hidden{9000, 9000};
+const QPoint HiddenLightingControl{9000, 9000};
 const QRect SwatchInFrame{6, 6, 20, 26}; // the colour inside the "Col_F" frame picture
 constexpr int CaptionLeft = 4;           // the caption starts this far left of its option image
-constexpr int CaptionGap = 6;            // between the option image and the text
+constexpr int OptionCaptionGap = 6;      // between the option image and the text
 
 std::size_t at(int oneBased)
 {
@@ -29,7 +29,7 @@ LightingPage::LightingPage(PageContext& context, QWidget* parent)
                                  QStringLiteral("lbl_LED%1").arg(mode + 1), QStringLiteral("RdS_D"));
         pair.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         // The text begins right of the option image that the caption covers.
-        pair.caption->setIndent(CaptionLeft + pair.image->width() + CaptionGap);
+        pair.caption->setIndent(CaptionLeft + pair.image->width() + OptionCaptionGap);
         connect(pair.caption, &CaptionLabel::clicked, this, [this, mode] { modeClicked(mode); });
     }
     for (int segment = 1; segment <= lighting::SpeedSegments; ++segment) {
@@ -59,13 +59,13 @@ void LightingPage::applyOwnLayoutAndLanguage()
     const QString fontName = context().fontName();
     for (int mode = 0; mode < lighting::ModeCount; ++mode) {
         const ImagePair& pair = modes_[static_cast<std::size_t>(mode)];
-        const QPoint position = section.position(QStringLiteral("LEDMode%1").arg(mode + 1), Hidden);
+        const QPoint position = section.position(QStringLiteral("LEDMode%1").arg(mode + 1), HiddenLightingControl);
         pair.image->move(position);
         context().layout.styleCaption(pair.caption, 'E', fontName);
         pair.caption->move(position.x() - CaptionLeft, position.y() - 2);
         pair.caption->raise();
     }
-    const QPoint bar = section.position(QStringLiteral("StepTime"), Hidden);
+    const QPoint bar = section.position(QStringLiteral("StepTime"), HiddenLightingControl);
     const int gap = section.integer(QStringLiteral("StepTime_D"), 1);
     for (int segment = 1; segment <= lighting::SpeedSegments; ++segment) {
         CaptionLabel* image = speed_[at(segment)];
@@ -73,7 +73,7 @@ void LightingPage::applyOwnLayoutAndLanguage()
     }
     for (int colour = 1; colour <= lighting::ColourCount; ++colour) {
         const ColourSwatch& swatch = colours_[at(colour)];
-        const QPoint position = section.position(QStringLiteral("LEDColor%1").arg(colour), Hidden);
+        const QPoint position = section.position(QStringLiteral("LEDColor%1").arg(colour), HiddenLightingControl);
         swatch.frame->move(position);
         swatch.swatch->setGeometry(SwatchInFrame.translated(position));
         swatch.label->setGeometry(QRect(position, swatch.frame->size()));

@@ -15,11 +15,11 @@ namespace {
 
 using macro::InsertKind;
 
-constexpr int FieldWidth = 50; // five digits and a sign
+constexpr int MacroFieldWidth = 50; // five digits and a sign
 constexpr int RowHeight = 20;
 constexpr int UnitGap = 4; // between a field and its unit
 
-const char* const KindKeys[] = {"Str410", "Str411", "Str412", "Str413", "Str450", "Str451", "Str456", "Str457"};
+const char* const MacroKindKeys[] = {"Str410", "Str411", "Str412", "Str413", "Str450", "Str451", "Str456", "Str457"};
 
 bool isDelayKind(InsertKind kind)
 {
@@ -43,7 +43,7 @@ MacroInsertPanel::MacroInsertPanel(QWidget* parent) : QWidget(parent)
     background_->setObjectName(QStringLiteral("Img_InsertBase"));
     kinds_ = new QComboBox(this);
     kinds_->setObjectName(QStringLiteral("CB_Insert"));
-    for (std::size_t i = 0; i < std::size(KindKeys); ++i)
+    for (std::size_t i = 0; i < std::size(MacroKindKeys); ++i)
         kinds_->addItem(QString());
     connect(kinds_, &QComboBox::currentIndexChanged, this, &MacroInsertPanel::showKind);
 
@@ -107,8 +107,8 @@ void MacroInsertPanel::applyLayoutAndLanguage(const WindowLayout& layout, const 
     background_->setGeometry(rect());
 
     const QFont font = layout.fontFor(fontName, section.integer(QStringLiteral("Size_F"), 9));
-    for (std::size_t i = 0; i < std::size(KindKeys); ++i)
-        kinds_->setItemText(int(i), text(QLatin1String(KindKeys[i])));
+    for (std::size_t i = 0; i < std::size(MacroKindKeys); ++i)
+        kinds_->setItemText(int(i), text(QLatin1String(MacroKindKeys[i])));
     kinds_->setFont(font);
     kinds_->setGeometry(QRect(at("InsertList"), QSize(width() - 2 * at("InsertList").x(), 22)));
 
@@ -131,13 +131,13 @@ void MacroInsertPanel::applyLayoutAndLanguage(const WindowLayout& layout, const 
         layout.styleCaption(row.title, 'F', fontName);
         row.title->setGeometry(row.position.x(), row.position.y(), field.x() - row.position.x() - 4, RowHeight);
         row.edit->setFont(font);
-        row.edit->setGeometry(field.x(), row.position.y(), FieldWidth, RowHeight);
+        row.edit->setGeometry(field.x(), row.position.y(), MacroFieldWidth, RowHeight);
     }
     delays_->field()->move(field);
     unit_->setText(text(QStringLiteral("Str418")));
     layout.styleCaption(unit_, 'F', fontName);
     unit_->adjustSize();
-    unit_->setGeometry(field.x() + FieldWidth + UnitGap, field.y(), unit_->width(), RowHeight);
+    unit_->setGeometry(field.x() + MacroFieldWidth + UnitGap, field.y(), unit_->width(), RowHeight);
 
     const struct {
         const ImagePair* pair;

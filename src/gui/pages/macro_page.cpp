@@ -28,7 +28,7 @@ namespace {
 
 constexpr int MacroGroup = 4;
 const QString MacroFilter = QStringLiteral("SaveFile (*.bin)");
-const QString LoadFilter = QStringLiteral("LoadFile (*.bin)");
+const QString MacroLoadFilter = QStringLiteral("LoadFile (*.bin)");
 
 } // namespace
 
@@ -400,7 +400,7 @@ void MacroPage::importClicked(bool one)
     MacroLibrary& library = context().state.macroLibrary;
     if (one && nextFreeSlot(library) >= ImportOneSlotLimit)
         return;
-    const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Open, LoadFilter);
+    const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Open, MacroLoadFilter);
     if (path.isEmpty())
         return;
     script_.clear();

@@ -10,22 +10,22 @@
 namespace vkm {
 
 namespace {
-const QString TitleKey = QStringLiteral("Str846");
+const QString PointerTitleKey = QStringLiteral("Str846");
 const QString SpeedKey = QStringLiteral("Str840");
 const QString AccelerationKey = QStringLiteral("Str841");
 const QString DoubleClickKey = QStringLiteral("Str842");
 const QString WheelKey = QStringLiteral("Str843");
 const QString OneScreenKey = QStringLiteral("Str844");
 const QString NotAppliedKey = QStringLiteral("Str847");
-const QPoint TitleOffset{20, 3};     // the header strip of the picture's pointer panel
-constexpr int PanelLeft = 482;       // the pointer panel within the page picture
-constexpr int TitleRise = 17;        // a bar's title above its segments
-const QPoint NumberOffset{4, 20};    // a segment's number label
-constexpr int PanelWidth = 318;      // the pointer panel's box, and the report-rate box under it
-constexpr int PictureHeight = 374;   // the page picture
-constexpr int HintBelowRadios = 24;  // the hint's place in the report-rate box, under its choices
-constexpr int HintMargin = 8;        // between the hint and the box's right and bottom borders
-constexpr int QtOneScreenLines = 20; // the editor's own lines for one screen per notch
+const QPoint PointerTitleOffset{20, 3}; // the header strip of the picture's pointer panel
+constexpr int PanelLeft = 482;          // the pointer panel within the page picture
+constexpr int PointerTitleRise = 17;    // a bar's title above its segments
+const QPoint NumberOffset{4, 20};       // a segment's number label
+constexpr int PanelWidth = 318;         // the pointer panel's box, and the report-rate box under it
+constexpr int PictureHeight = 374;      // the page picture
+constexpr int HintBelowRadios = 24;     // the hint's place in the report-rate box, under its choices
+constexpr int HintMargin = 8;           // between the hint and the box's right and bottom borders
+constexpr int QtOneScreenLines = 20;    // the editor's own lines for one screen per notch
 } // namespace
 
 PointerPanel::PointerPanel(QWidget* page, PageContext& context) : SettingsPanel(page, context)
@@ -100,9 +100,9 @@ void PointerPanel::applyLayoutAndLanguage()
     const QString style = colourStyle(text);
     title_->setFont(font);
     title_->setStyleSheet(style);
-    title_->setText(context().text(TitleKey));
+    title_->setText(context().text(PointerTitleKey));
     title_->adjustSize();
-    title_->move(section.position(QStringLiteral("P2")) + QPoint(PanelLeft, 0) + TitleOffset);
+    title_->move(section.position(QStringLiteral("P2")) + QPoint(PanelLeft, 0) + PointerTitleOffset);
     placeBar(speed_, section.position(QStringLiteral("Spd")), font, style, context().text(SpeedKey));
     placeBar(doubleClick_, section.position(QStringLiteral("DbSpd")), font, style, context().text(DoubleClickKey));
     placeBar(wheel_, section.position(QStringLiteral("ScrSpd")), font, style, context().text(WheelKey));
@@ -129,7 +129,7 @@ void PointerPanel::placeBar(const Bar& bar, QPoint at, const QFont& font, const 
     bar.title->setStyleSheet(style);
     bar.title->setText(title);
     bar.title->adjustSize();
-    bar.title->move(at.x(), at.y() - TitleRise);
+    bar.title->move(at.x(), at.y() - PointerTitleRise);
     QFont small = font;
     small.setPointSize(std::max(6, font.pointSize() - 2));
     for (int step = 1; step <= pointer::StepCount; ++step) {

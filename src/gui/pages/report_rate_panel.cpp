@@ -9,9 +9,9 @@
 namespace vkm {
 
 namespace {
-const QString TitleKey = QStringLiteral("Str835");
+const QString RateTitleKey = QStringLiteral("Str835");
 constexpr int FirstChoiceKey = 836; // Str836..Str839: "125Hz".."1000Hz"
-constexpr int TitleRise = 40;       // the panel's header strip above the choices
+constexpr int RateTitleRise = 40;   // the panel's header strip above the choices
 constexpr int TitleIndent = 4;
 } // namespace
 
@@ -57,9 +57,9 @@ void ReportRatePanel::applyLayoutAndLanguage()
     const QPoint first = section.position(QStringLiteral("Rep1"));
     title_->setFont(font);
     title_->setStyleSheet(style);
-    title_->setText(context().text(TitleKey));
+    title_->setText(context().text(RateTitleKey));
     title_->adjustSize();
-    title_->move(first.x() + TitleIndent, first.y() - TitleRise);
+    title_->move(first.x() + TitleIndent, first.y() - RateTitleRise);
 }
 
 void ReportRatePanel::refresh()

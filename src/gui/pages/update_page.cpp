@@ -13,7 +13,7 @@ namespace vkm {
 namespace {
 constexpr int UpdateGroup = 5;
 const QString PatchFilter = QStringLiteral("LoadFile (*.bin)");
-const QPoint Hidden{9000, 9000};
+const QPoint HiddenUpdateControl{9000, 9000};
 const QSize WebLinkSize{200, 30};
 constexpr int PathRightMargin = 40;
 // "Choose an update file with Load File first."
@@ -63,7 +63,7 @@ void UpdatePage::applyOwnLayoutAndLanguage()
         button.pair.caption->setText(context().text(QLatin1String(button.captionKey)));
         context().layout.styleCaption(button.pair.caption, 'I', fontName);
     }
-    const QPoint webLink = section.position(QStringLiteral("Btn_WebLink"), Hidden);
+    const QPoint webLink = section.position(QStringLiteral("Btn_WebLink"), HiddenUpdateControl);
     webLink_->setGeometry(QRect(webLink, WebLinkSize));
 }
 
