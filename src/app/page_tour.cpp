@@ -64,7 +64,8 @@ void tourEveryPageWhenAsked(MainWindow& window)
         steps->push_back([&window] { window.openEngineeringPage(); });
     steps->push_back([&window] { (void)clickOnPageShown(window, QStringLiteral("Btn_Main")); });
     QObject::connect(
-        &window, &MainWindow::mouseShown, &window, [steps] { runSteps(steps, 0); }, Qt::SingleShotConnection);
+        &window.session(), &MouseSession::mouseShown, &window, [steps] { runSteps(steps, 0); },
+        Qt::SingleShotConnection);
 }
 
 } // namespace vkm

@@ -21,7 +21,6 @@
 #include "gui/skin.h"
 #include "gui/status_line.h"
 #include "gui/window_layout.h"
-#include "image/default_image.h"
 #include "macros/macro_library.h"
 #include "shell/engineering_captions.h"
 #include "shell/page_navigation.h"
@@ -41,30 +40,21 @@ static_assert(FirePage == MainWindow::PageCopies + 1, "the fire page's window bu
 } // namespace
 
 MainWindow::MainWindow(HidBackend& backend, const Timing& timing, int setNumber, bool hotplug)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), timing_(timing), exchange_(this), link_(backend),
-      memory_(link_, exchange_, timing_), monitor_(link_, memory_, exchange_, timing_, *this, this),
-      reader_(link_, timing_, this, {[this] { readCurrentDpiLevel(); }, [this] { showProfileReportedByMouse(); }},
-              statusRefresh_),
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), timing_(timing), loading_(this),
+      session_(backend, timing, hotplug, &loading_, this), state_(session_.state()),
       layout_(std::make_unique<WindowLayout>()),
-      context_(std::make_unique<PageContext>(PageContext{state_, memory_, exchange_, *layout_}))
+      context_(std::make_unique<PageContext>(PageContext{session_, *layout_}))
 {
     setObjectName(QStringLiteral("Form1"));
     installFocusFrame(this);
     labelRun_.setParent(this); // found with the window's other timers
     labelRun_.setObjectName(QStringLiteral("LabelRun"));
     connect(&labelRun_, &QTimer::timeout, this, [this] { applyRoll(roller_.tick(layout_->org().rollCaptions)); });
-    exchange_.keepJournal(&journal_);
-    monitor_.setNotified(hotplug);
-    if (hotplug)
-        exchange_.followAnnouncements(&monitor_);
     state_.setNumber = setNumber;
     createWindow();
 }
 
-MainWindow::~MainWindow()
-{
-    reader_.stop();
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::createWindow()
 {
@@ -88,11 +78,8 @@ void MainWindow::createWindow()
     shapeWindow();
     engineeringCaptionLanguage_ = engineeringCaptionLanguage(QLocale::system());
     useLanguageSet(state_.setNumber);
-    showNoDevicePage();
-    showDeviceStatus(text(QStringLiteral("Str852")));
-    monitor_.start();
-    // A mouse already plugged in is read as soon as the window is up.
-    QTimer::singleShot(0, &monitor_, &ConnectionMonitor::checkAtStart);
+    followSession();
+    session_.start();
     showStartProblems(startProblems);
 }
 
@@ -197,8 +184,6 @@ Page* MainWindow::buildPage(int group)
             applyRoll(roller_.restoreSavedCaption());
         });
     }
-    if (auto* advanced = qobject_cast<AdvancedPage*>(page))
-        connect(this, &MainWindow::dpiLevelReported, advanced, &AdvancedPage::showReportedDpiLevel);
     connectFirePageWays(page);
     if (group <= PageCopies || group == FirePage) {
         auto* bar =
@@ -278,16 +263,9 @@ QStringList MainWindow::loadConfiguration()
         problems << text(QStringLiteral("Str801")) + QLatin1Char(' ') + error;
     if (!loadFireScriptFile(state_.fireScripts, fireScriptFilePath(), &error))
         problems << text(QStringLiteral("Str802")) + QLatin1Char(' ') + error;
-    const std::optional<DefaultHeader> header = loadDefaultHeader(&error);
-    if (!header) {
-        qWarning("%s", qPrintable(error));
-        return problems;
-    }
-    state_.configuredMemoryType = header->configuredMemoryType;
-    monitor_.setDeviceTable({DeviceId{header->vendorId, header->productId}, DeviceId{}});
-    monitor_.setCheckParameters(header->configuredMemoryType,
-                                {header->pairA, CodePair{static_cast<std::uint8_t>(layout_->org().revManuId),
-                                                         static_cast<std::uint8_t>(layout_->org().revProId)}});
+    if (const std::optional<QString> headerProblem = session_.configureDevice(CodePair{
+            static_cast<std::uint8_t>(layout_->org().revManuId), static_cast<std::uint8_t>(layout_->org().revProId)}))
+        qWarning("%s", qPrintable(*headerProblem));
     return problems;
 }
 
@@ -348,7 +326,7 @@ void MainWindow::useLanguageSet(int setNumber)
 
 void MainWindow::chooseLanguage(int setNumber)
 {
-    if (exchange_.busy())
+    if (session_.exchange().busy())
         return;
     switchLanguage(setNumber);
     QString error;
@@ -433,9 +411,7 @@ void MainWindow::startWindowMove(QMouseEvent* press)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Forget the mouse and the tray icon; nothing is written anywhere.
-    monitor_.stop();
-    reader_.stop();
-    link_.disconnect();
+    session_.close();
     tray_.hide();
     event->accept();
 }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "device/connection_monitor.h"
-#include "device/event_reader.h"
-#include "device/hid_link.h"
-#include "device/memory_commands.h"
-#include "editor/app_state.h"
+#include "gui/loading_window.h"
 #include "gui/pages/page.h"
 #include "gui/qt_translations.h"
-#include "gui/window_exchange.h"
+#include "session/mouse_session.h"
 #include "shell/caption_roller.h"
 #include "shell/profile_mode.h"
 
@@ -17,7 +13,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,9 +30,9 @@ class StatusLine;
 class WindowLayout;
 
 // The one main window: a borderless window shaped by its skin that hosts the pages, the button bar on
-// each of the five ordinary pages, page navigation, and the life of the mouse connection behind them
-// (finding, reading back, losing it).
-class MainWindow : public QWidget, public MonitorHost {
+// each of the five ordinary pages and page navigation. The mouse behind them is the session's: the window
+// shows what the session announces.
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int PageCopies = 5;
@@ -47,21 +42,13 @@ public:
     MainWindow(HidBackend& backend, const Timing& timing, int setNumber, bool hotplug);
     ~MainWindow() override;
 
-    AppState& state() { return state_; }
-    ConnectionMonitor& monitor() { return monitor_; }
-    WindowExchange& exchange() { return exchange_; }
+    MouseSession& session() { return session_; }
     WindowLayout& layout() { return *layout_; }
-
-    void deviceChecked(const DeviceCheckResult& result) override;
-    void deviceLost() override;
-    void stillNoMouse() override;
+    LoadingWindow& loadingWindow() { return loading_; }
 
     int currentPage() const; // 1..7: the page group shown
     // Builds, hidden, every page not built yet; pages are otherwise built when they are first shown.
     void buildAllPages();
-    int currentDpiLevel() const { return currentDpiLevel_; } // 0-based, as the mouse last reported it
-    // How often the event reader has woken: at rest it does not.
-    int eventReaderWakeUps() const { return reader_.wakeUps(); }
     // Column of the engineering captions, chosen once at start from the system locale (Chinese in China).
     int engineeringCaptionColumn() const { return engineeringCaptionLanguage_; }
 
@@ -71,14 +58,6 @@ public slots:
     void openEngineeringPage();
     // `--engineering`: the engineering page opens once, as soon as the mouse's buttons are first shown.
     void openEngineeringPageOnceMouseShown();
-
-signals:
-    // The mouse's own DPI button moved it to `level` (0-based).
-    void dpiLevelReported(int level);
-    // A read-back finished: the mouse's buttons are on the page and the window takes clicks.
-    void mouseShown();
-    // The shown mouse went away (unplugged, or gone for good after a restart).
-    void mouseLost();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +81,8 @@ private:
     void shapeWindow();
     // What the start needs from files; the problems met, in the user's words.
     QStringList loadConfiguration();
+    // The session's announcements, shown: messages, status, blocking, and the key page following the mouse.
+    void followSession();
     void applyLayoutAndLanguage();
     void switchLanguage(int setNumber);
     // Set `setNumber`'s layout and language on the window and the pages built so far; pages built later
@@ -150,36 +131,25 @@ private:
     // The hint line: under the page, or beside the engineering page's buttons where its tabs leave no room.
     void placeHintLine(int group);
 
-    // --- Device life (main_window_device.cpp) ---
-    void readMouseIntoWindow();
-    void refreshPagesFromImage();
-    void refreshPages();
-    void fillFromDefaultImage();
+    // --- The mouse as the window shows it (main_window_device.cpp) ---
     void showNoDevicePage();
-    void readCurrentDpiLevel();
-    void showProfileReportedByMouse();
+    // The key page follows the profile the image holds: shown when a profile is selected, else only set.
+    void followProfileOfImage();
     // The key page of profile 0..2, with its selection checked and its mode button in the chosen look.
     void showProfilePage(int profile);
-    bool deferWhileBusy(const std::function<void()>& refresh);
-    // What the window is doing about the mouse (looking, reading, none found), on the hint line.
-    void showDeviceStatus(const QString& status);
-    // The mouse is gone: the no-device page, blocked, with the status line saying so.
-    void showMouseGone();
 
     // --- Whole-image operations and messages (main_window_files.cpp) ---
     // Shows what the user must be told of `result`; a change made says `doneText` on the status line. A failed
     // write is first judged by reading back what it touched; when the mouse does not hold the change whole,
     // the window offers to write it again. A mouse that left during the write is shown gone first.
     void showResult(const WriteResult& result, const QString& doneText = QString());
-    void settleFailedWriteAndOfferAgain(const WriteResult& failure);
+    void offerToWriteAgain(const SettledWrite& settled);
     // Shows Str022 and says so when the mouse's command or data handle is not open.
     bool refusedWithoutMouse();
     // Asks `question` with Confirm and Cancel; true when the user confirmed.
     bool userAgrees(const QString& question);
+    // With the menus closed; the result shown.
     void runWholeImageOperation(const WholeImageOperation& operation, const QString& doneText = QString());
-    // The same without showing the result: nothing when another exchange runs.
-    std::optional<WriteResult> runWholeImage(const WholeImageOperation& operation);
-    WriteCallbacks wholeImageCallbacks();
     void restoreDefaultImageClicked(int number);
     void saveProfileClicked();
     QString settingsTextFilter() const;
@@ -187,15 +157,10 @@ private:
     void loadProfileClicked();
     void loadSettingsTextFile(const QString& path);
 
-    AppState state_;
-    std::atomic<bool> statusRefresh_{false}; // a status refresh is reading the mouse (the reader looks too)
     Timing timing_;
-    WindowExchange exchange_;
-    HidLink link_;
-    MemoryCommands memory_;
-    WriteJournal journal_{memory_}; // the writes of the last exchange
-    ConnectionMonitor monitor_;
-    EventReader reader_;
+    LoadingWindow loading_;
+    MouseSession session_;
+    AppState& state_; // the session's
     std::unique_ptr<WindowLayout> layout_;
     std::unique_ptr<PageContext> context_;
     KeyMenuWidget* keyMenu_ = nullptr;
@@ -220,7 +185,6 @@ private:
     QSize ordinarySize_;               // the skin's window size, which every page but the engineering page has
     std::optional<QPoint> dragOffset_; // pointer to window corner while the window follows the pointer
     QString languageCaptionMemory_[3];
-    int currentDpiLevel_ = 0;
     int engineeringCaptionLanguage_ = 0;
 };
 

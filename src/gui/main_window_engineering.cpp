@@ -34,19 +34,18 @@ void MainWindow::createEngineeringShortcut()
 
 void MainWindow::openEngineeringPage()
 {
-    if (exchange_.busy() || refusedWithoutMouse() || state_.noDevice)
+    if (session_.exchange().busy() || refusedWithoutMouse() || state_.noDevice)
         return;
     hideMenus();
     showChosenPageButton({});
     checkSelection(EngineeringSelection);
     showPage(EngineeringPage);
-    page(EngineeringPage)->pageShown();
 }
 
 void MainWindow::openEngineeringPageOnceMouseShown()
 {
     // Queued: the read-back that shows the mouse still holds its exchange when it says so.
-    connect(this, &MainWindow::mouseShown, this, &MainWindow::openEngineeringPage,
+    connect(&session_, &MouseSession::mouseShown, this, &MainWindow::openEngineeringPage,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 

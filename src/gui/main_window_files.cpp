@@ -1,14 +1,11 @@
-// The whole-image operations of the window (restoring a default image, saving and loading profile files,
-// and whatever a page asks for), each ending with the mouse's restart and a fresh read-back, and the
-// messages of every operation.
-#include "editor/profile_transfer.h"
-#include "editor/whole_image_writes.h"
+// The window's side of the whole-image operations (restoring a default image, saving and loading profile
+// files, and whatever a page asks for): the file dialogs and questions before the session runs them, and the
+// messages of every operation after.
 #include "gui/file_dialogs.h"
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
 #include "gui/status_line.h"
 #include "gui/window_layout.h"
-#include "image/write_check.h"
 #include "shell/page_navigation.h"
 
 #include <QDir>
@@ -36,11 +33,12 @@ QString shownPath(const QString& path)
 bool MainWindow::userAgrees(const QString& question)
 {
     // Asked with the loading window off the screen; it comes back when the operation goes on.
-    exchange_.clearLoading();
+    SessionExchange& exchange = session_.exchange();
+    exchange.clearLoading();
     const bool agreed = messages::ask(this, question, context_->tableFont(), text(QStringLiteral("Str620")),
                                       text(QStringLiteral("Str621")));
-    if (agreed && exchange_.busy())
-        exchange_.showLoading();
+    if (agreed && exchange.busy())
+        exchange.showLoading();
     return agreed;
 }
 
@@ -60,11 +58,9 @@ void MainWindow::showResult(const WriteResult& result, const QString& doneText)
     // A skipped change says nothing in the window (the command line prints why).
     if (result.outcome == WriteResult::Outcome::Skipped)
         return;
-    // A mouse that left during the write: the page says so before any message about the write.
-    if (result.outcome == WriteResult::Outcome::Failed && !state_.noDevice && !link_.mouseListed())
-        showMouseGone();
-    if (result.outcome == WriteResult::Outcome::Failed && !journal_.empty())
-        return settleFailedWriteAndOfferAgain(result);
+    // A failed write is judged by what the mouse holds now (a mouse that left is shown gone first).
+    if (const std::optional<SettledWrite> settled = session_.settleFailedWrite(result))
+        return offerToWriteAgain(*settled);
     const QString message = result.messageText(languageTable(state_.setNumber));
     if (result.done() && message.isEmpty())
         statusLine_->showOutcome(doneText);
@@ -72,81 +68,45 @@ void MainWindow::showResult(const WriteResult& result, const QString& doneText)
         messages::show(this, message, context_->tableFont());
 }
 
-void MainWindow::settleFailedWriteAndOfferAgain(const WriteResult& failure)
+void MainWindow::offerToWriteAgain(const SettledWrite& settled)
 {
-    const LanguageTable& table = languageTable(state_.setNumber);
-    const std::vector<WriteJournal::Entry> writes = journal_.entries();
-    SettledWrite settled;
-    {
-        const WindowExchange::Scope exchange(exchange_);
-        exchange_.showLoading();
-        settled = settleFailedWrite(failure, memory_, writes, table, WriteRepair::WriteAgainButton);
-    }
     if (settled.result.done()) // the whole change arrived after all
         return;
-    const QString message = settled.result.messageText(table);
+    const QString message = settled.result.messageText(languageTable(state_.setNumber));
     if (!settled.writingAgainHelps) {
         messages::show(this, message, context_->tableFont());
         return;
     }
-    // The editor still holds the change: the same writes, sent again, repair what the mouse holds.
     if (!userAgrees(message + QStringLiteral("\n\n") + text(QStringLiteral("Str904"))))
         return;
-    const std::optional<WriteResult> again =
-        runWrite(exchange_, [&] { return sentResult(sendAgain(memory_, writes)); });
-    if (again)
+    if (const std::optional<WriteResult> again = session_.writeAgain())
         showResult(*again);
 }
 
 bool MainWindow::refusedWithoutMouse()
 {
-    if (!state_.noDevice && haveDeviceHandles(memory_))
+    if (session_.hasMouse())
         return false;
     showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
     return true;
 }
 
-WriteCallbacks MainWindow::wholeImageCallbacks()
-{
-    return {[this] { refreshPages(); }, [this] { monitor_.findMouseAgain(); }};
-}
-
-// Menus closed, the monitor stopped, the pages blocked and the loading window up until the restarted
-// mouse has been read back (or found missing); then the result.
 void MainWindow::runWholeImageOperation(const WholeImageOperation& operation, const QString& doneText)
 {
-    if (const std::optional<WriteResult> result = runWholeImage(operation))
+    hideMenus();
+    if (const std::optional<WriteResult> result = session_.runWholeImage(operation))
         showResult(*result, doneText);
-}
-
-std::optional<WriteResult> MainWindow::runWholeImage(const WholeImageOperation& operation)
-{
-    const std::optional<WriteResult> result = runWrite(exchange_, [&] {
-        hideMenus();
-        monitor_.stop();
-        setPagesBlocked(true);
-        exchange_.showLoading();
-        return operation(wholeImageCallbacks());
-    });
-    if (!result)
-        return result;
-    // After a restart the read-back has already done this; a refused operation, or a mouse that did not
-    // come back, needs it here.
-    exchange_.finishLoading();
-    setPagesBlocked(state_.noDevice);
-    monitor_.start();
-    return result;
 }
 
 void MainWindow::restoreDefaultImageClicked(int number)
 {
     // The whole mouse is rewritten and its settings cannot be brought back: only with the user's yes.
-    if (refusedWithoutMouse() || exchange_.busy() || !userAgrees(text(ResetQuestionKey)))
+    if (refusedWithoutMouse() || session_.exchange().busy() || !userAgrees(text(ResetQuestionKey)))
         return;
-    runWholeImageOperation([this, number](const WriteCallbacks& callbacks) {
-        showPage(KeyPage);
-        return restoreDefaultImage(state_, memory_, number, callbacks);
-    });
+    hideMenus();
+    showPage(KeyPage);
+    if (const std::optional<WriteResult> result = session_.restoreDefaultImage(number))
+        showResult(*result);
 }
 
 void MainWindow::saveProfileClicked()
@@ -157,16 +117,10 @@ void MainWindow::saveProfileClicked()
     const fileDialogs::SaveChoice chosen = fileDialogs::askToSave(this, withSettingsText(SaveFilter));
     if (chosen.path.isEmpty())
         return;
-    const WriteCallbacks callbacks{[this] { refreshPages(); }, {}};
     // The filter chosen decides the form, and the suffix of a name given without it.
-    const std::optional<WriteResult> result = runWrite(exchange_, [&] {
-        return chosen.filter == settingsTextFilter()
-                   ? saveSettingsText(state_, memory_, settingsTextFileName(chosen.path), callbacks)
-                   : saveProfileFile(state_, memory_, chosen.path, callbacks);
-    });
-    exchange_.finishLoading();
-    const QString written =
-        chosen.filter == settingsTextFilter() ? settingsTextFileName(chosen.path) : profileFileName(chosen.path);
+    const bool asText = chosen.filter == settingsTextFilter();
+    const QString written = asText ? settingsTextFileName(chosen.path) : profileFileName(chosen.path);
+    const std::optional<WriteResult> result = session_.saveToFile(asText ? written : chosen.path, asText);
     if (result)
         showResult(*result, text(SavedKey).arg(shownPath(written)));
 }
@@ -184,14 +138,11 @@ void MainWindow::loadProfileClicked()
     // The file replaces every setting of the mouse, and a file whose sections fail their checks would leave
     // them broken: either is written only when the user agrees.
     const ProfileLoadChecks checks{
-        monitor_.acceptedCodes(),
+        session_.monitor().acceptedCodes(),
         [this](const QString& sections) { return userAgrees(text(QStringLiteral("Str800")).arg(sections)); },
         [this] { return userAgrees(text(LoadQuestionKey)); }};
-    runWholeImageOperation(
-        [this, path, checks](const WriteCallbacks& callbacks) {
-            return loadProfileFile(state_, memory_, path, checks, callbacks);
-        },
-        text(ProfileLoadedKey).arg(shownPath(path)));
+    if (const std::optional<WriteResult> result = session_.loadProfile(path, checks))
+        showResult(*result, text(ProfileLoadedKey).arg(shownPath(path)));
 }
 
 void MainWindow::loadSettingsTextFile(const QString& path)
@@ -204,8 +155,7 @@ void MainWindow::loadSettingsTextFile(const QString& path)
                                     return userAgrees(text(TextChangesQuestionKey).arg(shownPath(path), listed(names)));
                                 },
                                 &changes};
-    const std::optional<WriteResult> result = runWholeImage(
-        [this, &load](const WriteCallbacks& callbacks) { return loadSettingsText(state_, memory_, load, callbacks); });
+    const std::optional<WriteResult> result = session_.loadSettingsText(load);
     if (result)
         showResult(*result, changes.isEmpty() ? text(TextHeldAlreadyKey).arg(shownPath(path))
                                               : text(TextLoadedKey).arg(shownPath(path), listed(changes)));

@@ -66,10 +66,10 @@ bool MainWindow::pagesBlocked() const
 bool MainWindow::pageButtonProceeds(bool profileModeButton)
 {
     const PagePress press =
-        pageButtonPress({haveDeviceHandles(memory_), state_.noDevice, state_.writeSuppressed}, profileModeButton);
+        pageButtonPress({session_.hasDeviceHandles(), state_.noDevice, state_.writeSuppressed}, profileModeButton);
     if (press == PagePress::ShowDeviceMissing)
         showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
-    return press == PagePress::Proceed && !exchange_.busy();
+    return press == PagePress::Proceed && !session_.exchange().busy();
 }
 
 void MainWindow::checkSelection(int radio)
@@ -89,7 +89,7 @@ void MainWindow::profileModeClicked(ProfileMode mode)
 {
     if (!pageButtonProceeds(true))
         return;
-    std::optional<WindowExchange::Scope> exchange(std::in_place, exchange_); // ends before the result shows
+    std::optional<SessionExchange::Scope> exchange(std::in_place, session_.exchange()); // ends before the result shows
     const PageSelection& selection = pageSelectionOfMode(mode);
     setPagesBlocked(true);
     showChosenPageButton({});
@@ -102,14 +102,9 @@ void MainWindow::profileModeClicked(ProfileMode mode)
     inputs.buttonEffectItem = buttonEffectItemOf(state_.copies.user[3]);
     const int colour = state_.copies.user[0] >> 4;
     inputs.profileColourItem = colour == 0x0F ? AssignedColourItem : colour;
-    const ProfileModeSwitch change = profileModeSwitch(mode, inputs);
-    bool sent = true;
-    for (const LiveByteWrite& write : change.liveWrites)
-        sent = memory_.writeLiveBytes(static_cast<std::uint8_t>(write.offset), write.value, 0, 0, 1) && sent;
-
+    const bool sent = session_.switchProfileMode(profileModeSwitch(mode, inputs));
     showPage(KeyPage);
     buttonPage()->showProfile(static_cast<int>(mode));
-    state_.copies.user[0] = change.userByte0;
     setBarPicture(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
     setPagesBlocked(false);
     exchange.reset();
@@ -126,8 +121,7 @@ void MainWindow::otherPageClicked(int radio)
     state_.noDevice = false;
     checkSelection(radio);
     showPage(selection.group);
-    Page* shown = page(selection.group);
-    shown->pageShown();
+    page(selection.group)->pageShown();
     setBarPicture(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
     setPagesBlocked(false);
 }
@@ -174,7 +168,7 @@ void MainWindow::openWebPage()
 bool MainWindow::overlayMouseEvent(QWidget* overlay, QMouseEvent* event)
 {
     // While an exchange runs the overlay swallows everything.
-    if (exchange_.busy() || !state_.noDevice || event->button() != Qt::LeftButton)
+    if (session_.exchange().busy() || !state_.noDevice || event->button() != Qt::LeftButton)
         return true;
     QWidget* page = overlay->parentWidget();
     overlay->setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -195,7 +189,7 @@ bool MainWindow::overlayMouseEvent(QWidget* overlay, QMouseEvent* event)
             }
         }
     }
-    if (qobject_cast<CaptionLabel*>(under) && !haveDeviceHandles(memory_))
+    if (qobject_cast<CaptionLabel*>(under) && !session_.hasDeviceHandles())
         showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
     return true;
 }
@@ -207,7 +201,7 @@ void MainWindow::handleHover(CaptionLabel* label, bool entered)
     if (!pair)
         return;
     const HoverPairInfo& info = hoverPairInfo(*pair);
-    const bool runs = hoverPairRuns(*pair, statusRefresh_, pagesBlocked());
+    const bool runs = hoverPairRuns(*pair, session_.refreshingStatus(), pagesBlocked());
     if (runs) {
         for (const PictureChange& change : hoverPictures(name, entered))
             if (auto* image = findChild<QLabel*>(change.image))

@@ -91,18 +91,18 @@ TEST_F(WindowFeedback, TheHintLineSaysWhatHappensWithTheMouse)
 {
     start();
     EXPECT_EQ(hintLine(), text(2, "Str852")) << "looking at start";
-    window->monitor().tick();
+    window->session().monitor().tick();
     EXPECT_EQ(hintLine(), text(2, "Str854")) << "nothing found";
     EXPECT_TRUE(hintLineSeen()) << "above the page that shows";
 
     ShowWatcher watcher([this] { return hintLine(); });
-    window->exchange().loadingWindow().installEventFilter(&watcher);
+    window->loadingWindow().installEventFilter(&watcher);
     arrive();
     EXPECT_EQ(watcher.seen, QStringList{text(2, "Str853")}) << "reading, while the loading window is up";
     EXPECT_TRUE(hintLine().isEmpty()) << "the read mouse needs no words";
 
     mouse.unplug();
-    window->monitor().tick();
+    window->session().monitor().tick();
     EXPECT_EQ(hintLine(), text(2, "Str854"));
     EXPECT_TRUE(hintLineSeen()) << "above the waiting page after the mouse left";
 }
@@ -128,7 +128,7 @@ TEST_F(WindowFeedback, ClicksOnTheWaitingPageAreAnswered)
     EXPECT_EQ(window->currentPage(), 1);
 
     clickThroughPage(QStringLiteral("Btn_Lang1_1"));
-    EXPECT_EQ(window->state().setNumber, 1) << "the language needs no mouse";
+    EXPECT_EQ(window->session().state().setNumber, 1) << "the language needs no mouse";
     EXPECT_TRUE(overlaysShown());
 
     clickThroughPage(QStringLiteral("Btn_Exit1_1"));

@@ -31,7 +31,7 @@ TEST_F(WindowNavigation, ProfileModeButtonsWriteTheLiveBytesAndShowTheirProfile)
                                               {0x40, 0x05, 0x00, 164, 0x01, 0, 0, 1}};
     EXPECT_EQ(sentFrames(), expected);
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_2"))->isChecked());
-    EXPECT_EQ(window->state().copies.user[0], 0xF1);
+    EXPECT_EQ(window->session().state().copies.user[0], 0xF1);
     EXPECT_EQ(mouse.liveConfiguration()[164], 0x01);
     EXPECT_TRUE(showsPicture(QStringLiteral("Img_Switch_3"), QStringLiteral("SetS_03")));
     EXPECT_TRUE(showsPicture(QStringLiteral("Img_Main_3"), QStringLiteral("SetS_01")));
@@ -43,7 +43,7 @@ TEST_F(WindowNavigation, NoPageButtonStartsAnExchangeWhileAnotherRuns)
     arrive();
     mouse.clearFrames();
     {
-        WindowExchange::Scope running(window->exchange()); // as while the message loop runs mid-transfer
+        SessionExchange::Scope running(window->session().exchange()); // as while the message loop runs mid-transfer
         clickBar("Switch");
         clickBar("Adv");
     }
@@ -103,7 +103,7 @@ TEST_F(WindowNavigation, EveryBarButtonOfEveryCopyShowsItsPage)
         }
     }
     clickBar("Lang1");
-    EXPECT_EQ(window->state().setNumber, 1);
+    EXPECT_EQ(window->session().state().setNumber, 1);
     EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join('|').toStdString();
 }
 
@@ -145,7 +145,7 @@ TEST_F(WindowNavigation, LanguageSwitchTranslatesCaptionsAndKeyLabels)
         if (builtBefore)
             window->buildAllPages();
         clickBar("Lang1");
-        EXPECT_EQ(window->state().setNumber, 1);
+        EXPECT_EQ(window->session().state().setNumber, 1);
         window->buildAllPages();
         EXPECT_EQ(control<QLabel>(QStringLiteral("Btn_Main_4"))->text(), text(1, "Str004"));
         EXPECT_EQ(keyLabelCaptions().at(0), text(1, "Str210")) << "the left key in Chinese";

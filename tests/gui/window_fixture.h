@@ -61,7 +61,7 @@ protected:
     void arrive()
     {
         mouse.plug();
-        window->monitor().tick();
+        window->session().monitor().tick();
     }
 
     // Runs the event loop until `done` holds or five seconds pass; whether it holds.

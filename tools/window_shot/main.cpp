@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     timing.monitorInterval = std::chrono::hours(1);
     MainWindow window(mouse, timing, set, false);
     window.show();
-    window.monitor().tick(); // the mouse arrives and is read
+    window.session().monitor().tick(); // the mouse arrives and is read
     for (int arg = 3; arg < argc; ++arg) {
         const QString name = QString::fromLocal8Bit(argv[arg]);
         if (name == QLatin1String("Engineer")) {

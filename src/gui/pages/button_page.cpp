@@ -28,6 +28,7 @@ constexpr int FireComboKey = 8; // belongs to the fire macros: game mode only, a
 ButtonPage::ButtonPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent)
     : Page(KeyPage, context, parent), keyMenu_(keyMenu)
 {
+    refreshOn(ImageChange::WholeImage);
     for (int key = 1; key <= 12; ++key) {
         ImagePair pair = ImagePair::create(this, QStringLiteral("Img_Key%1").arg(key), QStringLiteral("Key%1").arg(key),
                                            QStringLiteral("KeyS_01"));
@@ -122,7 +123,7 @@ void ButtonPage::comboKeyClicked(int combo)
         return;
     WriteResult result;
     {
-        WindowExchange::Scope exchange(context().exchange);
+        SessionExchange::Scope exchange(context().exchange);
         const FlagScope programmatic(state.programmaticChange);
         ComboFunctions functions(SettingTarget{state.copies, context().memory, state.mouseMemoryType},
                                  state.keyCodeSettings.profileSwitch.offset);

@@ -42,6 +42,7 @@ QString gunPicture(int preset, bool chosen)
 FireMacroPage::FireMacroPage(PageContext& context, QWidget* parent)
     : Page(FirePage, context, parent), model_(context.state.fireMacros, context.state.copies)
 {
+    refreshOn(ImageChange::WholeImage);
     for (int p = 0; p < GunPresetCount; ++p) {
         ImagePair& preset = presets_[std::size_t(p)];
         preset = ImagePair::create(this, QStringLiteral("Img_Fire%1").arg(p + 1),
@@ -192,7 +193,7 @@ void FireMacroPage::confirmClicked()
     binding.gun7Num = context().layout.org().gun7Num;
     FireConfirmOutcome outcome;
     {
-        const WindowExchange::Scope exchange(context().exchange);
+        const SessionExchange::Scope exchange(context().exchange);
         const KeyNameSourceLists names(context().state);
         outcome =
             confirmFirePreset(context().state, names.view(), context().state.fireMacros, context().memory, binding);

@@ -23,6 +23,8 @@ std::size_t at(int oneBased)
 LightingPage::LightingPage(PageContext& context, QWidget* parent)
     : Page(LightingGroup, context, parent), captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
 {
+    // The engineering page and the command-line operations change the same bytes (step delay, LED type).
+    refreshOn(settingSections());
     for (int mode = 0; mode < lighting::ModeCount; ++mode) {
         ImagePair& pair = modes_[static_cast<std::size_t>(mode)];
         pair = ImagePair::create(this, QStringLiteral("Img_LED%1").arg(mode + 1),

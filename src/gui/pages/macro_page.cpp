@@ -34,6 +34,7 @@ const QString LoadFilter = QStringLiteral("LoadFile (*.bin)");
 
 MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, context, parent)
 {
+    refreshOn(ImageChange::WholeImage);
     libraryList_ = createPanelList(this, QStringLiteral("LB_PCMacroName"), this);
     mouseList_ = createPanelList(this, QStringLiteral("LB_MacroName"), this);
     rows_ = createPanelList(this, QStringLiteral("LB_macro"), this);
@@ -431,7 +432,7 @@ void MacroPage::addToMouseClicked()
     const MacroSlot& macro = context().state.macroLibrary.entries[std::size_t(slot)];
     AddMacroOutcome outcome;
     {
-        const WindowExchange::Scope exchange(context().exchange);
+        const SessionExchange::Scope exchange(context().exchange);
         outcome =
             addMacroToMouse(context().state, context().state.onboardMacros, macro.name, macro.stream, context().memory);
     }

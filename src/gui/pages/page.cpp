@@ -33,6 +33,18 @@ Page::Page(int group, PageContext& context, QWidget* parent) : QWidget(parent), 
     }
 }
 
+void Page::refreshOn(ImageChanges sections)
+{
+    connect(&context_.session, &MouseSession::imageChanged, this, [this, sections](ImageChanges changes) {
+        // The page shown already shows what its own controls changed (a refresh would retype the field being
+        // typed in); what came from elsewhere it shows now.
+        const bool fromElsewhere =
+            !isVisible() || changes.testAnyFlags(ImageChange::WholeImage | ImageChange::ReportedByMouse);
+        if ((changes & sections) && fromElsewhere)
+            refreshFromImage();
+    });
+}
+
 void Page::applyLayoutAndLanguage()
 {
     if (background_) {

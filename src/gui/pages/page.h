@@ -12,15 +12,10 @@ namespace vkm {
 
 class PictureLabel;
 
-// A whole-image operation a page asks the host to run: the host closes the menus, blocks the pages, shows
-// the loading window, runs it with the callbacks that refresh the pages and find the restarted mouse,
-// then shows its result.
-using WholeImageOperation = std::function<WriteResult(const WriteCallbacks& callbacks)>;
-
 // One page group of the window (gbPage1..gbPage7): its background, its picture, the overlay that swallows
 // clicks while the pages are blocked, and the page's own controls. A page applies its own layout and
-// language, refreshes itself from the editor state after a read-back, and tells the host what it wants
-// through signals.
+// language, refreshes itself from the editor state whenever the sections it shows change, and tells the host
+// what it wants through signals.
 class Page : public QWidget {
     Q_OBJECT
 public:
@@ -38,7 +33,7 @@ public:
     void setBlocked(bool blocked);
     bool blocked() const;
 
-    // The controls from the editor state, after a read-back or a whole-image operation.
+    // The controls from the editor state: when the page is built, and whenever the sections it follows change.
     virtual void refreshFromImage() {}
     // The page was chosen with its page button.
     virtual void pageShown() {}
@@ -47,6 +42,7 @@ signals:
     void resultReady(const WriteResult& result);
     // The same with what the status line says when the change was made.
     void resultToTell(const WriteResult& result, const QString& doneText);
+    // A whole-image operation for the host to run with the menus closed and the pages blocked; then its result.
     void wholeImageOperationRequested(const WholeImageOperation& operation, const QString& doneText = QString());
     void menusHideRequested();
     // Why a click did nothing, or what it did, for the status line.
@@ -54,6 +50,9 @@ signals:
 
 protected:
     virtual void applyOwnLayoutAndLanguage() {}
+    // The page refreshes what it shows whenever one of `sections` changes, whatever changed it: this page,
+    // another page, a read-back, a whole-image operation or a press on the mouse.
+    void refreshOn(ImageChanges sections);
     PageContext& context() { return context_; }
     const PageContext& context() const { return context_; }
     // The pages' one way to write the mouse: `change` runs as one exchange (nothing while another runs) and
