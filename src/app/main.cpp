@@ -127,7 +127,7 @@ int main(int argc, char** argv)
         return 2;
     // The rest of what the first frame shows, decoded while the window is put together.
     decodeSkinPicturesAhead(
-        {QStringLiteral("L%1_BackGround").arg(options.setNumber), pagePicture(KeyPage, options.setNumber)});
+        {QStringLiteral("L%1_BackGround").arg(options.setNumber), pagePicture(PageGroup::Keys, options.setNumber)});
     QApplication::setWindowIcon(applicationIcon());
 
     SingleInstance instance(MainWindow::DesignCaption);

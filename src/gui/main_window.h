@@ -5,10 +5,10 @@
 #include "gui/qt_translations.h"
 #include "session/mouse_session.h"
 #include "shell/caption_roller.h"
+#include "shell/page_navigation.h"
 #include "shell/profile_mode.h"
 
 #include <QHash>
-#include <QRadioButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
@@ -22,7 +22,6 @@ namespace vkm {
 
 class ButtonBar;
 class ButtonPage;
-struct FireOpening;
 class CaptionLabel;
 class KeyMenuWidget;
 class AppMenu;
@@ -46,7 +45,9 @@ public:
     WindowLayout& layout() { return *layout_; }
     LoadingWindow& loadingWindow() { return loading_; }
 
-    int currentPage() const; // 1..7: the page group shown
+    // The page selection the page buttons have made.
+    const PageNavigation& navigation() const { return navigation_; }
+    int currentPage() const; // 1..7: the number of the page group shown
     // Builds, hidden, every page not built yet; pages are otherwise built when they are first shown.
     void buildAllPages();
     // Column of the engineering captions, chosen once at start from the system locale (Chinese in China).
@@ -68,15 +69,14 @@ private:
     void createWindow();
     // The files that could not be read at start, on the hint line and in the message dialog.
     void showStartProblems(const QStringList& problems);
-    // The factory of each page group; a page is built when it is first needed.
+    // The bar's actions and the hint line; a page is built when it is first needed.
     void createPages();
-    // The page of `group` (1..7), built with its bar, its layout and language and the current image first.
-    Page* page(int group);
-    Page* buildPage(int group);
+    // The page of `group`, built with its bar, its layout and language and the current image first.
+    Page* page(PageGroup group);
+    Page* buildPage(PageGroup group);
     ButtonPage* buttonPage();
     // The pages built so far.
     std::vector<Page*> builtPages() const;
-    void createSelections();
     void createKeyMenu();
     void shapeWindow();
     // What the start needs from files; the problems met, in the user's words.
@@ -98,12 +98,10 @@ private:
     // --- Navigation (main_window_navigation.cpp) ---
     void barButtonClicked(const QString& stem);
     void profileModeClicked(ProfileMode mode);
-    void otherPageClicked(int radio);
+    void otherPageClicked(const PageSelection& selection);
     bool pageButtonProceeds(bool profileModeButton);
-    void showPage(int group);
+    void showPage(PageGroup group);
     void showSelectedPage();
-    void checkSelection(int radio);
-    int checkedSelection() const;
     void setBarPicture(const QString& stem, const QString& picture);
     // Every page and file button in its unchosen look, and `stem`'s (if any) in the chosen look.
     void showChosenPageButton(const QString& stem);
@@ -119,17 +117,15 @@ private:
     void openWebPage();
 
     // --- The fire page's way in and back (main_window_fire.cpp) ---
-    void connectFirePageWays(Page* page);
     void openFirePage(const FireOpening& opening);
     void closeFirePage(const FireOpening& opening, const QString& caption);
 
     // --- Engineering page (main_window_engineering.cpp) ---
-    Page* createEngineeringPage();
     void createEngineeringShortcut();
     // The window takes the engineering page's size (unmasked) for it, the skin's size for the others.
-    void fitWindowToPage(int group);
+    void fitWindowToPage(PageGroup group);
     // The hint line: under the page, or beside the engineering page's buttons where its tabs leave no room.
-    void placeHintLine(int group);
+    void placeHintLine(PageGroup group);
 
     // --- The mouse as the window shows it (main_window_device.cpp) ---
     void showNoDevicePage();
@@ -171,15 +167,14 @@ private:
     QTimer labelRun_;
     CaptionRoller roller_;
 
-    std::array<std::function<Page*()>, 7> pageFactories_;
-    std::array<Page*, 7> pages_{}; // null until first needed
+    std::array<Page*, PageGroupCount> pages_{}; // null until first needed
     // Built with their pages: the bars of the five ordinary pages, then the fire page's window buttons.
     std::array<ButtonBar*, PageCopies + 1> bars_{};
     // The picture each bar button shows, for bars built later; stems not listed show their start picture.
     QHash<QString, QString> barPictures_;
     bool pagesBlocked_ = false;
     QHash<QString, std::function<void()>> barActions_;
-    std::array<QRadioButton*, 8> pageSelection_{};
+    PageNavigation navigation_;
     QLabel* hintLabel_ = nullptr;
     StatusLine* statusLine_ = nullptr; // what hintLabel_ shows
     QSize ordinarySize_;               // the skin's window size, which every page but the engineering page has

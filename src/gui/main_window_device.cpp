@@ -8,10 +8,6 @@
 
 namespace vkm {
 
-namespace {
-constexpr int ProfileSelections = 3; // the first three selections are the key page of a profile
-} // namespace
-
 void MainWindow::followSession()
 {
     connect(&session_, &MouseSession::messageReady, this, [this](const QString& message, MessageLook look) {
@@ -37,7 +33,7 @@ void MainWindow::followSession()
 void MainWindow::followProfileOfImage()
 {
     if (const int profile = state_.copies.user[0] & 0x0F; profile <= 2) {
-        if (checkedSelection() <= ProfileSelections)
+        if (navigation_.keyPageSelected())
             showProfilePage(profile);
         else
             buttonPage()->showProfile(profile);
@@ -46,8 +42,8 @@ void MainWindow::followProfileOfImage()
 
 void MainWindow::showNoDevicePage()
 {
-    checkSelection(1);
-    showPage(KeyPage);
+    navigation_.selectProfile(0);
+    showPage(PageGroup::Keys);
     buttonPage()->showProfile(0);
     showChosenPageButton(QStringLiteral("Main"));
 }
@@ -56,8 +52,8 @@ void MainWindow::showProfilePage(int profile)
 {
     const char* const modeButtons[] = {"Main", "Switch", "Fixed"};
     showChosenPageButton(QLatin1String(modeButtons[profile]));
-    checkSelection(profile + 1);
-    showPage(KeyPage);
+    navigation_.selectProfile(profile);
+    showPage(PageGroup::Keys);
     buttonPage()->showProfile(profile);
 }
 

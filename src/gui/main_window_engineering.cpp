@@ -9,20 +9,12 @@
 namespace vkm {
 
 namespace {
-constexpr int EngineeringSelection = 8; // rb_8
 // The hint line of the ordinary pages: near the window's bottom edge.
 constexpr int OrdinaryHintX = 30;
 constexpr int OrdinaryHintRise = 30;
 constexpr int OrdinaryHintWidth = 600;
 constexpr int OrdinaryHintHeight = 20;
 } // namespace
-
-Page* MainWindow::createEngineeringPage()
-{
-    auto* page = new EngineeringFieldsPage(*context_, *keyMenu_, this);
-    connect(page, &EngineeringFieldsPage::pageButtonClicked, this, &MainWindow::barButtonClicked);
-    return page;
-}
 
 void MainWindow::createEngineeringShortcut()
 {
@@ -38,8 +30,8 @@ void MainWindow::openEngineeringPage()
         return;
     hideMenus();
     showChosenPageButton({});
-    checkSelection(EngineeringSelection);
-    showPage(EngineeringPage);
+    navigation_.select(*pageSelectionOfGroup(PageGroup::Engineering));
+    showPage(PageGroup::Engineering);
 }
 
 void MainWindow::openEngineeringPageOnceMouseShown()
@@ -49,23 +41,23 @@ void MainWindow::openEngineeringPageOnceMouseShown()
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
-void MainWindow::placeHintLine(int group)
+void MainWindow::placeHintLine(PageGroup group)
 {
-    if (group == EngineeringPage)
+    if (group == PageGroup::Engineering)
         hintLabel_->setGeometry(EngineeringFieldsPage::HintLine);
     else
         hintLabel_->setGeometry(OrdinaryHintX, ordinarySize_.height() - OrdinaryHintRise, OrdinaryHintWidth,
                                 OrdinaryHintHeight);
 }
 
-void MainWindow::fitWindowToPage(int group)
+void MainWindow::fitWindowToPage(PageGroup group)
 {
     placeHintLine(group);
-    const QSize wanted = group == EngineeringPage ? EngineeringFieldsPage::PageSize : ordinarySize_;
+    const QSize wanted = group == PageGroup::Engineering ? EngineeringFieldsPage::PageSize : ordinarySize_;
     if (wanted.isEmpty() || size() == wanted)
         return;
     setFixedSize(wanted);
-    if (group == EngineeringPage) {
+    if (group == PageGroup::Engineering) {
         clearMask();
         return;
     }

@@ -104,7 +104,7 @@ void MainWindow::restoreDefaultImageClicked(int number)
     if (refusedWithoutMouse() || session_.exchange().busy() || !userAgrees(text(ResetQuestionKey)))
         return;
     hideMenus();
-    showPage(KeyPage);
+    showPage(PageGroup::Keys);
     if (const std::optional<WriteResult> result = session_.restoreDefaultImage(number))
         showResult(*result);
 }

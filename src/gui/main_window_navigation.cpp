@@ -19,14 +19,10 @@
 namespace vkm {
 
 namespace {
-// The page and file buttons of the bar, which are reset to their unchosen look before one is chosen.
-const char* const PageButtons[] = {"Main", "Switch", "Fixed", "Adv", "Breath", "Macro", "Update", "Save", "Load"};
-
-// "Btn_Main_" -> "Main"
-QString stemOf(const char* pageButton)
-{
-    return QString::fromLatin1(pageButton).mid(4).chopped(1);
-}
+// The file buttons of the bar, which take the unchosen look with the page buttons before one is chosen.
+const char* const FileButtons[] = {"Save", "Load"};
+const QString Chosen = QStringLiteral("SetS_03");
+const QString Unchosen = QStringLiteral("SetS_01");
 } // namespace
 
 void MainWindow::barButtonClicked(const QString& stem)
@@ -45,10 +41,13 @@ void MainWindow::setBarPicture(const QString& stem, const QString& picture)
 
 void MainWindow::showChosenPageButton(const QString& stem)
 {
-    for (const char* button : PageButtons)
-        setBarPicture(QLatin1String(button), QStringLiteral("SetS_01"));
+    for (const PageSelection& selection : pageSelections())
+        if (selection.group != PageGroup::Engineering)
+            setBarPicture(QLatin1String(selection.stem), Unchosen);
+    for (const char* button : FileButtons)
+        setBarPicture(QLatin1String(button), Unchosen);
     if (!stem.isEmpty())
-        setBarPicture(stem, QStringLiteral("SetS_03"));
+        setBarPicture(stem, Chosen);
 }
 
 void MainWindow::setPagesBlocked(bool blocked)
@@ -72,19 +71,6 @@ bool MainWindow::pageButtonProceeds(bool profileModeButton)
     return press == PagePress::Proceed && !session_.exchange().busy();
 }
 
-void MainWindow::checkSelection(int radio)
-{
-    pageSelection_[radio - 1]->setChecked(true);
-}
-
-int MainWindow::checkedSelection() const
-{
-    for (int i = 0; i < 8; ++i)
-        if (pageSelection_[i]->isChecked())
-            return i + 1;
-    return 0;
-}
-
 void MainWindow::profileModeClicked(ProfileMode mode)
 {
     if (!pageButtonProceeds(true))
@@ -94,7 +80,7 @@ void MainWindow::profileModeClicked(ProfileMode mode)
     setPagesBlocked(true);
     showChosenPageButton({});
     state_.noDevice = false;
-    checkSelection(selection.radio);
+    navigation_.select(selection);
 
     ProfileModeInputs inputs;
     inputs.gunDriveEnabled = layout_->org().gunDisplay;
@@ -103,30 +89,29 @@ void MainWindow::profileModeClicked(ProfileMode mode)
     const int colour = state_.copies.user[0] >> 4;
     inputs.profileColourItem = colour == 0x0F ? AssignedColourItem : colour;
     const bool sent = session_.switchProfileMode(profileModeSwitch(mode, inputs));
-    showPage(KeyPage);
+    showPage(PageGroup::Keys);
     buttonPage()->showProfile(static_cast<int>(mode));
-    setBarPicture(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
+    setBarPicture(QLatin1String(selection.stem), Chosen);
     setPagesBlocked(false);
     exchange.reset();
     showResult(sentResult(sent));
 }
 
-void MainWindow::otherPageClicked(int radio)
+void MainWindow::otherPageClicked(const PageSelection& selection)
 {
     if (!pageButtonProceeds(false))
         return;
-    const PageSelection& selection = *pageSelectionOfRadio(radio);
     setPagesBlocked(true);
     showChosenPageButton({});
     state_.noDevice = false;
-    checkSelection(radio);
+    navigation_.select(selection);
     showPage(selection.group);
     page(selection.group)->pageShown();
-    setBarPicture(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
+    setBarPicture(QLatin1String(selection.stem), Chosen);
     setPagesBlocked(false);
 }
 
-void MainWindow::showPage(int group)
+void MainWindow::showPage(PageGroup group)
 {
     fitWindowToPage(group);
     Page* shown = page(group);
@@ -140,15 +125,15 @@ void MainWindow::showPage(int group)
 
 void MainWindow::showSelectedPage()
 {
-    if (const std::optional<int> page = pageForSelection(checkedSelection(), state_.noDevice))
-        showPage(*page);
+    if (const std::optional<PageGroup> group = navigation_.pageToShow(state_.noDevice))
+        showPage(*group);
 }
 
 int MainWindow::currentPage() const
 {
     for (const Page* page : builtPages())
         if (page->isVisible())
-            return page->group();
+            return groupNumber(page->group());
     return 0;
 }
 
@@ -207,14 +192,13 @@ void MainWindow::handleHover(CaptionLabel* label, bool entered)
             if (auto* image = findChild<QLabel*>(change.image))
                 showSkinPicture(image, change.picture);
         if (!entered && info.leaveFollowUp == LeaveFollowUp::CurrentPageButton) {
-            if (const PageSelection* selection = pageSelectionOfRadio(checkedSelection());
-                selection && selection->radio <= 7)
-                setBarPicture(stemOf(selection->pageButton), QStringLiteral("SetS_03"));
+            if (const PageSelection& selection = navigation_.selected(); selection.group != PageGroup::Engineering)
+                setBarPicture(QLatin1String(selection.stem), Chosen);
         }
         if (!entered && info.leaveFollowUp == LeaveFollowUp::CurrentLanguageButton) {
             const int language = state_.setNumber;
             const QString stem = QStringLiteral("Lang%1").arg(language);
-            setBarPicture(stem, QStringLiteral("SetS_03"));
+            setBarPicture(stem, Chosen);
             for (ButtonBar* bar : bars_)
                 if (CaptionLabel* caption = bar ? bar->caption(stem) : nullptr)
                     caption->setText(languageCaptionMemory_[language - 1]);

@@ -34,7 +34,7 @@ TEST_F(WindowDevice, ArrivingMouseIsCheckedReadAndShown)
     EXPECT_FALSE(overlaysShown());
     EXPECT_FALSE(window->session().state().noDevice);
     EXPECT_EQ(window->session().state().image, image);
-    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_2"))->isChecked());
+    EXPECT_EQ(window->navigation().selected().number, 2);
     EXPECT_EQ(keyLabelCaptions().at(0), text(2, "Str210"));
     EXPECT_EQ(window->session().state().mouseMemoryType, MemoryType::I2C);
     EXPECT_TRUE(shownMessages.isEmpty());
@@ -106,7 +106,7 @@ TEST_F(WindowDevice, ProfileButtonOnTheMouseShowsItsProfile)
     start();
     arrive();
     mouse.pressProfileButton(); // office -> game
-    EXPECT_TRUE(runUntil([&] { return control<QRadioButton>(QStringLiteral("rb_2"))->isChecked(); }));
+    EXPECT_TRUE(runUntil([&] { return window->navigation().selected().number == 2; }));
     AppState& state = window->session().state();
     const KeyNameSourceLists sources(state);
     EXPECT_EQ(keyLabelCaptions().at(1), keyCodeName(state.keyCodeTexts[13], state, sources.view()))

@@ -72,7 +72,7 @@ protected:
         QApplication::sendEvent(top, &release);
     }
 
-    // Both kinds of mode-button look: which profile's button is chosen, and which radio is checked.
+    // The mode buttons: which profile's button shows the chosen look, and which selection the window made.
     void expectModeShown(int profile)
     {
         const char* const stems[] = {"Main", "Switch", "Fixed"};
@@ -80,8 +80,8 @@ protected:
             const QString image = QStringLiteral("Img_%1_1").arg(QLatin1String(stems[p]));
             EXPECT_TRUE(showsPicture(image, QLatin1String(p == profile ? "SetS_03" : "SetS_01")))
                 << image.toStdString();
-            EXPECT_EQ(control<QRadioButton>(QStringLiteral("rb_%1").arg(p + 1))->isChecked(), p == profile);
         }
+        EXPECT_EQ(window->navigation().selected().mode, static_cast<ProfileMode>(profile));
     }
 
     TempDir dir;

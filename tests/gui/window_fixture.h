@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <functional>
 #include <gtest/gtest.h>

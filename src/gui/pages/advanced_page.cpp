@@ -8,12 +8,8 @@
 
 namespace vkm {
 
-namespace {
-constexpr int AdvancedGroup = 2;
-} // namespace
-
 AdvancedPage::AdvancedPage(PageContext& context, QWidget* parent)
-    : Page(AdvancedGroup, context, parent), dpi_(new DpiPanel(this, context)),
+    : Page(PageGroup::Advanced, context, parent), dpi_(new DpiPanel(this, context)),
       fireKeys_(new FireKeyPanel(this, context)), reportRate_(new ReportRatePanel(this, context)),
       pointer_(new PointerPanel(this, context))
 {

@@ -26,7 +26,7 @@ constexpr int FireComboKey = 8; // belongs to the fire macros: game mode only, a
 } // namespace
 
 ButtonPage::ButtonPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent)
-    : Page(KeyPage, context, parent), keyMenu_(keyMenu)
+    : Page(PageGroup::Keys, context, parent), keyMenu_(keyMenu)
 {
     refreshOn(ImageChange::WholeImage);
     for (int key = 1; key <= 12; ++key) {
@@ -150,7 +150,7 @@ void ButtonPage::showComboKeys()
 
 void ButtonPage::openKeyMenu(CaptionLabel* label)
 {
-    emit keyMenuAboutToOpen();
+    emit keyMenuOpening();
     menuTarget_ = pictureViewTarget(label->objectName());
     context().state.keyCodeSettings.editingComboSlot = false;
     if (auto* image = findChild<QLabel*>(QStringLiteral("Img_") + label->objectName()))
@@ -178,7 +178,7 @@ void ButtonPage::menuEntryChosen(const MenuEntry& entry)
         break;
     case MenuAction::OpenFirePage:
         if (targetIsButton())
-            emit firePageRequested(profile_, menuTarget_.number - 1);
+            emit fireMacrosRequested({profile_, menuTarget_.number - 1, PageGroup::Keys});
         break;
     case MenuAction::None:
         break;

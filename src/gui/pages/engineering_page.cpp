@@ -54,7 +54,7 @@ const QString PageStyle = QStringLiteral(
 } // namespace
 
 EngineeringFieldsPage::EngineeringFieldsPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent)
-    : Page(EngineeringPage, context, parent), captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
+    : Page(PageGroup::Engineering, context, parent), captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
 {
     // The page shows every section of the image: any change elsewhere shows here.
     refreshOn(wholeImageChange());

@@ -8,7 +8,6 @@
 namespace vkm {
 
 namespace {
-constexpr int LightingGroup = 3;
 const QPoint Hidden{9000, 9000};
 const QRect SwatchInFrame{6, 6, 20, 26}; // the colour inside the "Col_F" frame picture
 constexpr int CaptionLeft = 4;           // the caption starts this far left of its option image
@@ -21,7 +20,7 @@ std::size_t at(int oneBased)
 } // namespace
 
 LightingPage::LightingPage(PageContext& context, QWidget* parent)
-    : Page(LightingGroup, context, parent), captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
+    : Page(PageGroup::Lighting, context, parent), captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
 {
     // The engineering page and the command-line operations change the same bytes (step delay, LED type).
     refreshOn(settingSections());

@@ -26,13 +26,12 @@ namespace vkm {
 
 namespace {
 
-constexpr int MacroGroup = 4;
 const QString MacroFilter = QStringLiteral("SaveFile (*.bin)");
 const QString LoadFilter = QStringLiteral("LoadFile (*.bin)");
 
 } // namespace
 
-MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, context, parent)
+MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(PageGroup::Macros, context, parent)
 {
     refreshOn(ImageChange::WholeImage);
     libraryList_ = createPanelList(this, QStringLiteral("LB_PCMacroName"), this);
