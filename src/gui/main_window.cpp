@@ -17,6 +17,7 @@
 #include "gui/skin.h"
 #include "gui/status_line.h"
 #include "gui/window_layout.h"
+#include "gui/window_operations.h"
 #include "macros/macro_library.h"
 #include "shell/engineering_captions.h"
 #include "shell/page_navigation.h"
@@ -129,11 +130,11 @@ void MainWindow::createPages()
         {QStringLiteral("Lang1"), [this] { chooseLanguage(1); }},
         {QStringLiteral("Lang2"), [this] { chooseLanguage(2); }},
         {QStringLiteral("Lang3"), [this] { chooseLanguage(3); }},
-        {QStringLiteral("Confirm1"), [this] { restoreDefaultImageClicked(1); }},
-        {QStringLiteral("Confirm2"), [this] { restoreDefaultImageClicked(2); }},
-        {QStringLiteral("Confirm3"), [this] { restoreDefaultImageClicked(3); }},
-        {QStringLiteral("Save"), [this] { saveProfileClicked(); }},
-        {QStringLiteral("Load"), [this] { loadProfileClicked(); }},
+        {QStringLiteral("Confirm1"), [this] { operations_->restoreDefaultImage(1); }},
+        {QStringLiteral("Confirm2"), [this] { operations_->restoreDefaultImage(2); }},
+        {QStringLiteral("Confirm3"), [this] { operations_->restoreDefaultImage(3); }},
+        {QStringLiteral("Save"), [this] { operations_->saveToFile(); }},
+        {QStringLiteral("Load"), [this] { operations_->loadFromFile(); }},
         {QStringLiteral("Web"), [this] { openWebPage(); }},
         {QStringLiteral("Exit1"), [this] { close(); }},
         {QStringLiteral("Exit2"), [this] { close(); }},
@@ -145,6 +146,9 @@ void MainWindow::createPages()
     hintLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     hintLabel_->setStyleSheet(QStringLiteral("color: rgb(200,200,200);"));
     statusLine_ = new StatusLine(hintLabel_, OutcomeHoldTime, this);
+    operations_ = new WindowOperations(*this, session_, *context_, *statusLine_);
+    connect(operations_, &WindowOperations::menusHideRequested, this, &MainWindow::hideMenus);
+    connect(operations_, &WindowOperations::keyPageWanted, this, [this] { showPage(PageGroup::Keys); });
 }
 
 Page* MainWindow::page(PageGroup group)
@@ -160,9 +164,10 @@ Page* MainWindow::buildPage(PageGroup group)
     Page* page = vkm::buildPage(group, {*context_, *keyMenu_, this});
     page->resize(group == PageGroup::Engineering ? EngineeringFieldsPage::PageSize : size());
     page->hide(); // until it is chosen
-    connect(page, &Page::resultReady, this, [this](const WriteResult& result) { showResult(result); });
-    connect(page, &Page::resultToTell, this, &MainWindow::showResult);
-    connect(page, &Page::wholeImageOperationRequested, this, &MainWindow::runWholeImageOperation);
+    connect(page, &Page::resultReady, operations_,
+            [this](const WriteResult& result) { operations_->showResult(result); });
+    connect(page, &Page::resultToTell, operations_, &WindowOperations::showResult);
+    connect(page, &Page::wholeImageOperationRequested, operations_, &WindowOperations::runWholeImage);
     connect(page, &Page::menusHideRequested, this, &MainWindow::hideMenus);
     connect(page, &Page::statusTold, statusLine_, &StatusLine::showOutcome);
     connect(page, &Page::keyMenuOpening, this, [this] {

@@ -27,6 +27,7 @@ class KeyMenuWidget;
 class AppMenu;
 class StatusLine;
 class WindowLayout;
+class WindowOperations;
 
 // The one main window: a borderless window shaped by its skin that hosts the pages, the button bar on
 // each of the five ordinary pages and page navigation. The mouse behind them is the session's: the window
@@ -134,25 +135,6 @@ private:
     // The key page of profile 0..2, with its selection checked and its mode button in the chosen look.
     void showProfilePage(int profile);
 
-    // --- Whole-image operations and messages (main_window_files.cpp) ---
-    // Shows what the user must be told of `result`; a change made says `doneText` on the status line. A failed
-    // write is first judged by reading back what it touched; when the mouse does not hold the change whole,
-    // the window offers to write it again. A mouse that left during the write is shown gone first.
-    void showResult(const WriteResult& result, const QString& doneText = QString());
-    void offerToWriteAgain(const SettledWrite& settled);
-    // Shows Str022 and says so when the mouse's command or data handle is not open.
-    bool refusedWithoutMouse();
-    // Asks `question` with Confirm and Cancel; true when the user confirmed.
-    bool userAgrees(const QString& question);
-    // With the menus closed; the result shown.
-    void runWholeImageOperation(const WholeImageOperation& operation, const QString& doneText = QString());
-    void restoreDefaultImageClicked(int number);
-    void saveProfileClicked();
-    QString settingsTextFilter() const;
-    QString withSettingsText(const QString& filter) const;
-    void loadProfileClicked();
-    void loadSettingsTextFile(const QString& path);
-
     Timing timing_;
     LoadingWindow loading_;
     MouseSession session_;
@@ -177,6 +159,7 @@ private:
     PageNavigation navigation_;
     QLabel* hintLabel_ = nullptr;
     StatusLine* statusLine_ = nullptr; // what hintLabel_ shows
+    WindowOperations* operations_ = nullptr;
     QSize ordinarySize_;               // the skin's window size, which every page but the engineering page has
     std::optional<QPoint> dragOffset_; // pointer to window corner while the window follows the pointer
     QString languageCaptionMemory_[3];

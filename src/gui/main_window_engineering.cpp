@@ -2,6 +2,7 @@
 
 #include "gui/pages/engineering_page.h"
 #include "gui/skin.h"
+#include "gui/window_operations.h"
 #include "shell/page_navigation.h"
 
 #include <QShortcut>
@@ -26,7 +27,7 @@ void MainWindow::createEngineeringShortcut()
 
 void MainWindow::openEngineeringPage()
 {
-    if (session_.exchange().busy() || refusedWithoutMouse() || state_.noDevice)
+    if (session_.exchange().busy() || operations_->refusedWithoutMouse() || state_.noDevice)
         return;
     hideMenus();
     showChosenPageButton({});

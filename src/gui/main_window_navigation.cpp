@@ -5,6 +5,7 @@
 #include "gui/pages/button_page.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
+#include "gui/window_operations.h"
 #include "image/key_code_settings.h"
 #include "shell/hover_images.h"
 #include "shell/page_navigation.h"
@@ -67,7 +68,7 @@ bool MainWindow::pageButtonProceeds(bool profileModeButton)
     const PagePress press =
         pageButtonPress({session_.hasDeviceHandles(), state_.noDevice, state_.writeSuppressed}, profileModeButton);
     if (press == PagePress::ShowDeviceMissing)
-        showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
+        operations_->showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
     return press == PagePress::Proceed && !session_.exchange().busy();
 }
 
@@ -94,7 +95,7 @@ void MainWindow::profileModeClicked(ProfileMode mode)
     setBarPicture(QLatin1String(selection.stem), Chosen);
     setPagesBlocked(false);
     exchange.reset();
-    showResult(sentResult(sent));
+    operations_->showResult(sentResult(sent));
 }
 
 void MainWindow::otherPageClicked(const PageSelection& selection)
@@ -175,7 +176,7 @@ bool MainWindow::overlayMouseEvent(QWidget* overlay, QMouseEvent* event)
         }
     }
     if (qobject_cast<CaptionLabel*>(under) && !session_.hasDeviceHandles())
-        showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
+        operations_->showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
     return true;
 }
 

@@ -1,12 +1,9 @@
-// The window's side of the whole-image operations (restoring a default image, saving and loading profile
-// files, and whatever a page asks for): the file dialogs and questions before the session runs them, and the
-// messages of every operation after.
+#include "gui/window_operations.h"
+
 #include "gui/file_dialogs.h"
-#include "gui/main_window.h"
 #include "gui/message_dialog.h"
 #include "gui/status_line.h"
 #include "gui/window_layout.h"
-#include "shell/page_navigation.h"
 
 #include <QDir>
 
@@ -30,30 +27,41 @@ QString shownPath(const QString& path)
 }
 } // namespace
 
-bool MainWindow::userAgrees(const QString& question)
+WindowOperations::WindowOperations(QWidget& window, MouseSession& session, const PageContext& context,
+                                   StatusLine& status)
+    : QObject(&window), window_(window), session_(session), context_(context), status_(status)
+{
+}
+
+QString WindowOperations::text(const QString& key) const
+{
+    return context_.text(key);
+}
+
+bool WindowOperations::userAgrees(const QString& question)
 {
     // Asked with the loading window off the screen; it comes back when the operation goes on.
     SessionExchange& exchange = session_.exchange();
     exchange.clearLoading();
-    const bool agreed = messages::ask(this, question, context_->tableFont(), text(QStringLiteral("Str620")),
+    const bool agreed = messages::ask(&window_, question, context_.tableFont(), text(QStringLiteral("Str620")),
                                       text(QStringLiteral("Str621")));
     if (agreed && exchange.busy())
         exchange.showLoading();
     return agreed;
 }
 
-QString MainWindow::settingsTextFilter() const
+QString WindowOperations::settingsTextFilter() const
 {
     return QStringLiteral("%1 (*.toml)").arg(text(SettingsTextFilterKey));
 }
 
 // A file dialog's filter with the settings text offered beside the profile files.
-QString MainWindow::withSettingsText(const QString& filter) const
+QString WindowOperations::withSettingsText(const QString& filter) const
 {
     return filter + QStringLiteral(";;") + settingsTextFilter();
 }
 
-void MainWindow::showResult(const WriteResult& result, const QString& doneText)
+void WindowOperations::showResult(const WriteResult& result, const QString& doneText)
 {
     // A skipped change says nothing in the window (the command line prints why).
     if (result.outcome == WriteResult::Outcome::Skipped)
@@ -61,20 +69,20 @@ void MainWindow::showResult(const WriteResult& result, const QString& doneText)
     // A failed write is judged by what the mouse holds now (a mouse that left is shown gone first).
     if (const std::optional<SettledWrite> settled = session_.settleFailedWrite(result))
         return offerToWriteAgain(*settled);
-    const QString message = result.messageText(languageTable(state_.setNumber));
+    const QString message = result.messageText(languageTable(context_.state.setNumber));
     if (result.done() && message.isEmpty())
-        statusLine_->showOutcome(doneText);
+        status_.showOutcome(doneText);
     else if (!message.isEmpty())
-        messages::show(this, message, context_->tableFont());
+        messages::show(&window_, message, context_.tableFont());
 }
 
-void MainWindow::offerToWriteAgain(const SettledWrite& settled)
+void WindowOperations::offerToWriteAgain(const SettledWrite& settled)
 {
     if (settled.result.done()) // the whole change arrived after all
         return;
-    const QString message = settled.result.messageText(languageTable(state_.setNumber));
+    const QString message = settled.result.messageText(languageTable(context_.state.setNumber));
     if (!settled.writingAgainHelps) {
-        messages::show(this, message, context_->tableFont());
+        messages::show(&window_, message, context_.tableFont());
         return;
     }
     if (!userAgrees(message + QStringLiteral("\n\n") + text(QStringLiteral("Str904"))))
@@ -83,7 +91,7 @@ void MainWindow::offerToWriteAgain(const SettledWrite& settled)
         showResult(*again);
 }
 
-bool MainWindow::refusedWithoutMouse()
+bool WindowOperations::refusedWithoutMouse()
 {
     if (session_.hasMouse())
         return false;
@@ -91,30 +99,30 @@ bool MainWindow::refusedWithoutMouse()
     return true;
 }
 
-void MainWindow::runWholeImageOperation(const WholeImageOperation& operation, const QString& doneText)
+void WindowOperations::runWholeImage(const WholeImageOperation& operation, const QString& doneText)
 {
-    hideMenus();
+    emit menusHideRequested();
     if (const std::optional<WriteResult> result = session_.runWholeImage(operation))
         showResult(*result, doneText);
 }
 
-void MainWindow::restoreDefaultImageClicked(int number)
+void WindowOperations::restoreDefaultImage(int number)
 {
     // The whole mouse is rewritten and its settings cannot be brought back: only with the user's yes.
     if (refusedWithoutMouse() || session_.exchange().busy() || !userAgrees(text(ResetQuestionKey)))
         return;
-    hideMenus();
-    showPage(PageGroup::Keys);
+    emit menusHideRequested();
+    emit keyPageWanted();
     if (const std::optional<WriteResult> result = session_.restoreDefaultImage(number))
         showResult(*result);
 }
 
-void MainWindow::saveProfileClicked()
+void WindowOperations::saveToFile()
 {
     if (refusedWithoutMouse())
         return;
-    hideMenus();
-    const fileDialogs::SaveChoice chosen = fileDialogs::askToSave(this, withSettingsText(SaveFilter));
+    emit menusHideRequested();
+    const fileDialogs::SaveChoice chosen = fileDialogs::askToSave(&window_, withSettingsText(SaveFilter));
     if (chosen.path.isEmpty())
         return;
     // The filter chosen decides the form, and the suffix of a name given without it.
@@ -125,12 +133,12 @@ void MainWindow::saveProfileClicked()
         showResult(*result, text(SavedKey).arg(shownPath(written)));
 }
 
-void MainWindow::loadProfileClicked()
+void WindowOperations::loadFromFile()
 {
     if (refusedWithoutMouse())
         return;
-    hideMenus();
-    const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Open, withSettingsText(LoadFilter));
+    emit menusHideRequested();
+    const QString path = fileDialogs::ask(&window_, fileDialogs::Purpose::Open, withSettingsText(LoadFilter));
     if (path.isEmpty())
         return;
     if (isSettingsTextName(path))
@@ -145,12 +153,12 @@ void MainWindow::loadProfileClicked()
         showResult(*result, text(ProfileLoadedKey).arg(shownPath(path)));
 }
 
-void MainWindow::loadSettingsTextFile(const QString& path)
+void WindowOperations::loadSettingsTextFile(const QString& path)
 {
     // Only what differs from the mouse is written, once the user agreed to the settings that change.
     QStringList changes;
     const auto listed = [](const QStringList& names) { return names.join(QStringLiteral(", ")); };
-    const SettingsTextLoad load{path, layout_->org().modeBCheckLeftKey,
+    const SettingsTextLoad load{path, context_.layout.org().modeBCheckLeftKey,
                                 [this, &path, &listed](const QStringList& names) {
                                     return userAgrees(text(TextChangesQuestionKey).arg(shownPath(path), listed(names)));
                                 },
