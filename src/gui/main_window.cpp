@@ -33,8 +33,6 @@ namespace vkm {
 namespace {
 const QSize FallbackSize{1030, 662};
 constexpr std::chrono::seconds OutcomeHoldTime{15}; // long enough to read an outcome the hints leave alone
-static_assert(groupNumber(PageGroup::Fire) == MainWindow::PageCopies + 1,
-              "the fire page's window buttons follow the five bars");
 } // namespace
 
 MainWindow::MainWindow(HidBackend& backend, const Timing& timing, int setNumber, bool hotplug)

@@ -35,7 +35,6 @@ class WindowOperations;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int PageCopies = 5;
     static inline const QString DesignCaption = QStringLiteral("VKM4207x Gaming Mouse v1.0");
 
     // `hotplug`: devices are announced (udev), so the monitor counts only when told.
@@ -151,7 +150,7 @@ private:
 
     std::array<Page*, PageGroupCount> pages_{}; // null until first needed
     // Built with their pages: the bars of the five ordinary pages, then the fire page's window buttons.
-    std::array<ButtonBar*, PageCopies + 1> bars_{};
+    std::array<ButtonBar*, PageGroupCount> bars_{}; // by page group; null for a page without a bar
     // The picture each bar button shows, for bars built later; stems not listed show their start picture.
     QHash<QString, QString> barPictures_;
     bool pagesBlocked_ = false;
