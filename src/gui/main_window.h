@@ -127,7 +127,7 @@ private:
     // The hint line: under the page, or beside the engineering page's buttons where its tabs leave no room.
     void placeHintLine(PageGroup group);
 
-    // --- The mouse as the window shows it (main_window_device.cpp) ---
+    // --- The mouse as the window shows it (main_window_session.cpp) ---
     void showNoDevicePage();
     // The key page follows the profile the image holds: shown when a profile is selected, else only set.
     void followProfileOfImage();
