@@ -127,7 +127,7 @@ int main(int argc, char** argv)
         return 2;
     // The rest of what the first frame shows, decoded while the window is put together.
     decodeSkinPicturesAhead(
-        {QStringLiteral("L%1_BackGround").arg(options.setNumber), pagePicture(KeyPage, options.setNumber)});
+        {QStringLiteral("L%1_BackGround").arg(options.setNumber), pagePicture(PageGroup::Keys, options.setNumber)});
     QApplication::setWindowIcon(applicationIcon());
 
     SingleInstance instance(MainWindow::DesignCaption);
@@ -162,10 +162,10 @@ int main(int argc, char** argv)
     MainWindow window(*backend, Timing{}, options.setNumber, notified);
     QObject::connect(&instance, &SingleInstance::activateRequested, &window, &MainWindow::activateFromAnotherStart);
     if (notified)
-        QObject::connect(hotplug.get(), &UdevHotplug::devicesChanged, &window.monitor(),
+        QObject::connect(hotplug.get(), &UdevHotplug::devicesChanged, &window.session().monitor(),
                          &ConnectionMonitor::devicesChanged);
-    QObject::connect(&window, &MainWindow::mouseShown, [] { printBenchMarker("buttons"); });
-    QObject::connect(&window, &MainWindow::mouseLost, [] { printBenchMarker("lost"); });
+    QObject::connect(&window.session(), &MouseSession::mouseShown, [] { printBenchMarker("buttons"); });
+    QObject::connect(&window.session(), &MouseSession::mouseLost, [] { printBenchMarker("lost"); });
     tourEveryPageWhenAsked(window);
     if (options.engineering)
         window.openEngineeringPageOnceMouseShown();

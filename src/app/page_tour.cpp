@@ -2,9 +2,8 @@
 
 #include "gui/bench_markers.h"
 #include "gui/main_window.h"
+#include "gui/page_visits.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTimer>
 #include <cstdio>
@@ -26,13 +25,7 @@ bool clickOnPageShown(MainWindow& window, const QString& name)
     for (QWidget* control : window.findChildren<QWidget*>(named)) {
         if (!control->parentWidget() || !control->parentWidget()->isVisible())
             continue;
-        const QPointF at(control->width() / 2.0, control->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(control, &press);
-        QApplication::sendEvent(control, &release);
+        clickAsUser(*control);
         return true;
     }
     std::fprintf(stderr, "page tour: no %s on the page shown\n", qPrintable(name));
@@ -64,7 +57,8 @@ void tourEveryPageWhenAsked(MainWindow& window)
         steps->push_back([&window] { window.openEngineeringPage(); });
     steps->push_back([&window] { (void)clickOnPageShown(window, QStringLiteral("Btn_Main")); });
     QObject::connect(
-        &window, &MainWindow::mouseShown, &window, [steps] { runSteps(steps, 0); }, Qt::SingleShotConnection);
+        &window.session(), &MouseSession::mouseShown, &window, [steps] { runSteps(steps, 0); },
+        Qt::SingleShotConnection);
 }
 
 } // namespace vkm

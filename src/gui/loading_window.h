@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/session_exchange.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -11,7 +13,7 @@ namespace vkm {
 // Window systems map and unmap asynchronously, and a window manager maps a window it was asked to map even
 // when the client took the request back meanwhile: so the window is hidden only once it has reached the
 // screen, and shown again only once it has left it; what is asked for in between is done then.
-class LoadingWindow : public QWidget {
+class LoadingWindow : public QWidget, public LoadingIndicator {
     Q_OBJECT
 public:
     static constexpr int Width = 206;
@@ -19,11 +21,11 @@ public:
 
     explicit LoadingWindow(QWidget* mainWindow);
     // Shows it centred over the main window: left = main.left + (main.width - 206) div 2, the same for top.
-    void showCentred();
+    void showCentred() override;
     // Takes it away, at once or as soon as the window system has shown it.
-    void dismiss();
+    void dismiss() override;
     // Neither on screen nor on its way there or away.
-    bool gone() const { return !wanted_ && !isVisible() && pending_ == Pending::Nothing; }
+    bool gone() const override { return !wanted_ && !isVisible() && pending_ == Pending::Nothing; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

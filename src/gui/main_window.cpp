@@ -11,17 +11,13 @@
 #include "gui/focus_frame.h"
 #include "gui/key_menu_widget.h"
 #include "gui/message_dialog.h"
-#include "gui/pages/advanced_page.h"
 #include "gui/pages/button_page.h"
 #include "gui/pages/engineering_page.h"
-#include "gui/pages/fire_macro_page.h"
-#include "gui/pages/lighting_page.h"
-#include "gui/pages/macro_page.h"
-#include "gui/pages/update_page.h"
+#include "gui/pages/page_table.h"
 #include "gui/skin.h"
 #include "gui/status_line.h"
 #include "gui/window_layout.h"
-#include "image/default_image.h"
+#include "gui/window_operations.h"
 #include "macros/macro_library.h"
 #include "shell/engineering_captions.h"
 #include "shell/page_navigation.h"
@@ -37,34 +33,24 @@ namespace vkm {
 namespace {
 const QSize FallbackSize{1030, 662};
 constexpr std::chrono::seconds OutcomeHoldTime{15}; // long enough to read an outcome the hints leave alone
-static_assert(FirePage == MainWindow::PageCopies + 1, "the fire page's window buttons follow the five bars");
 } // namespace
 
 MainWindow::MainWindow(HidBackend& backend, const Timing& timing, int setNumber, bool hotplug)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), timing_(timing), exchange_(this), link_(backend),
-      memory_(link_, exchange_, timing_), monitor_(link_, memory_, exchange_, timing_, *this, this),
-      reader_(link_, timing_, this, {[this] { readCurrentDpiLevel(); }, [this] { showProfileReportedByMouse(); }},
-              statusRefresh_),
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), timing_(timing), loading_(this),
+      session_(backend, timing, hotplug, &loading_, this), state_(session_.state()),
       layout_(std::make_unique<WindowLayout>()),
-      context_(std::make_unique<PageContext>(PageContext{state_, memory_, exchange_, *layout_}))
+      context_(std::make_unique<PageContext>(PageContext{session_, *layout_}))
 {
     setObjectName(QStringLiteral("Form1"));
     installFocusFrame(this);
     labelRun_.setParent(this); // found with the window's other timers
     labelRun_.setObjectName(QStringLiteral("LabelRun"));
     connect(&labelRun_, &QTimer::timeout, this, [this] { applyRoll(roller_.tick(layout_->org().rollCaptions)); });
-    exchange_.keepJournal(&journal_);
-    monitor_.setNotified(hotplug);
-    if (hotplug)
-        exchange_.followAnnouncements(&monitor_);
     state_.setNumber = setNumber;
     createWindow();
 }
 
-MainWindow::~MainWindow()
-{
-    reader_.stop();
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::createWindow()
 {
@@ -72,12 +58,11 @@ void MainWindow::createWindow()
     // The pictures behind the first page are decoded on other threads while the window is put together.
     const QString background = QStringLiteral("L%1_BackGround");
     decodeSkinPicturesAhead(
-        {background.arg(1), background.arg(state_.setNumber), pagePicture(KeyPage, state_.setNumber)});
+        {background.arg(1), background.arg(state_.setNumber), pagePicture(PageGroup::Keys, state_.setNumber)});
     setWindowTitle(DesignCaption);
     createKeyMenu();
     createPages();
     createEngineeringShortcut();
-    createSelections();
     setPagesBlocked(true);
     // The application's icon when the program set one; every window takes that without being told.
     if (QApplication::windowIcon().isNull())
@@ -88,11 +73,8 @@ void MainWindow::createWindow()
     shapeWindow();
     engineeringCaptionLanguage_ = engineeringCaptionLanguage(QLocale::system());
     useLanguageSet(state_.setNumber);
-    showNoDevicePage();
-    showDeviceStatus(text(QStringLiteral("Str852")));
-    monitor_.start();
-    // A mouse already plugged in is read as soon as the window is up.
-    QTimer::singleShot(0, &monitor_, &ConnectionMonitor::checkAtStart);
+    followSession();
+    session_.start();
     showStartProblems(startProblems);
 }
 
@@ -134,76 +116,70 @@ void MainWindow::createKeyMenu()
 
 void MainWindow::createPages()
 {
-    // One line per page group, in group order. A page is built, with its pictures, when it is first needed.
-    pageFactories_ = {
-        [this] { return new ButtonPage(*context_, *keyMenu_, this); },
-        [this] { return new AdvancedPage(*context_, this); },
-        [this] { return new LightingPage(*context_, this); },
-        [this] { return new MacroPage(*context_, this); },
-        [this] { return new UpdatePage(*context_, this); },
-        [this] { return new FireMacroPage(*context_, this); },
-        [this] { return createEngineeringPage(); },
-    };
-    barActions_ = {
-        {QStringLiteral("Main"), [this] { profileModeClicked(ProfileMode::Office); }},
-        {QStringLiteral("Switch"), [this] { profileModeClicked(ProfileMode::Game); }},
-        {QStringLiteral("Fixed"), [this] { profileModeClicked(ProfileMode::Third); }},
-        {QStringLiteral("Adv"), [this] { otherPageClicked(4); }},
-        {QStringLiteral("Breath"), [this] { otherPageClicked(5); }},
-        {QStringLiteral("Macro"), [this] { otherPageClicked(6); }},
-        {QStringLiteral("Update"), [this] { otherPageClicked(7); }},
+    // The page buttons select their pages; the engineering page is reached from the keyboard.
+    for (const PageSelection& selection : pageSelections()) {
+        if (selection.mode)
+            barActions_.insert(QLatin1String(selection.stem),
+                               [this, &selection] { profileModeClicked(*selection.mode); });
+        else if (selection.group != PageGroup::Engineering)
+            barActions_.insert(QLatin1String(selection.stem), [this, &selection] { otherPageClicked(selection); });
+    }
+    barActions_.insert({
         {QStringLiteral("Lang1"), [this] { chooseLanguage(1); }},
         {QStringLiteral("Lang2"), [this] { chooseLanguage(2); }},
         {QStringLiteral("Lang3"), [this] { chooseLanguage(3); }},
-        {QStringLiteral("Confirm1"), [this] { restoreDefaultImageClicked(1); }},
-        {QStringLiteral("Confirm2"), [this] { restoreDefaultImageClicked(2); }},
-        {QStringLiteral("Confirm3"), [this] { restoreDefaultImageClicked(3); }},
-        {QStringLiteral("Save"), [this] { saveProfileClicked(); }},
-        {QStringLiteral("Load"), [this] { loadProfileClicked(); }},
+        {QStringLiteral("Confirm1"), [this] { operations_->restoreDefaultImage(1); }},
+        {QStringLiteral("Confirm2"), [this] { operations_->restoreDefaultImage(2); }},
+        {QStringLiteral("Confirm3"), [this] { operations_->restoreDefaultImage(3); }},
+        {QStringLiteral("Save"), [this] { operations_->saveToFile(); }},
+        {QStringLiteral("Load"), [this] { operations_->loadFromFile(); }},
         {QStringLiteral("Web"), [this] { openWebPage(); }},
         {QStringLiteral("Exit1"), [this] { close(); }},
         {QStringLiteral("Exit2"), [this] { close(); }},
         {QStringLiteral("Mini"), [this] { showMinimized(); }},
-    };
+    });
     hintLabel_ = new QLabel(this);
     hintLabel_->setObjectName(QStringLiteral("lbl_Content"));
     // Above every page, but clicks go through to what lies beneath.
     hintLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     hintLabel_->setStyleSheet(QStringLiteral("color: rgb(200,200,200);"));
     statusLine_ = new StatusLine(hintLabel_, OutcomeHoldTime, this);
+    operations_ = new WindowOperations(*this, session_, *context_, *statusLine_);
+    connect(operations_, &WindowOperations::menusHideRequested, this, &MainWindow::hideMenus);
+    connect(operations_, &WindowOperations::keyPageWanted, this, [this] { showPage(PageGroup::Keys); });
 }
 
-Page* MainWindow::page(int group)
+Page* MainWindow::page(PageGroup group)
 {
-    Page*& page = pages_[static_cast<std::size_t>(group - 1)];
+    Page*& page = pages_[groupIndex(group)];
     if (!page)
         page = buildPage(group);
     return page;
 }
 
-Page* MainWindow::buildPage(int group)
+Page* MainWindow::buildPage(PageGroup group)
 {
-    Page* page = pageFactories_[static_cast<std::size_t>(group - 1)]();
-    page->resize(group == EngineeringPage ? EngineeringFieldsPage::PageSize : size());
+    Page* page = vkm::buildPage(group, {*context_, *keyMenu_, this});
+    page->resize(group == PageGroup::Engineering ? EngineeringFieldsPage::PageSize : size());
     page->hide(); // until it is chosen
-    connect(page, &Page::resultReady, this, [this](const WriteResult& result) { showResult(result); });
-    connect(page, &Page::resultToTell, this, &MainWindow::showResult);
-    connect(page, &Page::wholeImageOperationRequested, this, &MainWindow::runWholeImageOperation);
+    connect(page, &Page::resultReady, operations_,
+            [this](const WriteResult& result) { operations_->showResult(result); });
+    connect(page, &Page::resultToTell, operations_, &WindowOperations::showResult);
+    connect(page, &Page::wholeImageOperationRequested, operations_, &WindowOperations::runWholeImage);
     connect(page, &Page::menusHideRequested, this, &MainWindow::hideMenus);
     connect(page, &Page::statusTold, statusLine_, &StatusLine::showOutcome);
-    if (auto* keys = qobject_cast<ButtonPage*>(page)) {
-        connect(keys, &ButtonPage::keyMenuAboutToOpen, this, [this] {
-            applyRoll(roller_.stopTimer());
-            applyRoll(roller_.restoreSavedCaption());
-        });
-    }
-    if (auto* advanced = qobject_cast<AdvancedPage*>(page))
-        connect(this, &MainWindow::dpiLevelReported, advanced, &AdvancedPage::showReportedDpiLevel);
-    connectFirePageWays(page);
-    if (group <= PageCopies || group == FirePage) {
+    connect(page, &Page::keyMenuOpening, this, [this] {
+        applyRoll(roller_.stopTimer());
+        applyRoll(roller_.restoreSavedCaption());
+    });
+    connect(page, &Page::fireMacrosRequested, this, &MainWindow::openFirePage);
+    connect(page, &Page::fireMacrosLeft, this, &MainWindow::closeFirePage);
+    connect(page, &Page::pageButtonClicked, this, &MainWindow::barButtonClicked);
+    if (const PageBar kind = pageBar(group); kind != PageBar::None) {
         auto* bar =
-            new ButtonBar(page, group, group == FirePage ? ButtonBar::Buttons::WindowOnly : ButtonBar::Buttons::All);
-        bars_[static_cast<std::size_t>(group - 1)] = bar;
+            new ButtonBar(page, groupNumber(group),
+                          kind == PageBar::WindowOnly ? ButtonBar::Buttons::WindowOnly : ButtonBar::Buttons::All);
+        bars_[groupIndex(group)] = bar;
         connect(bar, &ButtonBar::clicked, this, &MainWindow::barButtonClicked);
         for (auto it = barPictures_.cbegin(); it != barPictures_.cend(); ++it)
             bar->setPicture(it.key(), it.value());
@@ -222,13 +198,13 @@ Page* MainWindow::buildPage(int group)
 
 void MainWindow::buildAllPages()
 {
-    for (int group = 1; group <= int(pages_.size()); ++group)
-        page(group);
+    for (const PageRegistration& registration : pageRegistrations())
+        page(registration.group);
 }
 
 ButtonPage* MainWindow::buttonPage()
 {
-    return static_cast<ButtonPage*>(page(KeyPage));
+    return static_cast<ButtonPage*>(page(PageGroup::Keys));
 }
 
 std::vector<Page*> MainWindow::builtPages() const
@@ -238,18 +214,6 @@ std::vector<Page*> MainWindow::builtPages() const
         if (page)
             built.push_back(page);
     return built;
-}
-
-void MainWindow::createSelections()
-{
-    auto* pageControl = new QWidget(this);
-    pageControl->setObjectName(QStringLiteral("gbPageCtl"));
-    pageControl->hide();
-    for (int i = 0; i < 8; ++i) {
-        pageSelection_[i] = new QRadioButton(pageControl);
-        pageSelection_[i]->setObjectName(radioButtonName(i + 1));
-    }
-    pageSelection_[0]->setChecked(true);
 }
 
 void MainWindow::shapeWindow()
@@ -278,16 +242,9 @@ QStringList MainWindow::loadConfiguration()
         problems << text(QStringLiteral("Str801")) + QLatin1Char(' ') + error;
     if (!loadFireScriptFile(state_.fireScripts, fireScriptFilePath(), &error))
         problems << text(QStringLiteral("Str802")) + QLatin1Char(' ') + error;
-    const std::optional<DefaultHeader> header = loadDefaultHeader(&error);
-    if (!header) {
-        qWarning("%s", qPrintable(error));
-        return problems;
-    }
-    state_.configuredMemoryType = header->configuredMemoryType;
-    monitor_.setDeviceTable({DeviceId{header->vendorId, header->productId}, DeviceId{}});
-    monitor_.setCheckParameters(header->configuredMemoryType,
-                                {header->pairA, CodePair{static_cast<std::uint8_t>(layout_->org().revManuId),
-                                                         static_cast<std::uint8_t>(layout_->org().revProId)}});
+    if (const std::optional<QString> headerProblem = session_.configureDevice(CodePair{
+            static_cast<std::uint8_t>(layout_->org().revManuId), static_cast<std::uint8_t>(layout_->org().revProId)}))
+        qWarning("%s", qPrintable(*headerProblem));
     return problems;
 }
 
@@ -311,7 +268,8 @@ void MainWindow::applyLayoutAndLanguage()
     keyMenu_->applyLook(languageTable(state_.setNumber), readKeyMenuLook(layout_->section()));
     for (AppMenu* menu : {trayMenu_, windowMenu_})
         menu->applyLanguage(languageTable(state_.setNumber), state_.setNumber);
-    placeHintLine(currentPage());
+    const bool engineeringShown = currentPage() == groupNumber(PageGroup::Engineering);
+    placeHintLine(engineeringShown ? PageGroup::Engineering : PageGroup::Keys);
     hintLabel_->setFont(layout_->fontFor(text(QStringLiteral("FontName")), 9));
     layout_->flushWarnings();
 }
@@ -348,7 +306,7 @@ void MainWindow::useLanguageSet(int setNumber)
 
 void MainWindow::chooseLanguage(int setNumber)
 {
-    if (exchange_.busy())
+    if (session_.exchange().busy())
         return;
     switchLanguage(setNumber);
     QString error;
@@ -433,9 +391,7 @@ void MainWindow::startWindowMove(QMouseEvent* press)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Forget the mouse and the tray icon; nothing is written anywhere.
-    monitor_.stop();
-    reader_.stop();
-    link_.disconnect();
+    session_.close();
     tray_.hide();
     event->accept();
 }

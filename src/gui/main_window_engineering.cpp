@@ -2,6 +2,7 @@
 
 #include "gui/pages/engineering_page.h"
 #include "gui/skin.h"
+#include "gui/window_operations.h"
 #include "shell/page_navigation.h"
 
 #include <QShortcut>
@@ -9,20 +10,12 @@
 namespace vkm {
 
 namespace {
-constexpr int EngineeringSelection = 8; // rb_8
 // The hint line of the ordinary pages: near the window's bottom edge.
 constexpr int OrdinaryHintX = 30;
 constexpr int OrdinaryHintRise = 30;
 constexpr int OrdinaryHintWidth = 600;
 constexpr int OrdinaryHintHeight = 20;
 } // namespace
-
-Page* MainWindow::createEngineeringPage()
-{
-    auto* page = new EngineeringFieldsPage(*context_, *keyMenu_, this);
-    connect(page, &EngineeringFieldsPage::pageButtonClicked, this, &MainWindow::barButtonClicked);
-    return page;
-}
 
 void MainWindow::createEngineeringShortcut()
 {
@@ -34,39 +27,38 @@ void MainWindow::createEngineeringShortcut()
 
 void MainWindow::openEngineeringPage()
 {
-    if (exchange_.busy() || refusedWithoutMouse() || state_.noDevice)
+    if (session_.exchange().busy() || operations_->refusedWithoutMouse() || state_.noDevice)
         return;
     hideMenus();
     showChosenPageButton({});
-    checkSelection(EngineeringSelection);
-    showPage(EngineeringPage);
-    page(EngineeringPage)->pageShown();
+    navigation_.select(*pageSelectionOfGroup(PageGroup::Engineering));
+    showPage(PageGroup::Engineering);
 }
 
 void MainWindow::openEngineeringPageOnceMouseShown()
 {
     // Queued: the read-back that shows the mouse still holds its exchange when it says so.
-    connect(this, &MainWindow::mouseShown, this, &MainWindow::openEngineeringPage,
+    connect(&session_, &MouseSession::mouseShown, this, &MainWindow::openEngineeringPage,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
-void MainWindow::placeHintLine(int group)
+void MainWindow::placeHintLine(PageGroup group)
 {
-    if (group == EngineeringPage)
+    if (group == PageGroup::Engineering)
         hintLabel_->setGeometry(EngineeringFieldsPage::HintLine);
     else
         hintLabel_->setGeometry(OrdinaryHintX, ordinarySize_.height() - OrdinaryHintRise, OrdinaryHintWidth,
                                 OrdinaryHintHeight);
 }
 
-void MainWindow::fitWindowToPage(int group)
+void MainWindow::fitWindowToPage(PageGroup group)
 {
     placeHintLine(group);
-    const QSize wanted = group == EngineeringPage ? EngineeringFieldsPage::PageSize : ordinarySize_;
+    const QSize wanted = group == PageGroup::Engineering ? EngineeringFieldsPage::PageSize : ordinarySize_;
     if (wanted.isEmpty() || size() == wanted)
         return;
     setFixedSize(wanted);
-    if (group == EngineeringPage) {
+    if (group == PageGroup::Engineering) {
         clearMask();
         return;
     }

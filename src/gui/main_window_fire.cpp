@@ -2,35 +2,23 @@
 #include "gui/main_window.h"
 #include "gui/pages/button_page.h"
 #include "gui/pages/fire_macro_page.h"
-#include "gui/pages/macro_page.h"
 #include "shell/page_navigation.h"
 
 namespace vkm {
 
-void MainWindow::connectFirePageWays(Page* page)
-{
-    if (auto* firePage = qobject_cast<FireMacroPage*>(page))
-        connect(firePage, &FireMacroPage::closed, this, &MainWindow::closeFirePage);
-    if (auto* keys = qobject_cast<ButtonPage*>(page))
-        connect(keys, &ButtonPage::firePageRequested, this, [this](int profile, int button) {
-            openFirePage({profile, button, KeyPage});
-        });
-    if (auto* macroPage = qobject_cast<MacroPage*>(page))
-        connect(macroPage, &MacroPage::firePageRequested, this, [this, group = page->group()] {
-            openFirePage({buttonPage()->shownProfile(), -1, group});
-        });
-}
-
 void MainWindow::openFirePage(const FireOpening& opening)
 {
     hideMenus();
-    static_cast<FireMacroPage*>(page(FirePage))->openFor(opening);
-    showPage(FirePage);
+    FireOpening forProfile = opening;
+    if (forProfile.profile < 0) // opened without a key: for the profile the key page shows
+        forProfile.profile = buttonPage()->shownProfile();
+    static_cast<FireMacroPage*>(page(PageGroup::Fire))->openFor(forProfile);
+    showPage(PageGroup::Fire);
 }
 
 void MainWindow::closeFirePage(const FireOpening& opening, const QString& caption)
 {
-    if (opening.returnGroup != KeyPage) {
+    if (opening.returnGroup != PageGroup::Keys) {
         showPage(opening.returnGroup);
         return;
     }

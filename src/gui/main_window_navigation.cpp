@@ -5,6 +5,7 @@
 #include "gui/pages/button_page.h"
 #include "gui/skin.h"
 #include "gui/window_layout.h"
+#include "gui/window_operations.h"
 #include "image/key_code_settings.h"
 #include "shell/hover_images.h"
 #include "shell/page_navigation.h"
@@ -19,14 +20,10 @@
 namespace vkm {
 
 namespace {
-// The page and file buttons of the bar, which are reset to their unchosen look before one is chosen.
-const char* const PageButtons[] = {"Main", "Switch", "Fixed", "Adv", "Breath", "Macro", "Update", "Save", "Load"};
-
-// "Btn_Main_" -> "Main"
-QString stemOf(const char* pageButton)
-{
-    return QString::fromLatin1(pageButton).mid(4).chopped(1);
-}
+// The file buttons of the bar, which take the unchosen look with the page buttons before one is chosen.
+const char* const FileButtons[] = {"Save", "Load"};
+const QString Chosen = QStringLiteral("SetS_03");
+const QString Unchosen = QStringLiteral("SetS_01");
 } // namespace
 
 void MainWindow::barButtonClicked(const QString& stem)
@@ -45,10 +42,13 @@ void MainWindow::setBarPicture(const QString& stem, const QString& picture)
 
 void MainWindow::showChosenPageButton(const QString& stem)
 {
-    for (const char* button : PageButtons)
-        setBarPicture(QLatin1String(button), QStringLiteral("SetS_01"));
+    for (const PageSelection& selection : pageSelections())
+        if (selection.group != PageGroup::Engineering)
+            setBarPicture(QLatin1String(selection.stem), Unchosen);
+    for (const char* button : FileButtons)
+        setBarPicture(QLatin1String(button), Unchosen);
     if (!stem.isEmpty())
-        setBarPicture(stem, QStringLiteral("SetS_03"));
+        setBarPicture(stem, Chosen);
 }
 
 void MainWindow::setPagesBlocked(bool blocked)
@@ -66,35 +66,22 @@ bool MainWindow::pagesBlocked() const
 bool MainWindow::pageButtonProceeds(bool profileModeButton)
 {
     const PagePress press =
-        pageButtonPress({haveDeviceHandles(memory_), state_.noDevice, state_.writeSuppressed}, profileModeButton);
+        pageButtonPress({session_.hasDeviceHandles(), state_.noDevice, state_.writeSuppressed}, profileModeButton);
     if (press == PagePress::ShowDeviceMissing)
-        showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
-    return press == PagePress::Proceed && !exchange_.busy();
-}
-
-void MainWindow::checkSelection(int radio)
-{
-    pageSelection_[radio - 1]->setChecked(true);
-}
-
-int MainWindow::checkedSelection() const
-{
-    for (int i = 0; i < 8; ++i)
-        if (pageSelection_[i]->isChecked())
-            return i + 1;
-    return 0;
+        operations_->showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
+    return press == PagePress::Proceed && !session_.exchange().busy();
 }
 
 void MainWindow::profileModeClicked(ProfileMode mode)
 {
     if (!pageButtonProceeds(true))
         return;
-    std::optional<WindowExchange::Scope> exchange(std::in_place, exchange_); // ends before the result shows
+    std::optional<SessionExchange::Scope> exchange(std::in_place, session_.exchange()); // ends before the result shows
     const PageSelection& selection = pageSelectionOfMode(mode);
     setPagesBlocked(true);
     showChosenPageButton({});
     state_.noDevice = false;
-    checkSelection(selection.radio);
+    navigation_.select(selection);
 
     ProfileModeInputs inputs;
     inputs.gunDriveEnabled = layout_->org().gunDisplay;
@@ -102,37 +89,30 @@ void MainWindow::profileModeClicked(ProfileMode mode)
     inputs.buttonEffectItem = buttonEffectItemOf(state_.copies.user[3]);
     const int colour = state_.copies.user[0] >> 4;
     inputs.profileColourItem = colour == 0x0F ? AssignedColourItem : colour;
-    const ProfileModeSwitch change = profileModeSwitch(mode, inputs);
-    bool sent = true;
-    for (const LiveByteWrite& write : change.liveWrites)
-        sent = memory_.writeLiveBytes(static_cast<std::uint8_t>(write.offset), write.value, 0, 0, 1) && sent;
-
-    showPage(KeyPage);
+    const bool sent = session_.switchProfileMode(profileModeSwitch(mode, inputs));
+    showPage(PageGroup::Keys);
     buttonPage()->showProfile(static_cast<int>(mode));
-    state_.copies.user[0] = change.userByte0;
-    setBarPicture(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
+    setBarPicture(QLatin1String(selection.stem), Chosen);
     setPagesBlocked(false);
     exchange.reset();
-    showResult(sentResult(sent));
+    operations_->showResult(sentResult(sent));
 }
 
-void MainWindow::otherPageClicked(int radio)
+void MainWindow::otherPageClicked(const PageSelection& selection)
 {
     if (!pageButtonProceeds(false))
         return;
-    const PageSelection& selection = *pageSelectionOfRadio(radio);
     setPagesBlocked(true);
     showChosenPageButton({});
     state_.noDevice = false;
-    checkSelection(radio);
+    navigation_.select(selection);
     showPage(selection.group);
-    Page* shown = page(selection.group);
-    shown->pageShown();
-    setBarPicture(stemOf(selection.pageButton), QStringLiteral("SetS_03"));
+    page(selection.group)->pageShown();
+    setBarPicture(QLatin1String(selection.stem), Chosen);
     setPagesBlocked(false);
 }
 
-void MainWindow::showPage(int group)
+void MainWindow::showPage(PageGroup group)
 {
     fitWindowToPage(group);
     Page* shown = page(group);
@@ -146,15 +126,15 @@ void MainWindow::showPage(int group)
 
 void MainWindow::showSelectedPage()
 {
-    if (const std::optional<int> page = pageForSelection(checkedSelection(), state_.noDevice))
-        showPage(*page);
+    if (const std::optional<PageGroup> group = navigation_.pageToShow(state_.noDevice))
+        showPage(*group);
 }
 
 int MainWindow::currentPage() const
 {
     for (const Page* page : builtPages())
         if (page->isVisible())
-            return page->group();
+            return groupNumber(page->group());
     return 0;
 }
 
@@ -174,7 +154,7 @@ void MainWindow::openWebPage()
 bool MainWindow::overlayMouseEvent(QWidget* overlay, QMouseEvent* event)
 {
     // While an exchange runs the overlay swallows everything.
-    if (exchange_.busy() || !state_.noDevice || event->button() != Qt::LeftButton)
+    if (session_.exchange().busy() || !state_.noDevice || event->button() != Qt::LeftButton)
         return true;
     QWidget* page = overlay->parentWidget();
     overlay->setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -195,8 +175,8 @@ bool MainWindow::overlayMouseEvent(QWidget* overlay, QMouseEvent* event)
             }
         }
     }
-    if (qobject_cast<CaptionLabel*>(under) && !haveDeviceHandles(memory_))
-        showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
+    if (qobject_cast<CaptionLabel*>(under) && !session_.hasDeviceHandles())
+        operations_->showResult(WriteResult::refusedWithKey(NoDeviceMessageKey));
     return true;
 }
 
@@ -207,20 +187,19 @@ void MainWindow::handleHover(CaptionLabel* label, bool entered)
     if (!pair)
         return;
     const HoverPairInfo& info = hoverPairInfo(*pair);
-    const bool runs = hoverPairRuns(*pair, statusRefresh_, pagesBlocked());
+    const bool runs = hoverPairRuns(*pair, session_.refreshingStatus(), pagesBlocked());
     if (runs) {
         for (const PictureChange& change : hoverPictures(name, entered))
             if (auto* image = findChild<QLabel*>(change.image))
                 showSkinPicture(image, change.picture);
         if (!entered && info.leaveFollowUp == LeaveFollowUp::CurrentPageButton) {
-            if (const PageSelection* selection = pageSelectionOfRadio(checkedSelection());
-                selection && selection->radio <= 7)
-                setBarPicture(stemOf(selection->pageButton), QStringLiteral("SetS_03"));
+            if (const PageSelection& selection = navigation_.selected(); selection.group != PageGroup::Engineering)
+                setBarPicture(QLatin1String(selection.stem), Chosen);
         }
         if (!entered && info.leaveFollowUp == LeaveFollowUp::CurrentLanguageButton) {
             const int language = state_.setNumber;
             const QString stem = QStringLiteral("Lang%1").arg(language);
-            setBarPicture(stem, QStringLiteral("SetS_03"));
+            setBarPicture(stem, Chosen);
             for (ButtonBar* bar : bars_)
                 if (CaptionLabel* caption = bar ? bar->caption(stem) : nullptr)
                     caption->setText(languageCaptionMemory_[language - 1]);

@@ -6,17 +6,16 @@ namespace vkm {
 namespace {
 
 constexpr std::array<PageSelection, PageSelectionCount> Selections{{
-    {1, KeyPage, "Btn_Main_", "Str004", "", ProfileMode::Office},
-    {2, KeyPage, "Btn_Switch_", "Str005", "", ProfileMode::Game},
-    {3, KeyPage, "Btn_Fixed_", "Str006", "", ProfileMode::Third},
-    {4, 2, "Btn_Adv_", "Str007", "", std::nullopt},
-    {5, 3, "Btn_Breath_", "Str008", "", std::nullopt},
-    {6, 4, "Btn_Macro_", "Str014", "", std::nullopt},
-    {7, 5, "Btn_Update_", "Str015", "", std::nullopt},
-    {8, EngineeringPage, "Btn_Engineer_", "", "Engineer", std::nullopt},
+    {1, PageGroup::Keys, "Main", "Str004", "", ProfileMode::Office},
+    {2, PageGroup::Keys, "Switch", "Str005", "", ProfileMode::Game},
+    {3, PageGroup::Keys, "Fixed", "Str006", "", ProfileMode::Third},
+    {4, PageGroup::Advanced, "Adv", "Str007", "", std::nullopt},
+    {5, PageGroup::Lighting, "Breath", "Str008", "", std::nullopt},
+    {6, PageGroup::Macros, "Macro", "Str014", "", std::nullopt},
+    {7, PageGroup::Update, "Update", "Str015", "", std::nullopt},
+    {8, PageGroup::Engineering, "Engineer", "", "Engineer", std::nullopt},
 }};
 
-constexpr int UpdatePage = 5;
 constexpr std::uint8_t ProfileBitsMask = 0x0F;
 
 } // namespace
@@ -26,17 +25,22 @@ const std::array<PageSelection, PageSelectionCount>& pageSelections()
     return Selections;
 }
 
-const PageSelection* pageSelectionOfRadio(int radio)
+const PageSelection* pageSelectionOfNumber(int number)
 {
-    if (radio < 1 || radio > PageSelectionCount)
+    if (number < 1 || number > PageSelectionCount)
         return nullptr;
-    return &Selections[static_cast<std::size_t>(radio - 1)];
+    return &Selections[static_cast<std::size_t>(number - 1)];
+}
+
+QString pageButtonLabelStem(const PageSelection& selection)
+{
+    return QStringLiteral("Btn_%1_").arg(QLatin1String(selection.stem));
 }
 
 const PageSelection* pageSelectionOfButton(const QString& labelName)
 {
     for (const PageSelection& selection : Selections) {
-        if (copyNumberOf(labelName, QString::fromLatin1(selection.pageButton)))
+        if (copyNumberOf(labelName, pageButtonLabelStem(selection)))
             return &selection;
     }
     return nullptr;
@@ -47,40 +51,80 @@ const PageSelection& pageSelectionOfMode(ProfileMode mode)
     return Selections[static_cast<std::size_t>(mode)];
 }
 
-QStringList currentPageButtonImages(int checkedRadio)
+const PageSelection* pageSelectionOfGroup(PageGroup group)
 {
-    const PageSelection* selection = pageSelectionOfRadio(checkedRadio);
-    if (!selection || selection->group == EngineeringPage)
+    for (const PageSelection& selection : Selections)
+        if (selection.group == group)
+            return &selection;
+    return nullptr;
+}
+
+PageBar pageBar(PageGroup group)
+{
+    switch (group) {
+    case PageGroup::Fire:
+        return PageBar::WindowOnly;
+    case PageGroup::Engineering:
+        return PageBar::None;
+    case PageGroup::Keys:
+    case PageGroup::Advanced:
+    case PageGroup::Lighting:
+    case PageGroup::Macros:
+    case PageGroup::Update:
+        break;
+    }
+    return PageBar::All;
+}
+
+QStringList currentPageButtonImages(const PageSelection& selection)
+{
+    if (selection.group == PageGroup::Engineering)
         return {};
-    return buttonImages(QString::fromLatin1(selection->pageButton));
+    return buttonImages(pageButtonLabelStem(selection));
 }
 
-QString pageGroupName(int group)
+QString pageGroupName(PageGroup group)
 {
-    return QStringLiteral("gbPage%1").arg(group);
+    return QStringLiteral("gbPage%1").arg(groupNumber(group));
 }
 
-QString radioButtonName(int radio)
+QString pagePictureImage(PageGroup group)
 {
-    return QStringLiteral("rb_%1").arg(radio);
-}
-
-QString pagePictureImage(int group)
-{
-    if (group < 1 || group >= EngineeringPage)
+    if (group == PageGroup::Engineering)
         return {};
-    return QStringLiteral("Img_P%1").arg(group);
+    return QStringLiteral("Img_P%1").arg(groupNumber(group));
 }
 
-QString pagePicture(int group, int setNumber)
+QString pagePicture(PageGroup group, int setNumber)
 {
-    if (group == UpdatePage)
+    switch (group) {
+    case PageGroup::Update:
         return QStringLiteral("Update");
-    if (group == FirePage)
+    case PageGroup::Fire:
         return QStringLiteral("L%1_Back5").arg(setNumber);
-    if (group >= 1 && group < UpdatePage)
-        return QStringLiteral("L%1_Back%2").arg(setNumber).arg(group);
-    return {};
+    case PageGroup::Engineering:
+        return {};
+    case PageGroup::Keys:
+    case PageGroup::Advanced:
+    case PageGroup::Lighting:
+    case PageGroup::Macros:
+        break;
+    }
+    return QStringLiteral("L%1_Back%2").arg(setNumber).arg(groupNumber(group));
+}
+
+void PageNavigation::selectProfile(int profile)
+{
+    select(pageSelectionOfMode(static_cast<ProfileMode>(profile)));
+}
+
+std::optional<PageGroup> PageNavigation::pageToShow(bool noDeviceMark) const
+{
+    if (noDeviceMark)
+        return PageGroup::Keys;
+    if (selected_->group == PageGroup::Engineering)
+        return std::nullopt;
+    return selected_->group;
 }
 
 PagePress pageButtonPress(const PagePressState& state, bool profileModeButton)
@@ -90,16 +134,6 @@ PagePress pageButtonPress(const PagePressState& state, bool profileModeButton)
     if (state.noDeviceMark || (profileModeButton && state.writeSuppressed))
         return PagePress::Ignore;
     return PagePress::Proceed;
-}
-
-std::optional<int> pageForSelection(int checkedRadio, bool noDeviceMark)
-{
-    if (noDeviceMark)
-        return KeyPage;
-    const PageSelection* selection = pageSelectionOfRadio(checkedRadio);
-    if (!selection || selection->group == EngineeringPage)
-        return std::nullopt;
-    return selection->group;
 }
 
 std::optional<ProfileMode> profileOfStatusByte(std::uint8_t statusByte)

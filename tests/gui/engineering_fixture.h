@@ -65,8 +65,7 @@ protected:
     void unlock()
     {
         codes << EngineeringCode;
-        for (int i = 0; i < 5; ++i)
-            doubleClick(Logo);
+        ASSERT_TRUE(doubleClickEngineeringLogo(*window));
     }
 
     QTabWidget* tabs() { return control<QTabWidget>(QStringLiteral("pcEngineering")); }

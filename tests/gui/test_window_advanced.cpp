@@ -194,7 +194,7 @@ TEST_F(WindowAdvanced, FireKeyFieldsReachTheIdentityBlockAndTheButtons)
         EXPECT_EQ((std::array<std::uint8_t, 4>{stored[at], stored[at + 1], stored[at + 2], stored[at + 3]}),
                   (std::array<std::uint8_t, 4>{0x06, 0x9E, 0x0F, 0xFE}));
     }
-    EXPECT_EQ(window->state().keyCodeTexts[2], QStringLiteral("069E0FFE"));
+    EXPECT_EQ(window->session().state().keyCodeTexts[2], QStringLiteral("069E0FFE"));
 }
 
 TEST_F(WindowAdvanced, AProfileWithoutTheFireKeyShowsAndKeepsTheFlagTheMouseHolds)
@@ -265,8 +265,9 @@ TEST_F(WindowAdvanced, DpiButtonPressedBeforeThePageIsFirstShownIsCheckedOnIt)
     mouse.pressDpiButton();
     const int reported = mouse.storedImage()[166];
     ASSERT_NE(reported, 3);
-    ASSERT_TRUE(runUntil([&] { return window->currentDpiLevel() == reported; }));
-    EXPECT_EQ(window->state().copies.user[2], reported) << "the copy a value change re-sends follows the mouse";
+    ASSERT_TRUE(runUntil([&] { return window->session().currentDpiLevel() == reported; }));
+    EXPECT_EQ(window->session().state().copies.user[2], reported)
+        << "the copy a value change re-sends follows the mouse";
     clickBar("Adv");
     EXPECT_EQ(checkedDpiLevel(), reported + 1);
 }

@@ -14,7 +14,7 @@ TEST_F(WindowDevice, StartsOnTheBlockedNoDevicePageFilledFromTheDefaultImage)
     start();
     EXPECT_EQ(window->currentPage(), 1);
     EXPECT_TRUE(overlaysShown());
-    EXPECT_TRUE(window->state().noDevice);
+    EXPECT_TRUE(window->session().state().noDevice);
     EXPECT_EQ(keyLabelCaptions().at(0), text(2, "Str210")) << "Profile1 button 1 is the left key";
     EXPECT_EQ(window->size(), QSize(1030, 662)) << "the window takes the background picture's size";
     EXPECT_TRUE(shownMessages.isEmpty());
@@ -32,11 +32,11 @@ TEST_F(WindowDevice, ArrivingMouseIsCheckedReadAndShown)
     start();
     arrive();
     EXPECT_FALSE(overlaysShown());
-    EXPECT_FALSE(window->state().noDevice);
-    EXPECT_EQ(window->state().image, image);
-    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_2"))->isChecked());
+    EXPECT_FALSE(window->session().state().noDevice);
+    EXPECT_EQ(window->session().state().image, image);
+    EXPECT_EQ(window->navigation().selected().number, 2);
     EXPECT_EQ(keyLabelCaptions().at(0), text(2, "Str210"));
-    EXPECT_EQ(window->state().mouseMemoryType, MemoryType::I2C);
+    EXPECT_EQ(window->session().state().mouseMemoryType, MemoryType::I2C);
     EXPECT_TRUE(shownMessages.isEmpty());
 }
 
@@ -49,11 +49,11 @@ TEST_F(WindowDevice, RejectedIdentityIsToldAndWrongReplyStaysSilent)
     arrive();
     EXPECT_EQ(shownMessages, QStringList{text(2, "Str107")});
     EXPECT_TRUE(overlaysShown()) << "the mouse is not read";
-    EXPECT_TRUE(window->monitor().isRunning()) << "the monitor runs again after the message";
+    EXPECT_TRUE(window->session().monitor().isRunning()) << "the monitor runs again after the message";
 
     shownMessages.clear();
     mouse.unplug();
-    window->monitor().tick();
+    window->session().monitor().tick();
     shownMessages.clear();
     mouse.setStoredImage(defaultImage());
     mouse.setDeviceInfoReply({0x40, 0x3A, 0xC0});
@@ -67,11 +67,11 @@ TEST_F(WindowDevice, UnpluggingShowsTheNoDevicePageAndItsMessage)
     start();
     arrive();
     mouse.unplug();
-    window->monitor().tick();
+    window->session().monitor().tick();
     EXPECT_EQ(shownMessages, QStringList{text(2, "Str100") + "\r\r" + text(2, "Str101")});
     EXPECT_TRUE(overlaysShown());
-    EXPECT_TRUE(window->state().noDevice);
-    EXPECT_EQ(window->state().mouseMemoryType, MemoryType::None);
+    EXPECT_TRUE(window->session().state().noDevice);
+    EXPECT_EQ(window->session().state().mouseMemoryType, MemoryType::None);
 }
 
 TEST_F(WindowDevice, UnrelatedDeviceArrivingAndLeaving)
@@ -80,12 +80,12 @@ TEST_F(WindowDevice, UnrelatedDeviceArrivingAndLeaving)
     arrive();
     mouse.clearFrames();
     mouse.addUnrelatedDevice(0x046D, 0xC077);
-    window->monitor().tick();
+    window->session().monitor().tick();
     ASSERT_FALSE(sentFrames().empty());
     EXPECT_EQ(sentFrames().back(), (FeatureReport{0x40, 0x09, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00}))
         << "the mouse is found, checked and read again";
     mouse.removeUnrelatedDevice();
-    window->monitor().tick();
+    window->session().monitor().tick();
     EXPECT_TRUE(shownMessages.isEmpty());
     EXPECT_FALSE(overlaysShown());
 }
@@ -94,11 +94,11 @@ TEST_F(WindowDevice, DpiButtonOnTheMouseIsNoticed)
 {
     start();
     arrive();
-    const int before = window->currentDpiLevel();
+    const int before = window->session().currentDpiLevel();
     mouse.pressDpiButton();
     const int reported = mouse.storedImage()[166];
     ASSERT_NE(reported, before);
-    EXPECT_TRUE(runUntil([&] { return window->currentDpiLevel() == reported; }));
+    EXPECT_TRUE(runUntil([&] { return window->session().currentDpiLevel() == reported; }));
 }
 
 TEST_F(WindowDevice, ProfileButtonOnTheMouseShowsItsProfile)
@@ -106,8 +106,8 @@ TEST_F(WindowDevice, ProfileButtonOnTheMouseShowsItsProfile)
     start();
     arrive();
     mouse.pressProfileButton(); // office -> game
-    EXPECT_TRUE(runUntil([&] { return control<QRadioButton>(QStringLiteral("rb_2"))->isChecked(); }));
-    AppState& state = window->state();
+    EXPECT_TRUE(runUntil([&] { return window->navigation().selected().number == 2; }));
+    AppState& state = window->session().state();
     const KeyNameSourceLists sources(state);
     EXPECT_EQ(keyLabelCaptions().at(1), keyCodeName(state.keyCodeTexts[13], state, sources.view()))
         << "the key labels name Profile2's buttons";

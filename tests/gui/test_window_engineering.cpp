@@ -30,7 +30,7 @@ TEST_F(WindowEngineering, StartOptionOpensThePageOnceWhenTheMouseIsFirstRead)
     click(QStringLiteral("Btn_Main_6"));
     ASSERT_EQ(window->currentPage(), 1);
     mouse.unplug();
-    window->monitor().tick();
+    window->session().monitor().tick();
     shownMessages.clear();
     arrive();
     runFor(50);
@@ -338,7 +338,7 @@ TEST_F(WindowEngineering, DataMemoryIsReadAndWrittenByteByByte)
     mouse.refuseFetchesAfter(0);
     click(QStringLiteral("btn_XDataRead"));
     EXPECT_EQ(fieldText(QStringLiteral("edt_XDataValue")), QString());
-    EXPECT_FALSE(window->exchange().busy());
+    EXPECT_FALSE(window->session().exchange().busy());
 }
 
 TEST_F(WindowEngineering, KeyGridAssignsThroughTheKeyMenuAndTheKeyPageShowsIt)

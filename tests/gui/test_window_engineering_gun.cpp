@@ -62,7 +62,7 @@ TEST_F(WindowEngineeringGun, AScriptOfTheListIsGivenToAGridKeyThroughTheKeyMenu)
     showTab(GunConfirmTab);
     click(QStringLiteral("btn_AddScript"));
     click(QStringLiteral("btn_AddScript"));
-    const QString second = window->state().fireScripts.codes[1];
+    const QString second = window->session().state().fireScripts.codes[1];
     ASSERT_EQ(second.size(), 8);
     showTab(OperatorTab);
     click(QStringLiteral("btn_Key101"));

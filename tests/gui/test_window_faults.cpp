@@ -51,7 +51,7 @@ protected:
     }
 
     // The window takes input again: no exchange runs and the monitor looks for the mouse.
-    bool usable() { return !window->state().writeSuppressed && window->monitor().isRunning(); }
+    bool usable() { return !window->session().state().writeSuppressed && window->session().monitor().isRunning(); }
 
     TempDir dir;
 };
@@ -68,13 +68,13 @@ TEST_F(WindowFaults, AReadBackWithBadRepliesStaysOnTheBlockedNoDevicePage)
         shownMessages.clear();
         mouse.unplug();
         start();
-        const DeviceImage shown = window->state().image;
+        const DeviceImage shown = window->session().state().image;
         fault(mouse);
         arrive();
         EXPECT_TRUE(messageContains(text(2, "Str803"))) << shownMessages.join('|').toStdString();
         EXPECT_TRUE(overlaysShown());
-        EXPECT_TRUE(window->state().noDevice);
-        EXPECT_EQ(window->state().image, shown) << "no image with holes in the editor";
+        EXPECT_TRUE(window->session().state().noDevice);
+        EXPECT_EQ(window->session().state().image, shown) << "no image with holes in the editor";
         EXPECT_TRUE(usable());
         mouse.vanishAfterReports(-1);
         mouse.answerFetchesWithLength(8, -1);
@@ -120,7 +120,7 @@ TEST_F(WindowFaults, AMouseThatNeverComesBackAfterARestoreIsReportedLost)
     mouse.stayAwayAfterRestart(true);
     click(QStringLiteral("Btn_Confirm1_1"));
     EXPECT_EQ(mouse.storedImage(), defaultImage()) << "written whole before the restart";
-    window->monitor().tick();
+    window->session().monitor().tick();
     EXPECT_TRUE(messageContains(text(2, "Str100"))) << shownMessages.join('|').toStdString();
     EXPECT_TRUE(overlaysShown());
     EXPECT_TRUE(usable());
@@ -339,7 +339,7 @@ TEST_F(WindowFaults, AMouseLeavingDuringAChangeGivesOneBoxAtATimeAndTheNoDeviceP
     const auto box = [&](const QString& text) {
         said << text;
         mostOpen = std::max(mostOpen, ++open);
-        window->monitor().tick();
+        window->session().monitor().tick();
         --open;
     };
     for (const Path& path : paths) {
@@ -365,12 +365,12 @@ TEST_F(WindowFaults, AMouseLeavingDuringAChangeGivesOneBoxAtATimeAndTheNoDeviceP
             });
             mouse.vanishAfterReports(reports);
             path.act();
-            window->monitor().tick();
+            window->session().monitor().tick();
             messages::setAnswerer([this](const QString& text) { shownMessages << text; });
             EXPECT_EQ(mostOpen, 1) << said.join('|').toStdString();
             EXPECT_EQ(told, 1) << "the loss is told once: " << said.join('|').toStdString();
             EXPECT_TRUE(overlaysShown());
-            EXPECT_TRUE(window->state().noDevice);
+            EXPECT_TRUE(window->session().state().noDevice);
             EXPECT_EQ(keyLabelCaptions(), withoutMouse);
             EXPECT_EQ(control<QLabel>(QStringLiteral("lbl_Content"))->text(), text(2, "Str854"));
             EXPECT_TRUE(usable());

@@ -72,7 +72,7 @@ protected:
         QApplication::sendEvent(top, &release);
     }
 
-    // Both kinds of mode-button look: which profile's button is chosen, and which radio is checked.
+    // The mode buttons: which profile's button shows the chosen look, and which selection the window made.
     void expectModeShown(int profile)
     {
         const char* const stems[] = {"Main", "Switch", "Fixed"};
@@ -80,8 +80,8 @@ protected:
             const QString image = QStringLiteral("Img_%1_1").arg(QLatin1String(stems[p]));
             EXPECT_TRUE(showsPicture(image, QLatin1String(p == profile ? "SetS_03" : "SetS_01")))
                 << image.toStdString();
-            EXPECT_EQ(control<QRadioButton>(QStringLiteral("rb_%1").arg(p + 1))->isChecked(), p == profile);
         }
+        EXPECT_EQ(window->navigation().selected().mode, static_cast<ProfileMode>(profile));
     }
 
     TempDir dir;
@@ -91,18 +91,18 @@ TEST_F(WindowFeedback, TheHintLineSaysWhatHappensWithTheMouse)
 {
     start();
     EXPECT_EQ(hintLine(), text(2, "Str852")) << "looking at start";
-    window->monitor().tick();
+    window->session().monitor().tick();
     EXPECT_EQ(hintLine(), text(2, "Str854")) << "nothing found";
     EXPECT_TRUE(hintLineSeen()) << "above the page that shows";
 
     ShowWatcher watcher([this] { return hintLine(); });
-    window->exchange().loadingWindow().installEventFilter(&watcher);
+    window->loadingWindow().installEventFilter(&watcher);
     arrive();
     EXPECT_EQ(watcher.seen, QStringList{text(2, "Str853")}) << "reading, while the loading window is up";
     EXPECT_TRUE(hintLine().isEmpty()) << "the read mouse needs no words";
 
     mouse.unplug();
-    window->monitor().tick();
+    window->session().monitor().tick();
     EXPECT_EQ(hintLine(), text(2, "Str854"));
     EXPECT_TRUE(hintLineSeen()) << "above the waiting page after the mouse left";
 }
@@ -128,7 +128,7 @@ TEST_F(WindowFeedback, ClicksOnTheWaitingPageAreAnswered)
     EXPECT_EQ(window->currentPage(), 1);
 
     clickThroughPage(QStringLiteral("Btn_Lang1_1"));
-    EXPECT_EQ(window->state().setNumber, 1) << "the language needs no mouse";
+    EXPECT_EQ(window->session().state().setNumber, 1) << "the language needs no mouse";
     EXPECT_TRUE(overlaysShown());
 
     clickThroughPage(QStringLiteral("Btn_Exit1_1"));

@@ -76,8 +76,8 @@ TEST_F(FirePageTest, PresetSixShowsTwoColumnsAndItsMarkersAndBindsByGun6Num)
     EXPECT_EQ(control<QLabel>("Img_Fire6")->pixmap().toImage(), skinPicture(QStringLiteral("Gun6_02")).toImage());
     EXPECT_EQ(control<QLabel>("Img_Fire1")->pixmap().toImage(), skinPicture(QStringLiteral("Gun1_01")).toImage());
 
-    const std::uint8_t mask =
-        rememberedFireComboMask(window->state(), KeyNameSourceLists(window->state()).view()); // 08 in the shipped image
+    const std::uint8_t mask = rememberedFireComboMask(
+        window->session().state(), KeyNameSourceLists(window->session().state()).view()); // 08 in the shipped image
     click(QStringLiteral("Btn_FireConfirm"));
     EXPECT_EQ(window->currentPage(), 1);
     EXPECT_EQ(storedCode(1, 4), (std::array<std::uint8_t, 4>{0x0B, 0x05, 0x02, mask})); // Gun6_Num=2 as shipped
@@ -90,7 +90,8 @@ TEST_F(FirePageTest, TheLeftButtonOptionOnPresetThreeInGameModeSetsBitFour)
     click(QStringLiteral("Btn_Fire3"));
     click(QStringLiteral("lbl_FireSelLeft"));
     EXPECT_EQ(control<QLabel>("Img_FireSelLeft")->pixmap().toImage(), skinPicture(QStringLiteral("CbS_E")).toImage());
-    const std::uint8_t mask = rememberedFireComboMask(window->state(), KeyNameSourceLists(window->state()).view());
+    const std::uint8_t mask =
+        rememberedFireComboMask(window->session().state(), KeyNameSourceLists(window->session().state()).view());
     click(QStringLiteral("Btn_FireConfirm"));
     EXPECT_EQ(storedCode(1, 3), (std::array<std::uint8_t, 4>{0x0B, 0x12, 0x01, mask}));
     EXPECT_EQ(control<QLabel>("Key4")->text(), text(2, "Str602"));

@@ -21,7 +21,7 @@ protected:
 
     QListWidget* names() { return control<QListWidget>("LB_FireMacroName"); }
     QListWidget* rows() { return control<QListWidget>("LB_FireMacro"); }
-    const FireRecord& record(int n) { return window->state().fireMacros.records[std::size_t(n)]; }
+    const FireRecord& record(int n) { return window->session().state().fireMacros.records[std::size_t(n)]; }
 
     void clickItem(QListWidget* list, int row, Qt::MouseButton button)
     {
@@ -134,7 +134,7 @@ TEST_F(FireEditorTest, ARecordingThatWouldOutgrowTheRecordStopsWithTheLengthMess
     EXPECT_EQ(shownMessages, QStringList{text(2, "Str103")});
     // Four clicks with a 50 ms delay before every event after the first: 29 bytes and the end code.
     EXPECT_EQ(rows()->count(), 4 * 2 + 7);
-    EXPECT_EQ(window->state().fireMacros.lengths[0], 30);
+    EXPECT_EQ(window->session().state().fireMacros.lengths[0], 30);
     EXPECT_EQ(record(0)[28], 0x21);
     EXPECT_EQ(record(0)[29], 0x00);
 }
@@ -153,7 +153,7 @@ TEST_F(FireEditorTest, AnInsertedMoveAddsThreeBytesAndOneThatNoLongerFitsIsRefus
     click(QStringLiteral("Btn_FireOK"));
     EXPECT_EQ(rows()->currentRow(), 1);
     EXPECT_EQ(record(0), bytes({0xA1, 0x04, 0xFB, 0xF9, 0x21, 0x00}));
-    EXPECT_EQ(window->state().fireMacros.lengths[0], 6);
+    EXPECT_EQ(window->session().state().fireMacros.lengths[0], 6);
 
     for (int i = 0; i < 8; ++i) { // 8 more moves: 30 bytes with the end code
         onRow(0, "Btn_FireInsert");
@@ -215,7 +215,7 @@ TEST_F(FireRenameTest, ARenameTakesANewNameAndRefusesOneAlreadyListed)
     rename(2, QStringLiteral("Gun"));
     auto* names = control<QListWidget>("LB_FireMacroName");
     EXPECT_EQ(names->item(2)->text(), "Gun");
-    const NameField& field = window->state().fireMacros.names[2];
+    const NameField& field = window->session().state().fireMacros.names[2];
     EXPECT_EQ(field[1], 'G');
     EXPECT_EQ(field[6], 0);
     rename(3, QStringLiteral("Macro1"));

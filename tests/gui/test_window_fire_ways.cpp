@@ -31,7 +31,7 @@ TEST_F(FirePageWays, EscGoesBackWithoutWritingInEverySet)
         const int macroPage = window->currentPage();
         click(QStringLiteral("Btn_OpenFirePage"));
         mouse.clearFrames();
-        ASSERT_EQ(window->currentPage(), FirePage);
+        ASSERT_EQ(window->currentPage(), groupNumber(PageGroup::Fire));
         pressOnWindow(Qt::Key_Escape);
         EXPECT_EQ(window->currentPage(), macroPage) << "back where the page was opened from";
         EXPECT_TRUE(sentFrames().empty()) << "nothing written";

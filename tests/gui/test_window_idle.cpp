@@ -23,36 +23,36 @@ protected:
     {
         mouse.plug();
         start(2, true);
-        ASSERT_TRUE(runUntil([this] { return !window->state().noDevice; })) << "read without a tick";
-        ASSERT_TRUE(window->exchange().loadingWindow().isHidden());
+        ASSERT_TRUE(runUntil([this] { return !window->session().state().noDevice; })) << "read without a tick";
+        ASSERT_TRUE(window->loadingWindow().isHidden());
     }
 };
 
 TEST_F(WindowIdle, MouseThereAtStartIsReadWithoutAnyTickOrSettling)
 {
     startWithMouse();
-    EXPECT_EQ(window->state().image, mouse.storedImage());
+    EXPECT_EQ(window->session().state().image, mouse.storedImage());
     EXPECT_FALSE(overlaysShown());
 }
 
 TEST_F(WindowIdle, NoTimerRunsAndTheReaderSleepsAfterTheReadBack)
 {
     startWithMouse();
-    const int wakeUps = window->eventReaderWakeUps();
+    const int wakeUps = window->session().eventReaderWakeUps();
     runFor(300);
     EXPECT_EQ(runningTimers(), 0) << "the loading animation and the monitor stop when they are not needed";
-    EXPECT_EQ(window->eventReaderWakeUps(), wakeUps) << "the event reader waits for a report without waking";
+    EXPECT_EQ(window->session().eventReaderWakeUps(), wakeUps) << "the event reader waits for a report without waking";
 
     // The reader still answers the mouse at once, and goes back to sleep afterwards.
-    const int levelBefore = window->currentDpiLevel();
+    const int levelBefore = window->session().currentDpiLevel();
     mouse.pressDpiButton();
-    ASSERT_TRUE(runUntil([&] { return window->currentDpiLevel() != levelBefore; }));
+    ASSERT_TRUE(runUntil([&] { return window->session().currentDpiLevel() != levelBefore; }));
     runFor(100); // the refresh's own wake-ups (it pauses the reader while it reads) are over
-    const int afterPress = window->eventReaderWakeUps();
+    const int afterPress = window->session().eventReaderWakeUps();
     EXPECT_GT(afterPress, wakeUps);
     runFor(300);
     EXPECT_EQ(runningTimers(), 0);
-    EXPECT_EQ(window->eventReaderWakeUps(), afterPress);
+    EXPECT_EQ(window->session().eventReaderWakeUps(), afterPress);
 }
 
 } // namespace

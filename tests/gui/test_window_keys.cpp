@@ -61,7 +61,7 @@ TEST_F(WindowKeys, MenuChoiceOnEachProfileReachesTheMouse)
 {
     start();
     arrive();
-    const QString middle = keyCodeOfMenuTag(902, window->state());
+    const QString middle = keyCodeOfMenuTag(902, window->session().state());
     struct Case {
         const char* modeButton;
         int profile;
@@ -99,7 +99,7 @@ TEST_F(WindowKeys, TheLastLeftButtonIsKept)
     mouse.clearFrames();
     choose(1, "Key_Right");
     EXPECT_TRUE(shownMessages.isEmpty());
-    EXPECT_EQ(storedCode(1, 1), keyCodeOfMenuTag(901, window->state()));
+    EXPECT_EQ(storedCode(1, 1), keyCodeOfMenuTag(901, window->session().state()));
 }
 
 TEST_F(WindowKeys, AssemblyKeyCombinationIsStored)
@@ -131,7 +131,7 @@ TEST_F(WindowKeys, OnboardMacroIsBoundToAButton)
     mouse.setStoredImage(image);
     start();
     arrive();
-    ASSERT_EQ(macroNames(window->state().onboardMacros), QStringList{"Combo"});
+    ASSERT_EQ(macroNames(window->session().state().onboardMacros), QStringList{"Combo"});
     click(QStringLiteral("Key4"));
     hover(QStringLiteral("Key_Macro"));
     auto* chooser = control<QListWidget>(QStringLiteral("LB_Name"));
@@ -158,9 +158,9 @@ TEST_F(WindowKeys, RestoringADefaultImageRestartsAndReadsBack)
     EXPECT_EQ(mouse.storedImage(), defaultImage());
     EXPECT_EQ(mouse.restartCount(), 1);
     EXPECT_FALSE(overlaysShown());
-    EXPECT_FALSE(window->state().writeSuppressed);
-    EXPECT_TRUE(window->monitor().isRunning());
-    EXPECT_EQ(window->state().image, defaultImage()) << "read back from the restarted mouse";
+    EXPECT_FALSE(window->session().state().writeSuppressed);
+    EXPECT_TRUE(window->session().monitor().isRunning());
+    EXPECT_EQ(window->session().state().image, defaultImage()) << "read back from the restarted mouse";
 }
 
 TEST_F(WindowKeys, SaveThenLoadAProfileFile)

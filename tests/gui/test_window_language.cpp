@@ -40,7 +40,7 @@ TEST_F(WindowLanguage, TheTrayMenuLeadsBackFromSetOneAndTheChoiceIsKept)
 
     for (int set : {2, 3, 1}) {
         trayAction(QStringLiteral("Tray_Lang%1").arg(set))->trigger();
-        EXPECT_EQ(window->state().setNumber, set);
+        EXPECT_EQ(window->session().state().setNumber, set);
         EXPECT_EQ(window->windowTitle(), text(set, "Title")) << "the title follows the set";
         EXPECT_EQ(trayTexts().first(), text(set, "Str858"));
         EXPECT_TRUE(trayAction(QStringLiteral("Tray_Lang%1").arg(set))->isChecked());
@@ -73,7 +73,7 @@ TEST_F(WindowLanguage, TheLanguageButtonsAreRememberedTooButTheStartSetIsNot)
     EXPECT_EQ(window->windowTitle(), text(3, "Title"));
     EXPECT_FALSE(QFile::exists(languageChoiceFile())) << "a start (with --set) is no choice";
     clickBar("Lang1");
-    EXPECT_EQ(window->state().setNumber, 1);
+    EXPECT_EQ(window->session().state().setNumber, 1);
     EXPECT_EQ(startingSetNumber(QLocale(QLocale::English)), 1);
 }
 

@@ -89,7 +89,7 @@ TEST_F(WindowLighting, ModeLabelsWriteTheModeByteOfTheirType)
         window.reset();
         mouse.unplug();
         openLightingPage(imageWith({{165, c.modeByte}, {42, c.offered}}));
-        EXPECT_EQ(window->state().ledType, QLatin1String(c.ledType));
+        EXPECT_EQ(window->session().state().ledType, QLatin1String(c.ledType));
         for (int label = 1; label <= 6; ++label) {
             const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), label) != c.hidden.end();
             EXPECT_EQ(control(QStringLiteral("lbl_LED%1").arg(label))->isVisible(), !hidden) << label;

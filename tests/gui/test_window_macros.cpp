@@ -288,7 +288,7 @@ TEST_F(MacroPageFlows, UnpluggingTheMouseEmptiesTheMouseList)
     clickItem(mouseList, 0, Qt::LeftButton);
     ASSERT_EQ(rowTexts().size(), 2);
     mouse.unplug();
-    window->monitor().tick();
+    window->session().monitor().tick();
     EXPECT_EQ(mouseList->count(), 0);
     EXPECT_TRUE(rowTexts().isEmpty());
 }

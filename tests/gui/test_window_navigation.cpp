@@ -30,8 +30,8 @@ TEST_F(WindowNavigation, ProfileModeButtonsWriteTheLiveBytesAndShowTheirProfile)
                                               {0x40, 0x05, 0x00, 170, 0x20, 0, 0, 1},
                                               {0x40, 0x05, 0x00, 164, 0x01, 0, 0, 1}};
     EXPECT_EQ(sentFrames(), expected);
-    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_2"))->isChecked());
-    EXPECT_EQ(window->state().copies.user[0], 0xF1);
+    EXPECT_EQ(window->navigation().selected().number, 2);
+    EXPECT_EQ(window->session().state().copies.user[0], 0xF1);
     EXPECT_EQ(mouse.liveConfiguration()[164], 0x01);
     EXPECT_TRUE(showsPicture(QStringLiteral("Img_Switch_3"), QStringLiteral("SetS_03")));
     EXPECT_TRUE(showsPicture(QStringLiteral("Img_Main_3"), QStringLiteral("SetS_01")));
@@ -43,7 +43,7 @@ TEST_F(WindowNavigation, NoPageButtonStartsAnExchangeWhileAnotherRuns)
     arrive();
     mouse.clearFrames();
     {
-        WindowExchange::Scope running(window->exchange()); // as while the message loop runs mid-transfer
+        SessionExchange::Scope running(window->session().exchange()); // as while the message loop runs mid-transfer
         clickBar("Switch");
         clickBar("Adv");
     }
@@ -70,7 +70,7 @@ TEST_F(WindowNavigation, OtherPageButtonsShowTheirPageWithoutWriting)
     mouse.clearFrames();
     clickBar("Breath");
     EXPECT_EQ(window->currentPage(), 3);
-    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_5"))->isChecked());
+    EXPECT_EQ(window->navigation().selected().number, 5);
     EXPECT_TRUE(mouse.frames().empty());
     clickBar("Update");
     EXPECT_EQ(window->currentPage(), 5);
@@ -83,8 +83,8 @@ TEST_F(WindowNavigation, EveryBarButtonOfEveryCopyShowsItsPage)
     arrive();
     struct Case {
         const char* stem;
-        int group; // page group shown
-        int radio; // selection checked
+        int group;     // page group shown
+        int selection; // the selection made
     };
     const Case cases[] = {{"Main", 1, 1},   {"Switch", 1, 2}, {"Adv", 2, 4},
                           {"Breath", 3, 5}, {"Macro", 4, 6},  {"Update", 5, 7}};
@@ -97,13 +97,13 @@ TEST_F(WindowNavigation, EveryBarButtonOfEveryCopyShowsItsPage)
             ASSERT_EQ(window->currentPage(), copy);
             click(QStringLiteral("Btn_%1_%2").arg(QLatin1String(c.stem)).arg(copy));
             EXPECT_EQ(window->currentPage(), c.group);
-            EXPECT_TRUE(control<QRadioButton>(QStringLiteral("rb_%1").arg(c.radio))->isChecked());
+            EXPECT_EQ(window->navigation().selected().number, c.selection);
             EXPECT_TRUE(showsPicture(QStringLiteral("Img_%1_%2").arg(QLatin1String(c.stem)).arg(copy),
                                      QStringLiteral("SetS_03")));
         }
     }
     clickBar("Lang1");
-    EXPECT_EQ(window->state().setNumber, 1);
+    EXPECT_EQ(window->session().state().setNumber, 1);
     EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join('|').toStdString();
 }
 
@@ -145,7 +145,7 @@ TEST_F(WindowNavigation, LanguageSwitchTranslatesCaptionsAndKeyLabels)
         if (builtBefore)
             window->buildAllPages();
         clickBar("Lang1");
-        EXPECT_EQ(window->state().setNumber, 1);
+        EXPECT_EQ(window->session().state().setNumber, 1);
         window->buildAllPages();
         EXPECT_EQ(control<QLabel>(QStringLiteral("Btn_Main_4"))->text(), text(1, "Str004"));
         EXPECT_EQ(keyLabelCaptions().at(0), text(1, "Str210")) << "the left key in Chinese";

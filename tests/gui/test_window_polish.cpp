@@ -126,7 +126,7 @@ TEST_F(WindowPolish, BaseMacroSaysTheMouseHasNoMacros)
 {
     start();
     arrive();
-    ASSERT_TRUE(macroNames(window->state().onboardMacros).isEmpty());
+    ASSERT_TRUE(macroNames(window->session().state().onboardMacros).isEmpty());
     click(QStringLiteral("Key4"));
     hover(QStringLiteral("Key_Macro"));
     auto* chooser = control<QListWidget>(MacroChooserName);

@@ -79,7 +79,7 @@ TEST_F(WindowSkinSets, SelectedButtonsAndKeyStripsTakeTheAccentOfTheSet)
             rightClick(QStringLiteral("Img_Base_1"));
             chooseFromWindowMenu(QStringLiteral("Menu_Lang%1").arg(c.otherSet));
         }
-        ASSERT_EQ(window->state().setNumber, c.otherSet) << "the set was changed";
+        ASSERT_EQ(window->session().state().setNumber, c.otherSet) << "the set was changed";
         expectAccentOfSet(c.otherSet);
     }
 }

@@ -139,12 +139,12 @@ TEST_F(WindowTexts, MessagesOfFailingFlowsAreTableTexts)
          [&] {
              mouse.vanishAfterReports(2);
              chooseFromKeyMenu(3, QStringLiteral("Key_Right"));
-             window->monitor().tick();
+             window->session().monitor().tick();
          }},
         {"the mouse answers badly while it is read", 1,
          [&] {
              mouse.unplug();
-             window->monitor().tick();
+             window->session().monitor().tick();
              mouse.answerFetchesWithLength(5, 50);
              arrive();
          }},

@@ -46,7 +46,7 @@ TEST_F(WindowWays, TheWindowMenuChoosesEverySetFromEverySet)
                                             text(c.from, "Str960"), text(c.from, "Str859")}))
             << "in the set in force";
         chooseFromWindowMenu(QStringLiteral("Menu_Lang%1").arg(c.to));
-        EXPECT_EQ(window->state().setNumber, c.to);
+        EXPECT_EQ(window->session().state().setNumber, c.to);
         EXPECT_EQ(control<QLabel>(QStringLiteral("Btn_Main_1"))->text(), text(c.to, "Str004")) << "captions follow";
         EXPECT_EQ(window->windowTitle(), text(c.to, "Title"));
         EXPECT_EQ(startingSetNumber(QLocale(QLocale::English)), c.to) << "kept for the next start";

@@ -5,6 +5,7 @@
 #include "gui/image_pair.h"
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
+#include "gui/page_visits.h"
 #include "image/default_image.h"
 #include "shell/key_menu.h"
 
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <functional>
 #include <gtest/gtest.h>
@@ -61,7 +63,7 @@ protected:
     void arrive()
     {
         mouse.plug();
-        window->monitor().tick();
+        window->session().monitor().tick();
     }
 
     // Runs the event loop until `done` holds or five seconds pass; whether it holds.
@@ -100,12 +102,7 @@ protected:
             ADD_FAILURE() << name.toStdString() << (widget ? " is not visible" : " does not exist");
             return;
         }
-        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-        const QPointF global = widget->mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &release);
+        clickAsUser(*widget);
     }
 
     void doubleClick(const QString& name)
@@ -115,10 +112,7 @@ protected:
             ADD_FAILURE() << name.toStdString() << (widget ? " is not visible" : " does not exist");
             return;
         }
-        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-        QMouseEvent event(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
+        doubleClickAsUser(*widget);
     }
 
     // Keys typed into the control named `name` as the user types them (Backspace for "\b").

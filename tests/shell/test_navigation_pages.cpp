@@ -25,36 +25,43 @@ TEST(PageNavigation, PressDecision)
         EXPECT_EQ(pageButtonPress(c.state, c.profileModeButton), c.press) << c.name;
 }
 
-TEST(PageNavigation, PageShownForTheSelection)
+// The selection the page buttons make lives in the navigation model: what it shows, and what the key page
+// follows.
+TEST(PageNavigation, TheModelShowsThePageOfTheSelection)
 {
     struct Case {
-        int radio;
+        int selection;
         bool noDevice;
-        std::optional<int> page;
+        std::optional<PageGroup> page;
+        bool keyPage;
     };
     const Case cases[] = {
-        {1, false, 1},
-        {2, false, 1},
-        {3, false, 1},
-        {4, false, 2},
-        {5, false, 3},
-        {6, false, 4},
-        {7, false, 5},
-        {8, false, std::nullopt},
-        {0, false, std::nullopt},
-        {9, false, std::nullopt},
-        {4, true, 1},
-        {8, true, 1},
+        {1, false, PageGroup::Keys, true},      {2, false, PageGroup::Keys, true},
+        {3, false, PageGroup::Keys, true},      {4, false, PageGroup::Advanced, false},
+        {5, false, PageGroup::Lighting, false}, {6, false, PageGroup::Macros, false},
+        {7, false, PageGroup::Update, false},   {8, false, std::nullopt, false},
+        {4, true, PageGroup::Keys, false},      {8, true, PageGroup::Keys, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(pageForSelection(c.radio, c.noDevice), c.page) << "rb_" << c.radio << " no device " << c.noDevice;
+    for (const Case& c : cases) {
+        PageNavigation navigation;
+        EXPECT_EQ(navigation.selected().number, 1) << "the first profile's key page at start";
+        navigation.select(*pageSelectionOfNumber(c.selection));
+        EXPECT_EQ(navigation.selected().number, c.selection);
+        EXPECT_EQ(navigation.pageToShow(c.noDevice), c.page) << c.selection << " no device " << c.noDevice;
+        EXPECT_EQ(navigation.keyPageSelected(), c.keyPage) << c.selection;
+    }
+    PageNavigation navigation;
+    navigation.select(*pageSelectionOfNumber(6));
+    navigation.selectProfile(2);
+    EXPECT_EQ(navigation.selected().stem, std::string_view("Fixed"));
+    EXPECT_EQ(navigation.pageToShow(false), PageGroup::Keys);
 }
 
-TEST(PageNavigation, SelectionsByRadioButtonButtonAndMode)
+TEST(PageNavigation, SelectionsByNumberButtonAndMode)
 {
     struct Case {
         const char* label;
-        int radio;
+        int selection;
     };
     const Case cases[] = {
         {"Btn_Main_1", 1},   {"Btn_Switch_5", 2}, {"Btn_Fixed_3", 3},  {"Btn_Adv_2", 4},
@@ -63,52 +70,66 @@ TEST(PageNavigation, SelectionsByRadioButtonButtonAndMode)
     };
     for (const Case& c : cases) {
         const PageSelection* selection = pageSelectionOfButton(c.label);
-        EXPECT_EQ(selection ? selection->radio : 0, c.radio) << c.label;
+        EXPECT_EQ(selection ? selection->number : 0, c.selection) << c.label;
         if (selection) {
-            EXPECT_EQ(pageSelectionOfRadio(c.radio), selection) << c.label;
+            EXPECT_EQ(pageSelectionOfNumber(c.selection), selection) << c.label;
         }
     }
     for (ProfileMode mode : {ProfileMode::Office, ProfileMode::Game, ProfileMode::Third}) {
         const PageSelection& selection = pageSelectionOfMode(mode);
         EXPECT_EQ(selection.mode, mode);
-        EXPECT_EQ(selection.group, KeyPage);
-        EXPECT_EQ(selection.radio, profileNumber(mode));
+        EXPECT_EQ(selection.group, PageGroup::Keys);
+        EXPECT_EQ(selection.number, profileNumber(mode));
     }
-    EXPECT_EQ(pageSelectionOfRadio(0), nullptr);
-    EXPECT_EQ(pageSelectionOfRadio(9), nullptr);
+    EXPECT_EQ(pageSelectionOfNumber(0), nullptr);
+    EXPECT_EQ(pageSelectionOfNumber(9), nullptr);
+    for (const PageSelection& selection : pageSelections())
+        if (!selection.mode || *selection.mode == ProfileMode::Office) {
+            EXPECT_EQ(pageSelectionOfGroup(selection.group), &selection) << selection.stem;
+        }
+    EXPECT_EQ(pageSelectionOfGroup(PageGroup::Fire), nullptr) << "no page button selects the fire page";
 }
 
 TEST(PageNavigation, ChosenLookAfterAPageButtonHover)
 {
     struct Case {
-        int radio;
+        int selection;
         QStringList images;
     };
     const Case cases[] = {
         {2, {"Img_Switch_1", "Img_Switch_2", "Img_Switch_3", "Img_Switch_4", "Img_Switch_5"}},
         {7, {"Img_Update_1", "Img_Update_2", "Img_Update_3", "Img_Update_4", "Img_Update_5"}},
         {8, {}}, // engineering page: every page button stays unchosen
-        {0, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(currentPageButtonImages(c.radio), c.images) << "rb_" << c.radio;
+        EXPECT_EQ(currentPageButtonImages(*pageSelectionOfNumber(c.selection)), c.images) << c.selection;
 }
 
 TEST(PageNavigation, PagePicturesPerSet)
 {
     struct Case {
-        int group;
+        PageGroup group;
         int set;
+        const char* name;
         const char* image;
         const char* picture;
     };
     const Case cases[] = {
-        {1, 1, "Img_P1", "L1_Back1"}, {2, 2, "Img_P2", "L2_Back2"}, {4, 3, "Img_P4", "L3_Back4"},
-        {5, 2, "Img_P5", "Update"},   {6, 3, "Img_P6", "L3_Back5"}, {7, 1, "", ""},
+        {PageGroup::Keys, 1, "gbPage1", "Img_P1", "L1_Back1"},
+        {PageGroup::Advanced, 2, "gbPage2", "Img_P2", "L2_Back2"},
+        {PageGroup::Macros, 3, "gbPage4", "Img_P4", "L3_Back4"},
+        {PageGroup::Update, 2, "gbPage5", "Img_P5", "Update"},
+        {PageGroup::Fire, 3, "gbPage6", "Img_P6", "L3_Back5"},
+        {PageGroup::Engineering, 1, "gbPage7", "", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(pagePictureImage(c.group), c.image) << c.group;
-        EXPECT_EQ(pagePicture(c.group, c.set), c.picture) << c.group;
+        EXPECT_EQ(pageGroupName(c.group), c.name);
+        const PageBar bar = c.group == PageGroup::Fire          ? PageBar::WindowOnly
+                            : c.group == PageGroup::Engineering ? PageBar::None
+                                                                : PageBar::All;
+        EXPECT_EQ(pageBar(c.group), bar) << c.name;
+        EXPECT_EQ(pagePictureImage(c.group), c.image) << c.name;
+        EXPECT_EQ(pagePicture(c.group, c.set), c.picture) << c.name;
     }
 }
 

@@ -16,6 +16,7 @@ LAYERS: list[list[str]] = [
     ["macros", "settings", "shell"],    # macro data; setting models; the window's rules without widgets
     ["fire"],                           # fire (recoil) macros, built on macros
     ["editor", "platform"],             # operations on the whole state; hidapi, udev, desktop, key capture
+    ["session"],                        # the mouse's life behind the window: link, monitor, reader, read-back
     ["cli", "gui"],                     # vkm-ctl; the window's widgets
     ["app", "virtual_mouse"],           # vkm-editor's main; the emulated mouse as a kernel HID device
 ]

@@ -4,7 +4,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from check_layers import violations
+import check_layers
+from check_layers import level_of, violations
 
 LAYERS = [["low"], ["left", "right"], ["top"]]
 
@@ -38,6 +39,13 @@ class LayerCheck(unittest.TestCase):
                 self.assertEqual(len(problems), len(expected), problems)
                 for problem, fragment in zip(problems, expected):
                     self.assertIn(fragment, problem)
+
+    def test_session_sits_between_the_core_and_the_window(self):
+        levels = level_of(check_layers.LAYERS)
+        for below in ("device", "editor", "shell", "fire", "settings"):
+            self.assertLess(levels[below], levels["session"], below)
+        for above in ("gui", "app"):
+            self.assertGreater(levels[above], levels["session"], above)
 
 
 if __name__ == "__main__":

@@ -9,10 +9,10 @@
 #include "gui/image_pair.h"
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
+#include "gui/page_visits.h"
 #include "image/default_image.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTimer>
@@ -25,13 +25,8 @@ namespace {
 void showUnlockedTab(MainWindow& window, int tab)
 {
     accessCode::setAnswerer([] { return std::optional<QString>(QStringLiteral("TavelinQRWBB")); });
-    QWidget* logo = window.findChild<QWidget*>(QStringLiteral("Img_Logo4"));
-    for (int i = 0; logo && i < 5; ++i) {
-        const QPointF at(logo->width() / 2.0, logo->height() / 2.0);
-        QMouseEvent click(QEvent::MouseButtonDblClick, at, logo->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(logo, &click);
-    }
+    if (!doubleClickEngineeringLogo(window))
+        std::fprintf(stderr, "no engineering logo to unlock\n");
     if (auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("pcEngineering")))
         tabs->setCurrentIndex(tab);
 }
@@ -54,7 +49,7 @@ int main(int argc, char** argv)
     timing.monitorInterval = std::chrono::hours(1);
     MainWindow window(mouse, timing, set, false);
     window.show();
-    window.monitor().tick(); // the mouse arrives and is read
+    window.session().monitor().tick(); // the mouse arrives and is read
     for (int arg = 3; arg < argc; ++arg) {
         const QString name = QString::fromLocal8Bit(argv[arg]);
         if (name == QLatin1String("Engineer")) {
@@ -71,13 +66,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no page button %s\n", argv[arg]);
             return 2;
         }
-        const QPointF at(button->width() / 2.0, button->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(button, &press);
-        QApplication::sendEvent(button, &release);
+        clickAsUser(*button);
     }
     QTimer::singleShot(200, &app, &QCoreApplication::quit);
     app.exec();

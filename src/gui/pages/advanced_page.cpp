@@ -8,18 +8,18 @@
 
 namespace vkm {
 
-namespace {
-constexpr int AdvancedGroup = 2;
-} // namespace
-
 AdvancedPage::AdvancedPage(PageContext& context, QWidget* parent)
-    : Page(AdvancedGroup, context, parent), dpi_(new DpiPanel(this, context)),
+    : Page(PageGroup::Advanced, context, parent), dpi_(new DpiPanel(this, context)),
       fireKeys_(new FireKeyPanel(this, context)), reportRate_(new ReportRatePanel(this, context)),
       pointer_(new PointerPanel(this, context))
 {
     for (SettingsPanel* panel : std::initializer_list<SettingsPanel*>{dpi_, fireKeys_, reportRate_, pointer_})
         connect(panel, &SettingsPanel::resultReady, this, &Page::resultReady);
     connect(reportRate_, &ReportRatePanel::restartNeeded, this, &AdvancedPage::restartMouse);
+    // The engineering page changes the same levels and keys through the same models, and the mouse's own
+    // DPI button moves its level.
+    refreshOn(settingSections());
+    connect(&context.session, &MouseSession::dpiLevelReported, dpi_, &DpiPanel::showReportedLevel);
 }
 
 void AdvancedPage::applyOwnLayoutAndLanguage()
@@ -36,19 +36,6 @@ void AdvancedPage::refreshFromImage()
     fireKeys_->refresh(currentProfile());
     reportRate_->refresh();
     pointer_->refresh(); // changes made outside the program meanwhile are picked up
-}
-
-void AdvancedPage::pageShown()
-{
-    // The AIM step and the fire keys follow the profile the mouse is on, which may have changed meanwhile;
-    // the engineering page changes the levels through the same model.
-    dpi_->refresh(currentProfile());
-    fireKeys_->refresh(currentProfile());
-}
-
-void AdvancedPage::showReportedDpiLevel(int level)
-{
-    dpi_->showReportedLevel(level);
 }
 
 int AdvancedPage::currentProfile() const

@@ -16,9 +16,6 @@ public:
     AdvancedPage(PageContext& context, QWidget* parent);
 
     void refreshFromImage() override;
-    void pageShown() override;
-    // The mouse's own DPI button moved it to `level` (0-based).
-    void showReportedDpiLevel(int level);
 
 protected:
     void applyOwnLayoutAndLanguage() override;

@@ -26,8 +26,9 @@ constexpr int FireComboKey = 8; // belongs to the fire macros: game mode only, a
 } // namespace
 
 ButtonPage::ButtonPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent)
-    : Page(KeyPage, context, parent), keyMenu_(keyMenu)
+    : Page(PageGroup::Keys, context, parent), keyMenu_(keyMenu)
 {
+    refreshOn(ImageChange::WholeImage);
     for (int key = 1; key <= 12; ++key) {
         ImagePair pair = ImagePair::create(this, QStringLiteral("Img_Key%1").arg(key), QStringLiteral("Key%1").arg(key),
                                            QStringLiteral("KeyS_01"));
@@ -122,7 +123,7 @@ void ButtonPage::comboKeyClicked(int combo)
         return;
     WriteResult result;
     {
-        WindowExchange::Scope exchange(context().exchange);
+        SessionExchange::Scope exchange(context().exchange);
         const FlagScope programmatic(state.programmaticChange);
         ComboFunctions functions(SettingTarget{state.copies, context().memory, state.mouseMemoryType},
                                  state.keyCodeSettings.profileSwitch.offset);
@@ -149,7 +150,7 @@ void ButtonPage::showComboKeys()
 
 void ButtonPage::openKeyMenu(CaptionLabel* label)
 {
-    emit keyMenuAboutToOpen();
+    emit keyMenuOpening();
     menuTarget_ = pictureViewTarget(label->objectName());
     context().state.keyCodeSettings.editingComboSlot = false;
     if (auto* image = findChild<QLabel*>(QStringLiteral("Img_") + label->objectName()))
@@ -177,7 +178,7 @@ void ButtonPage::menuEntryChosen(const MenuEntry& entry)
         break;
     case MenuAction::OpenFirePage:
         if (targetIsButton())
-            emit firePageRequested(profile_, menuTarget_.number - 1);
+            emit fireMacrosRequested({profile_, menuTarget_.number - 1, PageGroup::Keys});
         break;
     case MenuAction::None:
         break;

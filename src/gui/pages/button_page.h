@@ -28,12 +28,6 @@ public:
     // Button 0..11's label shows `caption` (the fire preset bound to it).
     void showKeyCaption(int button, const QString& caption);
 
-signals:
-    // The key menu's fire macro entry was chosen for button 0..11 of `profile`.
-    void firePageRequested(int profile, int button);
-    // The key menu is about to open over a label: the host stops the caption roll first.
-    void keyMenuAboutToOpen();
-
 protected:
     void applyOwnLayoutAndLanguage() override;
 

@@ -54,8 +54,10 @@ const QString PageStyle = QStringLiteral(
 } // namespace
 
 EngineeringFieldsPage::EngineeringFieldsPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent)
-    : Page(EngineeringPage, context, parent), captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
+    : Page(PageGroup::Engineering, context, parent), captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
 {
+    // The page shows every section of the image: any change elsewhere shows here.
+    refreshOn(wholeImageChange());
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(PageStyle);
     logo_ = new QLabel(this);
@@ -171,12 +173,6 @@ void EngineeringFieldsPage::layOutTabs()
                 layout->activate();
             }
     }
-}
-
-void EngineeringFieldsPage::pageShown()
-{
-    // The main pages may have changed the same bytes meanwhile.
-    refreshFromImage();
 }
 
 bool EngineeringFieldsPage::eventFilter(QObject* watched, QEvent* event)

@@ -32,11 +32,6 @@ public:
     ~EngineeringFieldsPage() override;
 
     void refreshFromImage() override;
-    void pageShown() override;
-
-signals:
-    // A button of the page's own row: the stem of the bar button it copies ("Main", "Adv", "Load", ...).
-    void pageButtonClicked(const QString& stem);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -40,8 +40,9 @@ QString gunPicture(int preset, bool chosen)
 } // namespace
 
 FireMacroPage::FireMacroPage(PageContext& context, QWidget* parent)
-    : Page(FirePage, context, parent), model_(context.state.fireMacros, context.state.copies)
+    : Page(PageGroup::Fire, context, parent), model_(context.state.fireMacros, context.state.copies)
 {
+    refreshOn(ImageChange::WholeImage);
     for (int p = 0; p < GunPresetCount; ++p) {
         ImagePair& preset = presets_[std::size_t(p)];
         preset = ImagePair::create(this, QStringLiteral("Img_Fire%1").arg(p + 1),
@@ -81,7 +82,7 @@ FireMacroPage::FireMacroPage(PageContext& context, QWidget* parent)
     columns_ = new FireColumns(this, model_);
     editor_ = new FireRecordingEditor(this, context);
     connect(editor_, &FireRecordingEditor::resultReady, this, &Page::resultReady);
-    if (auto* background = findChild<QLabel*>(QStringLiteral("Img_Base_%1").arg(FirePage)))
+    if (auto* background = findChild<QLabel*>(QStringLiteral("Img_Base_%1").arg(groupNumber(PageGroup::Fire))))
         background->installEventFilter(this);
     choosePreset(0);
 }
@@ -92,8 +93,8 @@ void FireMacroPage::applyOwnLayoutAndLanguage()
 {
     const LayoutSection& section = context().layout.section();
     const QString fontName = context().fontName();
-    if (auto* picture = findChild<QLabel*>(QStringLiteral("Img_P%1").arg(FirePage)))
-        picture->move(section.position(QStringLiteral("P%1").arg(FirePage), picture->pos()));
+    if (auto* picture = findChild<QLabel*>(QStringLiteral("Img_P%1").arg(groupNumber(PageGroup::Fire))))
+        picture->move(section.position(QStringLiteral("P%1").arg(groupNumber(PageGroup::Fire)), picture->pos()));
     for (int p = 0; p < GunPresetCount; ++p) {
         const QPoint at = section.position(QStringLiteral("Fire%1").arg(p + 1), HiddenFireControl);
         presets_[std::size_t(p)].place(at.x(), at.y());
@@ -193,14 +194,14 @@ void FireMacroPage::confirmClicked()
     binding.gun7Num = context().layout.org().gun7Num;
     FireConfirmOutcome outcome;
     {
-        const WindowExchange::Scope exchange(context().exchange);
+        const SessionExchange::Scope exchange(context().exchange);
         const KeyNameSourceLists names(context().state);
         outcome =
             confirmFirePreset(context().state, names.view(), context().state.fireMacros, context().memory, binding);
     }
     const QString caption =
         opening_.button >= 0 ? context().text(QLatin1String(gunPreset(model_.preset()).nameKey)) : QString();
-    emit closed(opening_, caption);
+    emit fireMacrosLeft(opening_, caption);
     // "The fire macro settings were written to the mouse."
     emit resultToTell(outcome.result, context().text(QStringLiteral("Str938")));
 }
@@ -210,7 +211,7 @@ void FireMacroPage::cancelClicked()
     emit menusHideRequested();
     cancel_.setPicture(QStringLiteral("BtnS_03"));
     editor_->setShown(false);
-    emit closed(opening_, QString());
+    emit fireMacrosLeft(opening_, QString());
 }
 
 bool FireMacroPage::eventFilter(QObject* watched, QEvent* event)

@@ -12,14 +12,6 @@ namespace vkm {
 class FireColumns;
 class FireRecordingEditor;
 
-// Where the fire page was opened from: the button whose key menu led here (profile 0..2, button 0..11, or
-// -1 when the page was opened without a button), and the page group to go back to.
-struct FireOpening {
-    int profile = GameModeProfile;
-    int button = -1;
-    int returnGroup = 1;
-};
-
 // Page 6: the fire records through seven gun presets with their parameter columns, the left-button option,
 // Confirm (binds the preset to the button and writes the fire macros) and Cancel; and the hidden recording
 // editor, shown by the access code on the page background.
@@ -33,11 +25,6 @@ public:
     void openFor(const FireOpening& opening);
     const FireOpening& opening() const { return opening_; }
     void refreshFromImage() override;
-
-signals:
-    // Confirm or Cancel: the host shows the page the fire page was opened from. `caption` is the name the
-    // button's label takes after a confirm with a button, else empty.
-    void closed(const FireOpening& opening, const QString& caption);
 
 protected:
     void applyOwnLayoutAndLanguage() override;

@@ -8,7 +8,6 @@
 namespace vkm {
 
 namespace {
-constexpr int LightingGroup = 3;
 const QPoint HiddenLightingControl{9000, 9000};
 const QRect SwatchInFrame{6, 6, 20, 26}; // the colour inside the "Col_F" frame picture
 constexpr int CaptionLeft = 4;           // the caption starts this far left of its option image
@@ -21,8 +20,10 @@ std::size_t at(int oneBased)
 } // namespace
 
 LightingPage::LightingPage(PageContext& context, QWidget* parent)
-    : Page(LightingGroup, context, parent), captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
+    : Page(PageGroup::Lighting, context, parent), captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
 {
+    // The engineering page and the command-line operations change the same bytes (step delay, LED type).
+    refreshOn(settingSections());
     for (int mode = 0; mode < lighting::ModeCount; ++mode) {
         ImagePair& pair = modes_[static_cast<std::size_t>(mode)];
         pair = ImagePair::create(this, QStringLiteral("Img_LED%1").arg(mode + 1),

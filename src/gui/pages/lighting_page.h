@@ -19,8 +19,6 @@ public:
     LightingPage(PageContext& context, QWidget* parent);
 
     void refreshFromImage() override;
-    // The engineering page changes the same bytes (step delay, LED type).
-    void pageShown() override { refreshFromImage(); }
 
 protected:
     void applyOwnLayoutAndLanguage() override;

@@ -26,14 +26,14 @@ namespace vkm {
 
 namespace {
 
-constexpr int MacroGroup = 4;
 const QString MacroFilter = QStringLiteral("SaveFile (*.bin)");
 const QString MacroLoadFilter = QStringLiteral("LoadFile (*.bin)");
 
 } // namespace
 
-MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(MacroGroup, context, parent)
+MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(PageGroup::Macros, context, parent)
 {
+    refreshOn(ImageChange::WholeImage);
     libraryList_ = createPanelList(this, QStringLiteral("LB_PCMacroName"), this);
     mouseList_ = createPanelList(this, QStringLiteral("LB_MacroName"), this);
     rows_ = createPanelList(this, QStringLiteral("LB_macro"), this);
@@ -431,7 +431,7 @@ void MacroPage::addToMouseClicked()
     const MacroSlot& macro = context().state.macroLibrary.entries[std::size_t(slot)];
     AddMacroOutcome outcome;
     {
-        const WindowExchange::Scope exchange(context().exchange);
+        const SessionExchange::Scope exchange(context().exchange);
         outcome =
             addMacroToMouse(context().state, context().state.onboardMacros, macro.name, macro.stream, context().memory);
     }

@@ -9,28 +9,38 @@
 namespace vkm {
 
 namespace {
-constexpr int OrdinaryPages = 5; // the pages with the button bar and an overlay
-
 QString setPicture(const char* stem, int setNumber)
 {
     return QStringLiteral("L%1_%2").arg(setNumber).arg(QLatin1String(stem));
 }
 } // namespace
 
-Page::Page(int group, PageContext& context, QWidget* parent) : QWidget(parent), group_(group), context_(context)
+Page::Page(PageGroup group, PageContext& context, QWidget* parent) : QWidget(parent), group_(group), context_(context)
 {
     setObjectName(pageGroupName(group));
-    if (group == EngineeringPage)
+    if (group == PageGroup::Engineering)
         return;
     background_ = new PictureLabel(this);
-    background_->setObjectName(QStringLiteral("Img_Base_%1").arg(group));
+    background_->setObjectName(QStringLiteral("Img_Base_%1").arg(groupNumber(group)));
     picture_ = new PictureLabel(this);
     picture_->setObjectName(pagePictureImage(group));
-    if (group <= OrdinaryPages) {
+    if (pageBar(group) == PageBar::All) {
         overlay_ = new QLabel(this); // an empty label on top swallows the clicks meant for the page
-        overlay_->setObjectName(QStringLiteral("Disable_All_%1").arg(group));
+        overlay_->setObjectName(QStringLiteral("Disable_All_%1").arg(groupNumber(group)));
         overlay_->hide();
     }
+}
+
+void Page::refreshOn(ImageChanges sections)
+{
+    connect(&context_.session, &MouseSession::imageChanged, this, [this, sections](ImageChanges changes) {
+        // The page shown already shows what its own controls changed (a refresh would retype the field being
+        // typed in); what came from elsewhere it shows now.
+        const bool fromElsewhere =
+            !isVisible() || changes.testAnyFlags(ImageChange::WholeImage | ImageChange::ReportedByMouse);
+        if ((changes & sections) && fromElsewhere)
+            refreshFromImage();
+    });
 }
 
 void Page::applyLayoutAndLanguage()
@@ -43,7 +53,8 @@ void Page::applyLayoutAndLanguage()
         if (!isHidden())
             showPicture();
         // Img_P1..Img_P6 sit where the layout says (P1_X..P6_Y); the engineering page has no picture.
-        picture_->move(context_.layout.section().position(QStringLiteral("P%1").arg(group_), picture_->pos()));
+        picture_->move(
+            context_.layout.section().position(QStringLiteral("P%1").arg(groupNumber(group_)), picture_->pos()));
     }
     if (overlay_)
         overlay_->resize(size());

@@ -2,22 +2,21 @@
 
 #include "base/language_table.h"
 #include "editor/app_state.h"
-#include "gui/window_exchange.h"
 #include "gui/window_layout.h"
+#include "session/mouse_session.h"
 
 #include <QFont>
 
 namespace vkm {
 
-class MemoryCommands;
-
-// What every page works with: the editor state, the memory commands, the exchange guard and the layout in
-// force. The host owns all of them and outlives its pages.
+// What every page works with: the mouse session (its editor state, memory commands and exchange guard) and
+// the layout in force. The host owns all of them and outlives its pages.
 struct PageContext {
-    AppState& state;
-    MemoryCommands& memory;
-    WindowExchange& exchange;
+    MouseSession& session;
     WindowLayout& layout;
+    AppState& state = session.state();
+    MemoryCommands& memory = session.memory();
+    SessionExchange& exchange = session.exchange();
 
     // Text of a language key in the set in force.
     QString text(const QString& key) const { return languageTable(state.setNumber).text(key); }

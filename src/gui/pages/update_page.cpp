@@ -11,7 +11,6 @@
 namespace vkm {
 
 namespace {
-constexpr int UpdateGroup = 5;
 const QString PatchFilter = QStringLiteral("LoadFile (*.bin)");
 const QPoint HiddenUpdateControl{9000, 9000};
 const QSize WebLinkSize{200, 30};
@@ -24,7 +23,7 @@ const QString ProgramQuestionKey = QStringLiteral("Str935");
 const QString ProgrammedKey = QStringLiteral("Str936");
 } // namespace
 
-UpdatePage::UpdatePage(PageContext& context, QWidget* parent) : Page(UpdateGroup, context, parent)
+UpdatePage::UpdatePage(PageContext& context, QWidget* parent) : Page(PageGroup::Update, context, parent)
 {
     pathTitle_ = new QLabel(this);
     pathTitle_->setObjectName(QStringLiteral("lbl_BINPath"));

@@ -51,7 +51,7 @@ TEST_F(DesktopWindow, TheLoadingWindowStaysMappedThroughAWholeImageOperation)
     startShown();
     arrive();
     ASSERT_FALSE(overlaysShown());
-    QWidget* loading = &window->exchange().loadingWindow();
+    QWidget* loading = &window->loadingWindow();
     std::vector<bool> samples;
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] { samples.push_back(exposed(loading)); });
@@ -122,7 +122,7 @@ TEST_F(DesktopWindow, TheResetQuestionIsAskedWithNoLoadingWindowOnScreen)
     startShown();
     arrive();
     ASSERT_TRUE(runUntil([this] { return !overlaysShown(); })) << "the mouse was read";
-    QWidget* loading = &window->exchange().loadingWindow();
+    QWidget* loading = &window->loadingWindow();
     for (int round = 0; round < 6; ++round) {
         clickBar("Switch");
         clickBar("Main");

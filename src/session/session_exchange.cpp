@@ -1,4 +1,4 @@
-#include "gui/window_exchange.h"
+#include "session/session_exchange.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -7,9 +7,32 @@
 
 namespace vkm {
 
-WindowExchange::WindowExchange(QWidget* mainWindow) : loading_(mainWindow) {}
+void SessionExchange::enter()
+{
+    if (depth_++ != 0)
+        return;
+    if (journal_)
+        journal_->clear();
+    if (begun_)
+        begun_();
+}
 
-void WindowExchange::runMessageLoop()
+void SessionExchange::leave()
+{
+    if (--depth_ != 0)
+        return;
+    dismissLoading();
+    if (ended_)
+        ended_();
+}
+
+void SessionExchange::dismissLoading()
+{
+    if (loading_)
+        loading_->dismiss();
+}
+
+void SessionExchange::runMessageLoop()
 {
     // Whatever the loop dispatches now happens in the middle of an exchange: handlers see busy().
     ++depth_;
@@ -17,36 +40,39 @@ void WindowExchange::runMessageLoop()
     --depth_;
 }
 
-void WindowExchange::showLoading()
+void SessionExchange::showLoading()
 {
-    loading_.showCentred();
+    if (loading_)
+        loading_->showCentred();
     runMessageLoop();
 }
 
-void WindowExchange::hideLoading()
+void SessionExchange::hideLoading()
 {
     if (depth_ == 0)
-        loading_.dismiss();
+        dismissLoading();
     runMessageLoop();
 }
 
-void WindowExchange::finishLoading()
+void SessionExchange::finishLoading()
 {
-    loading_.dismiss();
+    dismissLoading();
     runMessageLoop();
 }
 
-void WindowExchange::clearLoading()
+void SessionExchange::clearLoading()
 {
-    loading_.dismiss();
+    if (!loading_)
+        return;
+    loading_->dismiss();
     ++depth_;
     // The window system answers (or the loading window's own limit ends the wait) soon.
-    while (!loading_.gone())
+    while (!loading_->gone())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     --depth_;
 }
 
-void WindowExchange::runMessageLoopFor(std::chrono::milliseconds duration, bool endOnAnnouncement)
+void SessionExchange::runMessageLoopFor(std::chrono::milliseconds duration, bool endOnAnnouncement)
 {
     // The window keeps painting (the loading window's animation too) while it waits; what the loop
     // dispatches happens in the middle of an exchange, so handlers see busy().
@@ -58,13 +84,13 @@ void WindowExchange::runMessageLoopFor(std::chrono::milliseconds duration, bool 
     loop.exec();
 }
 
-void WindowExchange::pause(std::chrono::milliseconds duration)
+void SessionExchange::pause(std::chrono::milliseconds duration)
 {
     runMessageLoopFor(duration, false);
 }
 
-std::chrono::milliseconds WindowExchange::waitForDeviceChange(std::chrono::milliseconds limit,
-                                                              std::chrono::milliseconds pollStep)
+std::chrono::milliseconds SessionExchange::waitForDeviceChange(std::chrono::milliseconds limit,
+                                                               std::chrono::milliseconds pollStep)
 {
     if (!announcer_)
         return ExchangeHooks::waitForDeviceChange(limit, pollStep);
@@ -74,11 +100,11 @@ std::chrono::milliseconds WindowExchange::waitForDeviceChange(std::chrono::milli
     return std::chrono::milliseconds(clock.elapsed());
 }
 
-std::optional<WriteResult> runWrite(WindowExchange& exchange, const std::function<WriteResult()>& change)
+std::optional<WriteResult> runWrite(SessionExchange& exchange, const std::function<WriteResult()>& change)
 {
     if (exchange.busy())
         return std::nullopt;
-    const WindowExchange::Scope scope(exchange);
+    const SessionExchange::Scope scope(exchange);
     return change();
 }
 
