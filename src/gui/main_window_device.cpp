@@ -139,12 +139,11 @@ void MainWindow::fillFromDefaultImage()
 {
     const FlagScope suppressed(state_.writeSuppressed);
     if (state_.configuredMemoryType == MemoryType::I2C) {
-        QString error;
-        if (const std::optional<DeviceImage> image = loadDefaultImage(1, &error)) {
+        if (const Result<DeviceImage> image = loadDefaultImage(1)) {
             state_.image = *image;
             fillEditorFromImage(state_);
         } else {
-            qWarning("%s", qPrintable(error));
+            qWarning("%s", qPrintable(logText(image.message())));
         }
     }
     refreshPagesFromImage();

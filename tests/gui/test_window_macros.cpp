@@ -3,6 +3,7 @@
 #include "gui/file_dialogs.h"
 #include "macros/library_edits.h"
 #include "macros/macro_library.h"
+#include "support/result_check.h"
 #include "support/temp_dir.h"
 
 #include <QComboBox>
@@ -82,8 +83,7 @@ protected:
         source.filePath = dir.path("source.bin");
         MacroNameStrToUnicode(source, 0, QStringLiteral("Keys"));
         ASSERT_TRUE(compileScriptIntoSlot(source, 0, script).done());
-        QString error;
-        ASSERT_TRUE(exportOneMacro(source, 0, dir.path("keys"), &error)) << error.toStdString();
+        ASSERT_TRUE(succeeded(exportOneMacro(source, 0, dir.path("keys"))));
         fileDialogs::setAnswerer([&](fileDialogs::Purpose, const QString&) { return dir.path("keys.bin"); });
         clickAt(libraryList(), QPoint(10, 10), Qt::RightButton); // the library is empty
         click(QStringLiteral("Btn_ImportOne"));
@@ -105,8 +105,7 @@ protected:
     QStringList storedScript()
     {
         MacroLibrary stored;
-        QString error;
-        EXPECT_TRUE(openMacroLibrary(stored, {}, languageTable(2), &error)) << error.toStdString();
+        EXPECT_TRUE(succeeded(openMacroLibrary(stored, {}, languageTable(2))));
         return slotScript(stored.entries[0]);
     }
 

@@ -44,11 +44,7 @@ protected:
         messages::setQuestionAnswerer({});
     }
 
-    static DeviceImage defaultImage()
-    {
-        QString error;
-        return loadDefaultImage(1, &error).value_or(DeviceImage{});
-    }
+    static DeviceImage defaultImage() { return loadDefaultImage(1).value_or(DeviceImage{}); }
 
     // `announced`: device changes are announced (udev); the monitor then counts only when told.
     void start(int setNumber = 2, bool announced = false)

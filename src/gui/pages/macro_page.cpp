@@ -385,12 +385,10 @@ void MacroPage::exportClicked(bool one)
     const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Save, MacroFilter);
     if (path.isEmpty())
         return;
-    QString error;
     const MacroLibrary& library = context().state.macroLibrary;
-    const bool written =
-        one ? exportOneMacro(library, std::size_t(slot), path, &error) : exportAllMacros(library, path, &error);
+    const Result<> written = one ? exportOneMacro(library, std::size_t(slot), path) : exportAllMacros(library, path);
     // "The macros were exported to %1."
-    emit resultToTell(written ? WriteResult::ok() : WriteResult::refused(error),
+    emit resultToTell(written ? WriteResult::ok() : WriteResult::refused(written.message()),
                       context().text(QStringLiteral("Str937")).arg(QDir::toNativeSeparators(path)));
 }
 
@@ -408,16 +406,14 @@ void MacroPage::importClicked(bool one)
     if (one) {
         const ImportOneResult imported = importOneMacro(library, path, languageTable(context().state.setNumber));
         refillLibraryList(int(imported.slot));
-        const bool duplicate = imported.outcome == ImportOneResult::Outcome::AlreadyExists;
-        emit resultReady(imported.outcome == ImportOneResult::Outcome::Imported ? WriteResult::ok()
-                         : duplicate ? WriteResult::refusedWithKey(DuplicateMacroKey)
-                                     : WriteResult::refused(imported.message));
+        emit resultReady(imported.outcome == ImportOneResult::Outcome::Imported
+                             ? WriteResult::ok()
+                             : WriteResult::refused(imported.message));
         return;
     }
-    QString error;
-    const bool replaced = importAllMacros(library, path, languageTable(context().state.setNumber), &error);
+    const Result<> replaced = importAllMacros(library, path, languageTable(context().state.setNumber));
     refillLibraryList();
-    emit resultReady(replaced ? WriteResult::ok() : WriteResult::refused(error));
+    emit resultReady(replaced ? WriteResult::ok() : WriteResult::refused(replaced.message()));
 }
 
 void MacroPage::addToMouseClicked()
