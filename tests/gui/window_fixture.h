@@ -13,9 +13,11 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStandardPaths>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,24 @@ protected:
         QApplication::sendEvent(widget, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &release);
+    }
+
+    // A click at `at` in the viewport of `list`, given to its window as the window system delivers it: the
+    // press of a right click also asks the list for its context menu.
+    void clickListAt(QListWidget* list, QPoint at, Qt::MouseButton button)
+    {
+        QWidget* top = list->window();
+        const QPointF inTop = list->viewport()->mapTo(top, QPointF(at));
+        const QPointF global = top->mapToGlobal(inTop);
+        for (const bool press : {true, false}) {
+            QMouseEvent event(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, inTop, inTop, global,
+                              button, press ? button : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(top->windowHandle(), &event);
+        }
+    }
+    void clickListItem(QListWidget* list, int row, Qt::MouseButton button)
+    {
+        clickListAt(list, list->visualItemRect(list->item(row)).center(), button);
     }
 
     void doubleClick(const QString& name)
