@@ -11,10 +11,9 @@ namespace {
 
 void BM_NameAllImageCodes(benchmark::State& benchState)
 {
-    QString error;
-    const std::optional<vkm::DeviceImage> image = vkm::loadDefaultImage(1, &error);
+    const vkm::Result<vkm::DeviceImage> image = vkm::loadDefaultImage(1);
     if (!image) {
-        benchState.SkipWithError(error.toUtf8().constData());
+        benchState.SkipWithError(vkm::logText(image.message()).toUtf8().constData());
         return;
     }
     const auto codes = vkm::imageKeyCodeTexts(*image);

@@ -138,13 +138,18 @@ int main(int argc, char** argv)
     std::unique_ptr<HidBackend> backend;
     std::unique_ptr<UdevHotplug> hotplug;
     if (options.emulate) {
-        QString error;
-        const std::optional<DeviceImage> image = loadDefaultImage(1, &error);
-        auto mouse = std::make_unique<EmulatedMouse>(image.value_or(DeviceImage{}));
-        if ((!options.stateFile.isEmpty() &&
-             !mouse->attachStateFile(options.stateFile, EmulatedStateFile::Locking::EachSave, &error)) ||
-            !applyEmulatedFaults(*mouse, options.faults, &error)) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
+        const Result<DeviceImage> image = loadDefaultImage(1);
+        if (!image) {
+            std::fprintf(stderr, "%s\n", qPrintable(logText(image.message())));
+            return 1;
+        }
+        auto mouse = std::make_unique<EmulatedMouse>(*image);
+        const Result<> ready = options.stateFile.isEmpty()
+                                   ? Result<>()
+                                   : mouse->attachStateFile(options.stateFile, EmulatedStateFile::Locking::EachSave);
+        const Result<> faulted = ready ? applyEmulatedFaults(*mouse, options.faults) : ready;
+        if (!faulted) {
+            std::fprintf(stderr, "%s\n", qPrintable(logText(faulted.message())));
             return 1;
         }
         // Announced like a real mouse, so unplugging and restarts reach the notified monitor.

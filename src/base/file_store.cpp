@@ -28,20 +28,42 @@ QString systemError(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-// What kind of thing a path names, for a refusal; empty for a regular file.
-QString notRegularFileKind(mode_t mode)
+// Which way a path fails to be a regular file; Regular for a regular file.
+enum class PathKind { Regular, Folder, Fifo, Socket, Device, Other };
+
+PathKind pathKind(mode_t mode)
 {
     if (S_ISREG(mode))
-        return {};
+        return PathKind::Regular;
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return PathKind::Folder;
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        return PathKind::Fifo;
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return PathKind::Socket;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    return QStringLiteral("not a regular file");
+        return PathKind::Device;
+    return PathKind::Other;
+}
+
+// The refusal of a path that is not a regular file: the key of the first of the five texts (folder, FIFO,
+// socket, device, other) that follow each other in the tables.
+Failure notRegularFile(int firstKey, const QString& path, PathKind kind)
+{
+    const int offset = static_cast<int>(kind) - static_cast<int>(PathKind::Folder);
+    return failure(UserText::fromTable(QStringLiteral("Str%1").arg(firstKey + offset), {shown(path)}));
+}
+
+constexpr int ReadFailedKey = 1060;       // "Cannot read %1: %2"
+constexpr int ReadNotFileKey = 1061;      // "Cannot read %1: it is a folder, not a file" .. 1065
+constexpr int ReadTooLargeKey = 1066;     // "Cannot read %1: it holds more than %2 bytes"
+constexpr int WriteFailedKey = 1067;      // "Cannot write %1: %2"
+constexpr int WriteNotFileKey = 1068;     // "Cannot write %1: it is a folder, not a file; ..." .. 1072
+constexpr int WriteUnconfirmedKey = 1073; // "%1 was written, but the system could not confirm it is on the disk: %2"
+
+Failure failedWithReason(int key, const QString& path, const QString& reason)
+{
+    return failure(UserText::fromTable(QStringLiteral("Str%1").arg(key), {shown(path), reason}));
 }
 
 class FileDescriptor {
@@ -171,24 +193,20 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> readWholeFile(const QString& path, QString* error, qint64 limit)
+Result<QByteArray> readWholeFile(const QString& path, qint64 limit)
 {
-    const auto fail = [&](const QString& reason) {
-        if (error)
-            *error = QStringLiteral("Cannot read %1: %2").arg(shown(path), reason);
-        return std::nullopt;
-    };
+    const auto fail = [&](int error) { return failedWithReason(ReadFailedKey, path, systemError(error)); };
     // O_NONBLOCK: opening a FIFO with no writer returns at once instead of waiting for one.
     const FileDescriptor file(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0)
-        return fail(systemError(errno));
+        return fail(errno);
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
-        return fail(systemError(errno));
-    if (const QString kind = notRegularFileKind(status.st_mode); !kind.isEmpty())
-        return fail(QStringLiteral("it is %1, not a file").arg(kind));
-    const auto tooLarge = [&] { return fail(QStringLiteral("it holds more than %1 bytes").arg(limit)); };
+        return fail(errno);
+    if (const PathKind kind = pathKind(status.st_mode); kind != PathKind::Regular)
+        return notRegularFile(ReadNotFileKey, path, kind);
+    const auto tooLarge = [&] { return failedWithReason(ReadTooLargeKey, path, QString::number(limit)); };
     if (status.st_size > limit)
         return tooLarge();
     // The size may change while reading: read at most one byte past the limit to notice.
@@ -199,7 +217,7 @@ std::optional<QByteArray> readWholeFile(const QString& path, QString* error, qin
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return fail(systemError(errno));
+            return fail(errno);
         if (got == 0)
             break;
         total += got;
@@ -210,43 +228,36 @@ std::optional<QByteArray> readWholeFile(const QString& path, QString* error, qin
     return bytes;
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, AtSymlink atSymlink, QString* error)
+Result<> writeFileAtomically(const QString& path, const QByteArray& bytes, AtSymlink atSymlink)
 {
-    const auto fail = [&](const QString& reason) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(shown(path), reason);
-        return false;
-    };
+    const auto fail = [&](int error) { return failedWithReason(WriteFailedKey, path, systemError(error)); };
     QString target = path;
     if (atSymlink == AtSymlink::ReplaceLinkedFile && !linkedFile(target))
-        return fail(systemError(ELOOP));
+        return fail(ELOOP);
     struct stat status {};
     const bool exists = ::lstat(QFile::encodeName(target).constData(), &status) == 0;
     if (!exists && errno != ENOENT)
-        return fail(systemError(errno));
-    const bool replacesRegularFile = exists && S_ISREG(status.st_mode);
-    if (exists && !replacesRegularFile && !S_ISLNK(status.st_mode))
-        return fail(QStringLiteral("it is %1, not a file; choose a file name").arg(notRegularFileKind(status.st_mode)));
+        return fail(errno);
+    const PathKind kind = exists ? pathKind(status.st_mode) : PathKind::Regular;
+    if (kind != PathKind::Regular && !S_ISLNK(status.st_mode))
+        return notRegularFile(WriteNotFileKey, path, kind);
+    const bool replacesRegularFile = exists && kind == PathKind::Regular;
 
     TemporaryFile temporary(target);
     if (!temporary.create())
-        return fail(systemError(errno));
+        return fail(errno);
     if (replacesRegularFile && !temporary.takeOwnerAndMode(status))
-        return fail(systemError(errno));
+        return fail(errno);
     FileSystemCalls& calls = fileSystemCalls();
     if (!writeAll(calls, temporary.descriptor(), bytes) || calls.fsync(temporary.descriptor()) != 0 ||
         !temporary.close(calls) ||
         calls.rename(temporary.name().constData(), QFile::encodeName(target).constData()) != 0)
-        return fail(systemError(errno));
+        return fail(errno);
     temporary.keep();
     // The rename lasts through a crash only once the folder that holds the new name is on the disk too.
-    if (!syncFolder(calls, QFileInfo(target).absolutePath())) {
-        if (error)
-            *error = QStringLiteral("%1 was written, but the system could not confirm it is on the disk: %2")
-                         .arg(shown(path), systemError(errno));
-        return false;
-    }
-    return true;
+    if (!syncFolder(calls, QFileInfo(target).absolutePath()))
+        return failedWithReason(WriteUnconfirmedKey, path, systemError(errno));
+    return {};
 }
 
 void removeLeftoverTemporaries(const QString& path)

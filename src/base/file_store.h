@@ -1,21 +1,22 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 namespace vkm {
 
-// Whole-file reads and writes with errors in plain words. Writes go through a temporary file that
-// replaces the target only when complete, so a crash or a full disk never leaves a truncated file.
+// Whole-file reads and writes whose failures say what went wrong in the user's words. Writes go through a temporary
+// file that replaces the target only when complete, so a crash or a full disk never leaves a truncated file.
 
 // Every file the program reads is small; anything larger is refused before it is read.
 inline constexpr qint64 FileReadLimit = 1024 * 1024;
 
-// The bytes of the regular file at `path`, or nothing with `error` set ("Cannot read <path>: <reason>").
+// The bytes of the regular file at `path`, or the failure ("Cannot read <path>: <reason>").
 // The file is opened without blocking and refused at once when it is a folder, a FIFO, a socket or a
 // device, or holds more than `limit` bytes, so no file can hang the program or fill its memory.
-std::optional<QByteArray> readWholeFile(const QString& path, QString* error, qint64 limit = FileReadLimit);
+Result<QByteArray> readWholeFile(const QString& path, qint64 limit = FileReadLimit);
 
 // What a replacement does when the path it is given is a symbolic link.
 enum class AtSymlink {
@@ -23,14 +24,13 @@ enum class AtSymlink {
     ReplaceLink,       // the program's own files: the link itself becomes a regular file; what it named is untouched
 };
 
-// True when the whole of `bytes` now stands in `path`. The bytes go to a new file in the target's folder,
+// Success when the whole of `bytes` now stands in `path`. The bytes go to a new file in the target's folder,
 // each write checked and the file synced and closed before it is renamed over the target, so on any failure
-// the old file is untouched, no temporary file is left and `error` gives the system's reason ("Cannot write
+// the old file is untouched, no temporary file is left and the failure gives the system's reason ("Cannot write
 // <path>: No space left on device"). A replaced file keeps its mode (and its owner where permitted). An
 // existing target that is not a regular file (a device, a FIFO, a folder) is refused, never replaced.
-// False also when the new file stands but the system could not confirm that its folder reached the disk.
-[[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes, AtSymlink atSymlink,
-                                       QString* error);
+// A failure also when the new file stands but the system could not confirm that its folder reached the disk.
+Result<> writeFileAtomically(const QString& path, const QByteArray& bytes, AtSymlink atSymlink);
 
 // Removes the temporary files that writers of `path` left behind when they were killed before their rename.
 // Only for a file whose writers take turns under a lock, called while holding it: no write is in progress.

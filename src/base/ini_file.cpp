@@ -24,32 +24,29 @@ QString iniText(const QList<IniSection>& sections)
 
 } // namespace
 
-std::optional<IniDocument> readIniFile(const QString& path, QString* error)
+Result<IniDocument> readIniFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return IniDocument{};
-    const std::optional<QByteArray> bytes = readWholeFile(path, error);
+    const Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
-        return std::nullopt;
+        return failure(bytes.message());
     return IniDocument::parse(QString::fromUtf8(*bytes).split(u'\n'));
 }
 
-bool writeIniSection(const QString& path, const IniSection& section, QString* error)
+Result<> writeIniSection(const QString& path, const IniSection& section)
 {
     // A file that cannot be read is replaced by the one section rather than kept from being written.
-    QList<IniSection> sections = readIniFile(path, nullptr).value_or(IniDocument{}).sections();
+    QList<IniSection> sections = readIniFile(path).value_or(IniDocument{}).sections();
     sections.removeIf(
         [&](const IniSection& kept) { return kept.name.compare(section.name, Qt::CaseInsensitive) == 0; });
     sections.append(section);
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: its folder %2 cannot be created")
-                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder));
-        return false;
-    }
-    return writeFileAtomically(path, iniText(sections).toUtf8(), AtSymlink::ReplaceLink, error);
+    if (!QDir().mkpath(folder))
+        return failure(UserText::fromTable(QStringLiteral("Str1074"), // "Cannot write %1: its folder %2 cannot..."
+                                           {QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)}));
+    return writeFileAtomically(path, iniText(sections).toUtf8(), AtSymlink::ReplaceLink);
 }
 
 } // namespace vkm

@@ -23,10 +23,9 @@ QString languageChoiceFile()
 
 int startingSetNumber(const QLocale& locale)
 {
-    QString error;
-    const std::optional<IniDocument> file = readIniFile(languageChoiceFile(), &error);
+    const Result<IniDocument> file = readIniFile(languageChoiceFile());
     if (!file)
-        qWarning("%s", qPrintable(error));
+        qWarning("%s", qPrintable(logText(file.message())));
     bool ok = false;
     const int remembered = file.value_or(IniDocument{}).value(Group, SetKey).toInt(&ok);
     if (ok && remembered >= ChineseSet && remembered <= LastSet)
@@ -34,10 +33,9 @@ int startingSetNumber(const QLocale& locale)
     return locale.language() == QLocale::Chinese ? ChineseSet : EnglishSet;
 }
 
-bool rememberSetNumber(int setNumber, QString* error)
+Result<> rememberSetNumber(int setNumber)
 {
-    return writeIniSection(languageChoiceFile(), IniSection{Group, {IniEntry{SetKey, QString::number(setNumber)}}},
-                           error);
+    return writeIniSection(languageChoiceFile(), IniSection{Group, {IniEntry{SetKey, QString::number(setNumber)}}});
 }
 
 } // namespace vkm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -11,8 +13,8 @@ namespace vkm {
 // and set 2 (English) otherwise. A remembered value outside 1..3 counts as none.
 int startingSetNumber(const QLocale& locale);
 
-// Keeps `setNumber` for the next start; false with `error` set when the config file cannot be written.
-[[nodiscard]] bool rememberSetNumber(int setNumber, QString* error = nullptr);
+// Keeps `setNumber` for the next start; a failure when the config file cannot be written.
+Result<> rememberSetNumber(int setNumber);
 
 // The file that keeps the choice.
 QString languageChoiceFile();

@@ -23,30 +23,32 @@ QString idText(std::uint32_t vendorId, std::uint32_t productId)
 
 } // namespace
 
-std::unique_ptr<CliContext> CliContext::create(const CliOptions& options, QString* error)
+Result<std::unique_ptr<CliContext>> CliContext::create(const CliOptions& options)
 {
-    const std::optional<DefaultHeader> header = loadDefaultHeader(error);
+    const Result<DefaultHeader> header = loadDefaultHeader();
     if (!header)
-        return nullptr;
+        return failure(header.message());
     Timing timing;
     std::unique_ptr<HidBackend> backend;
     if (options.emulate) {
-        const std::optional<DeviceImage> image = loadDefaultImage(1, error);
+        const Result<DeviceImage> image = loadDefaultImage(1);
         if (!image)
-            return nullptr;
+            return failure(image.message());
         auto mouse = std::make_unique<EmulatedMouse>(*image);
-        if (!options.stateFile.isEmpty() &&
-            !mouse->attachStateFile(options.stateFile, EmulatedStateFile::Locking::WholeRun, error))
-            return nullptr;
-        if (!applyEmulatedFaults(*mouse, options.faults, error))
-            return nullptr;
+        if (!options.stateFile.isEmpty()) {
+            if (const Result<> attached =
+                    mouse->attachStateFile(options.stateFile, EmulatedStateFile::Locking::WholeRun);
+                !attached)
+                return failure(attached.message());
+        }
+        if (const Result<> applied = applyEmulatedFaults(*mouse, options.faults); !applied)
+            return failure(applied.message());
         timing = timing.scaledDown(options.emulatedSpeedUp);
         // Back from a restart half-way through the first wait after the restart command, like a real mouse.
         mouse->setRestartDelay(timing.restartStep * timing.restartSteps[1] / 2);
         backend = std::move(mouse);
     } else if (!options.faults.isEmpty()) {
-        *error = QStringLiteral("--fault needs the emulated mouse (--emulate)");
-        return nullptr;
+        return failure(UserText::plain(QStringLiteral("--fault needs the emulated mouse (--emulate)")));
     } else {
         backend = std::make_unique<HidapiBackend>(options.sysfsRoot);
     }

@@ -31,8 +31,8 @@ struct CliOptions {
 // memory commands on top, the default header, and the output streams.
 class CliContext {
 public:
-    // Nothing, with `error` set, when the default image or the emulated mouse's state file cannot be used.
-    static std::unique_ptr<CliContext> create(const CliOptions& options, QString* error);
+    // A failure when the default image or the emulated mouse's state file cannot be used.
+    static Result<std::unique_ptr<CliContext>> create(const CliOptions& options);
     ~CliContext();
 
     // Finds the mouse and runs the device check. On failure the reason is on stderr and false comes back.
@@ -56,6 +56,8 @@ public:
     AcceptedCodes acceptedCodes() const;
     bool isMouse(const HidInterfaceInfo& info) const;
     int languageSet() const { return options_.languageSet; }
+    // `text` in the words of the command's language set.
+    QString shown(const UserText& text) const { return text.in(languageTable(languageSet())); }
     bool json() const { return options_.json; }
     // Whether the command's own option --`name` was given.
     bool hasOption(const char* name) const { return options_.commandOptions.contains(QLatin1String(name)); }

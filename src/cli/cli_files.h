@@ -1,8 +1,7 @@
 #pragma once
 
 #include "cli/cli_context.h"
-
-#include <optional>
+#include "image/profile_file.h"
 
 namespace vkm {
 
@@ -11,10 +10,13 @@ namespace vkm {
 
 bool isStandardStream(const QString& path);
 
-// The bytes of `path`, or nothing with `error` set.
-std::optional<QByteArray> readNamedInput(CliContext& context, const QString& path, QString* error);
+// The bytes of `path`, or the failure.
+Result<QByteArray> readNamedInput(CliContext& context, const QString& path);
 
-// `bytes` to `path` (written whole or not at all), or to standard output; false with `error` set.
-bool writeNamedOutput(CliContext& context, const QString& path, const QByteArray& bytes, QString* error);
+// The profile file at `path` (or standard input), checked by the one rule for profile files.
+Result<ProfileFile> readProfile(CliContext& context, const QString& path);
+
+// `bytes` to `path` (written whole or not at all), or to standard output.
+Result<> writeNamedOutput(CliContext& context, const QString& path, const QByteArray& bytes);
 
 } // namespace vkm

@@ -90,16 +90,16 @@ int runBackup(CliContext& context, const QStringList& args)
         return failWith(context, QStringLiteral("Nothing was saved."));
     if (isStandardStream(args[0]) || args[0] == QLatin1String("/dev/stdout")) {
         // The image alone goes to standard output, for a pipe; the confirmation goes to stderr.
-        QString error;
-        if (!writeNamedOutput(context, QStringLiteral("-"),
-                              QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size())), &error))
-            return failWith(context, error);
+        if (const Result<> written =
+                writeNamedOutput(context, QStringLiteral("-"),
+                                 QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size())));
+            !written)
+            return failWith(context, context.shown(written.message()));
         context.err() << "Wrote the mouse's image (" << image.size() << " bytes) to standard output\n";
         return 0;
     }
-    QString error;
-    if (!writeProfileFile(args[0], image, &error))
-        return failWith(context, error);
+    if (const Result<> written = writeProfileFile(args[0], image); !written)
+        return failWith(context, context.shown(written.message()));
     if (context.json())
         printJson(context.out(), {{"file", args[0]}, {"bytes", int(image.size())}});
     else
@@ -113,13 +113,9 @@ int runRestore(CliContext& context, const QStringList& args)
     if (args.size() != 1)
         return 2;
     const QString path = args.back();
-    QString error;
-    const std::optional<QByteArray> bytes = readNamedInput(context, path, &error);
-    const std::optional<ProfileFile> file = bytes ? profileFileFromBytes(*bytes, path, context.acceptedCodes(),
-                                                                         languageTable(context.languageSet()), &error)
-                                                  : std::nullopt;
+    const Result<ProfileFile> file = readProfile(context, path);
     if (!file)
-        return failWith(context, error); // nothing has reached the mouse
+        return failWith(context, context.shown(file.message())); // nothing has reached the mouse
     if (!file->invalidSections.empty() && !force)
         return failWith(context, QStringLiteral("These sections of %1 fail their checks: %2. The mouse would keep "
                                                 "them broken; nothing was written. Use --force to write it anyway.")

@@ -79,9 +79,9 @@ int importGunMacros(CliContext& context, const QString& path)
     AppState state;
     if (!readEditorState(context, state))
         return 1;
-    QString error;
-    const std::optional<QByteArray> bytes = readNamedInput(context, path, &error);
-    const GunMacroSlots listed = bytes ? listedGunMacroSlots(*bytes) : GunMacroSlots{{}, error};
+    const Result<QByteArray> bytes = readNamedInput(context, path);
+    const GunMacroSlots listed =
+        bytes ? listedGunMacroSlots(*bytes) : GunMacroSlots{{}, context.shown(bytes.message())};
     if (!listed.error.isEmpty()) {
         context.err() << listed.error << "\n";
         return 1;
@@ -109,10 +109,9 @@ int exportGunMacros(CliContext& context, const QStringList& args)
     if (!readEditorState(context, state))
         return 1;
     const std::optional<int> only = args.size() == 3 ? std::optional<int>(record - 1) : std::nullopt;
-    QString error;
     const QByteArray bytes = gunMacroFileBytes(state.fireMacros, only);
-    if (!writeNamedOutput(context, args.last(), bytes, &error)) {
-        context.err() << error << "\n";
+    if (const Result<> written = writeNamedOutput(context, args.last(), bytes); !written) {
+        context.err() << context.shown(written.message()) << "\n";
         return 1;
     }
     if (context.json() && !isStandardStream(args.last()))

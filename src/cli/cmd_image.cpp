@@ -60,13 +60,9 @@ int runImageCheck(CliContext& context, const QStringList& args)
 {
     if (args.size() != 1)
         return 2;
-    QString error;
-    const std::optional<QByteArray> bytes = readNamedInput(context, args[0], &error);
-    const std::optional<ProfileFile> file = bytes ? profileFileFromBytes(*bytes, args[0], context.acceptedCodes(),
-                                                                         languageTable(context.languageSet()), &error)
-                                                  : std::nullopt;
+    const Result<ProfileFile> file = readProfile(context, args[0]);
     if (!file) {
-        context.err() << error << "\n";
+        context.err() << context.shown(file.message()) << "\n";
         return 1;
     }
     // Repairs as the editor makes them when it reads a mouse holding this image: I2C, LED type not yet known.
@@ -108,17 +104,16 @@ int runImageDefaults(CliContext& context, const QStringList& args)
 {
     if (args.size() != 1)
         return 2;
-    QString error;
-    const std::optional<DeviceImage> image = loadDefaultImage(1, &error);
+    const Result<DeviceImage> image = loadDefaultImage(1);
     const bool toStandardOutput = isStandardStream(args[0]);
-    const bool written =
-        image && (toStandardOutput
-                      ? writeNamedOutput(
-                            context, args[0],
-                            QByteArray(reinterpret_cast<const char*>(image->data()), qsizetype(image->size())), &error)
-                      : writeProfileFile(args[0], *image, &error));
+    const Result<> written =
+        !image ? Result<>(failure(image.message()))
+        : toStandardOutput
+            ? writeNamedOutput(context, args[0],
+                               QByteArray(reinterpret_cast<const char*>(image->data()), qsizetype(image->size())))
+            : writeProfileFile(args[0], *image);
     if (!written) {
-        context.err() << error << "\n";
+        context.err() << context.shown(written.message()) << "\n";
         return 1;
     }
     if (toStandardOutput)

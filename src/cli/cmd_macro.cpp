@@ -21,13 +21,13 @@ namespace {
 // The library as the window keeps it; false (reason on stderr) when its file cannot be used.
 bool openLibrary(CliContext& context, MacroLibrary& library, bool replacingAll = false)
 {
-    QString error;
-    if (openMacroLibrary(library, context.libraryFolder(), languageTable(context.languageSet()), &error))
+    const Result<> opened = openMacroLibrary(library, context.libraryFolder(), languageTable(context.languageSet()));
+    if (opened)
         return true;
     // Import All replaces the whole library: it is the way to repair a damaged file, which therefore opens.
     if (replacingAll && library.damaged)
         return true;
-    context.err() << error << "\n";
+    context.err() << context.shown(opened.message()) << "\n";
     return false;
 }
 
@@ -43,13 +43,13 @@ bool findSlot(CliContext& context, const MacroLibrary& library, const QString& n
 
 int writeFile(CliContext& context, const QString& path, const QByteArray& bytes)
 {
-    QString error;
-    if (writeNamedOutput(context, path, bytes, &error)) {
+    const Result<> written = writeNamedOutput(context, path, bytes);
+    if (written) {
         if (context.json() && !isStandardStream(path))
             printJson(context.out(), {{"file", path}, {"bytes", int(bytes.size())}});
         return 0;
     }
-    context.err() << error << "\n";
+    context.err() << context.shown(written.message()) << "\n";
     return 1;
 }
 
@@ -91,10 +91,9 @@ int showMacro(CliContext& context, const MacroLibrary& library, std::size_t slot
 
 int importOne(CliContext& context, MacroLibrary& library, const QString& path)
 {
-    QString error;
-    const std::optional<QByteArray> bytes = readNamedInput(context, path, &error);
+    const Result<QByteArray> bytes = readNamedInput(context, path);
     if (!bytes)
-        return reportResult(context, WriteResult::refused(error));
+        return reportResult(context, WriteResult::refused(bytes.message()));
     const ImportOneResult result = importOneMacroBytes(library, *bytes, path, languageTable(context.languageSet()));
     switch (result.outcome) {
     case ImportOneResult::Outcome::Imported:
@@ -116,10 +115,12 @@ int importOne(CliContext& context, MacroLibrary& library, const QString& path)
 
 int importAll(CliContext& context, MacroLibrary& library, const QString& path)
 {
-    QString error;
-    const std::optional<QByteArray> bytes = readNamedInput(context, path, &error);
-    if (!bytes || !importAllMacroBytes(library, *bytes, path, languageTable(context.languageSet()), &error))
-        return reportResult(context, WriteResult::refused(error));
+    const Result<QByteArray> bytes = readNamedInput(context, path);
+    if (!bytes)
+        return reportResult(context, WriteResult::refused(bytes.message()));
+    if (const Result<> imported = importAllMacroBytes(library, *bytes, path, languageTable(context.languageSet()));
+        !imported)
+        return reportResult(context, WriteResult::refused(imported.message()));
     const int count = int(libraryNames(library).size());
     printOutcome(context, QStringLiteral("The library now holds %1 macros.").arg(count), {{"macros", count}});
     return 0;

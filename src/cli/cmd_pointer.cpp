@@ -58,9 +58,8 @@ int runPointer(CliContext& context, const QStringList& args)
             return 2;
     QJsonArray notApplied; // the settings this desktop did not take
     if (!args.isEmpty()) {
-        QString error;
-        if (!store.write(settings.values(), &error)) {
-            context.err() << error << "\n";
+        if (const Result<> written = store.write(settings.values()); !written) {
+            context.err() << context.shown(written.message()) << "\n";
             return 1;
         }
         DesktopPointerReach reach = applyToX11(settings);

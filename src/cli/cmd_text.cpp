@@ -27,9 +27,8 @@ int runExport(CliContext& context, const QStringList& args)
             context.out() << text;
         return 0;
     }
-    QString error;
-    if (!writeFileAtomically(args[0], text.toUtf8(), AtSymlink::ReplaceLinkedFile, &error)) {
-        context.err() << error << "\n";
+    if (const Result<> written = writeFileAtomically(args[0], text.toUtf8(), AtSymlink::ReplaceLinkedFile); !written) {
+        context.err() << context.shown(written.message()) << "\n";
         return 1;
     }
     if (context.json())
@@ -43,10 +42,9 @@ int runImport(CliContext& context, const QStringList& args)
 {
     if (args.size() != 1)
         return 2;
-    QString error;
-    const std::optional<QByteArray> bytes = readNamedInput(context, args[0], &error);
+    const Result<QByteArray> bytes = readNamedInput(context, args[0]);
     if (!bytes) {
-        context.err() << error << "\n";
+        context.err() << context.shown(bytes.message()) << "\n";
         return 1;
     }
     AppState state;

@@ -91,12 +91,12 @@ int main(int argc, char** argv)
     case CommandLine::Action::Run:
         break;
     }
-    QString error;
-    std::unique_ptr<CliContext> context = CliContext::create(line.options, &error);
-    if (!context) {
-        print(stderr, error + QLatin1Char('\n'));
+    Result<std::unique_ptr<CliContext>> created = CliContext::create(line.options);
+    if (!created) {
+        print(stderr, created.message().in(languageTable(line.options.languageSet)) + QLatin1Char('\n'));
         return 1;
     }
+    const std::unique_ptr<CliContext> context = std::move(*created);
     int status = context->finish(line.command->run(*context, line.arguments));
     context->err().flush(); // the reason before the usage line
     if (status == 0 && !standardOutputWritten(context->out()))

@@ -37,7 +37,7 @@ const std::vector<Fault>& faults()
 
 } // namespace
 
-bool applyEmulatedFaults(EmulatedMouse& mouse, const QString& list, QString* error)
+Result<> applyEmulatedFaults(EmulatedMouse& mouse, const QString& list)
 {
     std::vector<std::pair<const Fault*, int>> chosen;
     for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -53,15 +53,13 @@ bool applyEmulatedFaults(EmulatedMouse& mouse, const QString& list, QString* err
             n = count.toInt(&ok);
         else if (ok)
             ok = !item.contains(QLatin1Char(':'));
-        if (!ok || n < 0) {
-            *error = QStringLiteral("Unknown emulated fault \"%1\"").arg(item);
-            return false;
-        }
+        if (!ok || n < 0)
+            return failure(UserText::plain(QStringLiteral("Unknown emulated fault \"%1\"").arg(item)));
         chosen.emplace_back(fault, n);
     }
     for (const auto& [fault, n] : chosen)
         fault->apply(mouse, n);
-    return true;
+    return {};
 }
 
 } // namespace vkm

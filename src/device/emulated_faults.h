@@ -15,7 +15,7 @@ namespace vkm {
 //   refuse-data-after:N  after N data reports, every data report (the bytes of a stored write) is refused
 //   flash                the mouse answers the device query as a mouse without an I2C stored image
 //   no-return            a restart leaves the mouse gone for good
-// False, with `error` naming the fault, when LIST holds something else; nothing is switched on then.
-bool applyEmulatedFaults(EmulatedMouse& mouse, const QString& list, QString* error);
+// A failure naming the fault when LIST holds something else; nothing is switched on then.
+Result<> applyEmulatedFaults(EmulatedMouse& mouse, const QString& list);
 
 } // namespace vkm

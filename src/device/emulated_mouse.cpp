@@ -163,18 +163,18 @@ std::unique_ptr<HidDevice> EmulatedMouse::open(const std::string& path, OpenStat
     return nullptr;
 }
 
-bool EmulatedMouse::attachStateFile(const QString& path, EmulatedStateFile::Locking locking, QString* error)
+Result<> EmulatedMouse::attachStateFile(const QString& path, EmulatedStateFile::Locking locking)
 {
     auto file = std::make_unique<EmulatedStateFile>(path, locking);
     std::lock_guard lock(mutex_);
     StoredImage image = stored_;
-    if (!file->attach(image, error))
-        return false;
+    if (Result<> attached = file->attach(image); !attached)
+        return attached;
     stored_ = image;
     std::copy_n(stored_.begin(), live_.size(), live_.begin());
     stateFile_ = std::move(file);
     unsavedBytes_.reset();
-    return true;
+    return {};
 }
 
 QString EmulatedMouse::stateFileError()
@@ -193,11 +193,10 @@ void EmulatedMouse::persist()
 {
     if (!stateFile_)
         return;
-    QString error;
-    if (stateFile_->save(stored_, unsavedBytes_, &error))
+    if (const Result<> saved = stateFile_->save(stored_, unsavedBytes_))
         unsavedBytes_.reset();
     else
-        stateFileError_ = error;
+        stateFileError_ = logText(saved.message());
 }
 
 bool EmulatedMouse::reachable(int generation) const

@@ -55,7 +55,7 @@ public:
     // current stored image when missing, and replaced after every stored-image write that changed it (the
     // new file keeps the old one's owner and mode). `locking` says how long this process holds the file
     // against other writers (see EmulatedStateFile).
-    bool attachStateFile(const QString& path, EmulatedStateFile::Locking locking, QString* error);
+    Result<> attachStateFile(const QString& path, EmulatedStateFile::Locking locking);
     // Why the state file could not be saved the last time it had to be, or empty when every save succeeded.
     QString stateFileError();
 

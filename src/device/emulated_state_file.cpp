@@ -16,10 +16,11 @@ namespace vkm {
 
 namespace {
 
-QString notSaved(const QString& path, const QString& reason)
+// The emulated mouse is a tool for tests and demonstrations: its own messages are in English.
+Failure notSaved(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Cannot save the emulated mouse's state to %1: %2")
-        .arg(QDir::toNativeSeparators(path), reason);
+    return failure(UserText::plain(QStringLiteral("Cannot save the emulated mouse's state to %1: %2")
+                                       .arg(QDir::toNativeSeparators(path), reason)));
 }
 
 } // namespace
@@ -31,7 +32,7 @@ EmulatedStateFile::~EmulatedStateFile()
     unlock();
 }
 
-bool EmulatedStateFile::lock(QString* error)
+Result<> EmulatedStateFile::lock()
 {
     const QFileInfo info(path_);
     const QString lockPath = info.dir().filePath(QStringLiteral(".%1.lock").arg(info.fileName()));
@@ -44,12 +45,10 @@ bool EmulatedStateFile::lock(QString* error)
             result = -1;
     }
     if (result == 0)
-        return true;
-    *error =
-        notSaved(path_, QStringLiteral("cannot lock %1: %2")
-                            .arg(QDir::toNativeSeparators(lockPath), QString::fromLocal8Bit(std::strerror(errno))));
+        return {};
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     unlock();
-    return false;
+    return notSaved(path_, QStringLiteral("cannot lock %1: %2").arg(QDir::toNativeSeparators(lockPath), reason));
 }
 
 void EmulatedStateFile::unlock()
@@ -59,55 +58,60 @@ void EmulatedStateFile::unlock()
     lockFd_ = -1;
 }
 
-bool EmulatedStateFile::write(const Image& image, QString* error)
+Result<> EmulatedStateFile::write(const Image& image)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
-    QString reason;
-    if (writeFileAtomically(path_, bytes, AtSymlink::ReplaceLink, &reason))
-        return true;
-    *error = QStringLiteral("Cannot save the emulated mouse's state. %1").arg(reason);
-    return false;
+    if (const Result<> written = writeFileAtomically(path_, bytes, AtSymlink::ReplaceLink); !written)
+        return failure(UserText::plain(
+            QStringLiteral("Cannot save the emulated mouse's state. %1").arg(logText(written.message()))));
+    return {};
 }
 
-bool EmulatedStateFile::attach(Image& image, QString* error)
+// The image in the file, or created from `image` when there is no file.
+Result<> EmulatedStateFile::readOrCreate(Image& image)
 {
-    if (!lock(error))
-        return false;
-    removeLeftoverTemporaries(path_); // of a process killed while it saved
     const QFileInfo info(path_);
-    bool attached = false;
-    if (!info.exists() && !info.isSymLink()) {
-        attached = write(image, error);
-    } else if (const std::optional<QByteArray> bytes = readWholeFile(path_, error)) {
-        attached = bytes->size() == static_cast<qsizetype>(image.size());
-        if (attached)
-            std::copy(bytes->begin(), bytes->end(), image.begin());
-        else
-            *error = QStringLiteral("%1 is not a mouse image: it holds %2 bytes instead of %3")
-                         .arg(path_)
-                         .arg(bytes->size())
-                         .arg(image.size());
-    }
+    if (!info.exists() && !info.isSymLink())
+        return write(image);
+    const Result<QByteArray> bytes = readWholeFile(path_);
+    if (!bytes)
+        return failure(bytes.message());
+    if (bytes->size() != static_cast<qsizetype>(image.size()))
+        return failure(UserText::plain(QStringLiteral("%1 is not a mouse image: it holds %2 bytes instead of %3")
+                                           .arg(path_)
+                                           .arg(bytes->size())
+                                           .arg(image.size())));
+    std::copy(bytes->begin(), bytes->end(), image.begin());
+    return {};
+}
+
+Result<> EmulatedStateFile::attach(Image& image)
+{
+    if (Result<> locked = lock(); !locked)
+        return locked;
+    removeLeftoverTemporaries(path_); // of a process killed while it saved
+    Result<> attached = readOrCreate(image);
     if (!attached || locking_ == Locking::EachSave)
         unlock();
     return attached;
 }
 
-bool EmulatedStateFile::save(Image& image, const WrittenBytes& written, QString* error)
+Result<> EmulatedStateFile::save(Image& image, const WrittenBytes& written)
 {
     const bool lockedHere = lockFd_ < 0;
-    if (lockedHere && !lock(error))
-        return false;
     if (lockedHere) {
-        // Another process may have saved since: its bytes stand wherever this mouse wrote nothing.
-        const std::optional<QByteArray> bytes = readWholeFile(path_, nullptr);
+        if (Result<> locked = lock(); !locked)
+            return locked;
+        // Another process may have saved since: its bytes stand wherever this mouse wrote nothing; a file
+        // that cannot be read has nothing to take in and is replaced below.
+        const Result<QByteArray> bytes = readWholeFile(path_);
         if (bytes && bytes->size() == static_cast<qsizetype>(image.size())) {
             for (std::size_t i = 0; i < image.size(); ++i)
                 if (!written[i])
                     image[i] = static_cast<std::uint8_t>(bytes->at(static_cast<qsizetype>(i)));
         }
     }
-    const bool saved = write(image, error);
+    Result<> saved = write(image);
     if (lockedHere)
         unlock();
     return saved;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QString>
 #include <array>
 #include <bitset>
@@ -28,16 +30,17 @@ public:
     EmulatedStateFile& operator=(const EmulatedStateFile&) = delete;
 
     // Takes the lock (waiting for another holder) and reads the file into `image`; a missing file is created
-    // from `image`. False with `error` set when the file is not an image or cannot be locked, read or written.
-    bool attach(Image& image, QString* error);
+    // from `image`. A failure when the file is not an image or cannot be locked, read or written.
+    Result<> attach(Image& image);
     // Writes `image`, after taking in others' changes to the bytes not in `written` (EachSave).
-    bool save(Image& image, const WrittenBytes& written, QString* error);
+    Result<> save(Image& image, const WrittenBytes& written);
     const QString& path() const { return path_; }
 
 private:
-    bool lock(QString* error);
+    Result<> lock();
     void unlock();
-    [[nodiscard]] bool write(const Image& image, QString* error);
+    Result<> write(const Image& image);
+    Result<> readOrCreate(Image& image);
 
     QString path_;
     Locking locking_;

@@ -45,10 +45,9 @@ WriteResult loadAndProgramPatch(AppState& state, MemoryCommands& memory, const Q
                                 const WriteCallbacks& callbacks)
 {
     if (state.mouseMemoryType == MemoryType::I2C) {
-        WriteResult refusal;
-        const std::optional<PatchFile> patch = readPatchFile(path, refusal);
+        const Result<PatchFile> patch = readPatchFile(path);
         if (!patch)
-            return refusal;
+            return WriteResult::refused(patch.message());
         takePatch(state, *patch);
     }
     return programAndRestart(state, memory, callbacks);
@@ -56,11 +55,10 @@ WriteResult loadAndProgramPatch(AppState& state, MemoryCommands& memory, const Q
 
 WriteResult loadPatchFile(AppState& state, const QString& path)
 {
-    WriteResult refusal;
-    const std::optional<PatchFile> patch = readPatchFile(path, refusal);
+    const Result<PatchFile> patch = readPatchFile(path);
     if (!patch) {
         state.patchFile = {};
-        return refusal;
+        return WriteResult::refused(patch.message());
     }
     state.patchFile = {true, path, *patch};
     takePatch(state, *patch);

@@ -56,9 +56,8 @@ WriteResult saveProfileFile(AppState& state, MemoryCommands& memory, const QStri
         return WriteResult::refusedWithKey(NoStoredImageKey);
     if (!readMouseAgain(state, memory, callbacks))
         return WriteResult::refusedWithKey(NotReadForSaveKey);
-    QString error;
-    if (!writeProfileFile(profileFileName(chosenName), state.image, &error))
-        return WriteResult::refused(error);
+    if (const Result<> written = writeProfileFile(profileFileName(chosenName), state.image); !written)
+        return WriteResult::refused(written.message());
     return WriteResult::ok();
 }
 
@@ -69,11 +68,9 @@ WriteResult loadProfileFile(AppState& state, MemoryCommands& memory, const QStri
         return WriteResult::refusedWithKey(NoDeviceMessageKey);
     if (state.mouseMemoryType != MemoryType::I2C)
         return WriteResult::refusedWithKey(NoStoredImageKey);
-    QString error;
-    const std::optional<ProfileFile> file =
-        readProfileFile(path, checks.accepted, languageTable(state.setNumber), &error);
+    const Result<ProfileFile> file = readProfileFile(path, checks.accepted);
     if (!file)
-        return WriteResult::refused(error);
+        return WriteResult::refused(file.message());
     if (!file->invalidSections.empty()) {
         const QString sections = sectionList(file->invalidSections);
         if (!checks.confirmInvalidSections || !checks.confirmInvalidSections(sections))
@@ -105,9 +102,10 @@ WriteResult saveSettingsText(AppState& state, MemoryCommands& memory, const QStr
         return WriteResult::refusedWithKey(NotReadForSaveKey);
     DeviceImage image = state.image;
     joinImage(state.copies, image); // the settings as the editor holds them, repairs included
-    QString error;
-    if (!writeFileAtomically(path, writeImageText(image).toUtf8(), AtSymlink::ReplaceLinkedFile, &error))
-        return WriteResult::refused(error);
+    if (const Result<> written =
+            writeFileAtomically(path, writeImageText(image).toUtf8(), AtSymlink::ReplaceLinkedFile);
+        !written)
+        return WriteResult::refused(written.message());
     return WriteResult::ok();
 }
 
@@ -116,10 +114,9 @@ WriteResult loadSettingsText(AppState& state, MemoryCommands& memory, const Sett
 {
     if (!haveDeviceHandles(memory))
         return WriteResult::refusedWithKey(NoDeviceMessageKey);
-    QString error;
-    const std::optional<QByteArray> bytes = readWholeFile(load.path, &error);
+    const Result<QByteArray> bytes = readWholeFile(load.path);
     if (!bytes)
-        return WriteResult::refused(error);
+        return WriteResult::refused(bytes.message());
     const QString text = QString::fromUtf8(*bytes);
     const ImportPreview preview = previewImageText(state, text, load.modeBCheckLeftKey);
     if (!preview.read.ok()) {

@@ -65,10 +65,9 @@ WriteResult restoreDefaultImage(AppState& state, MemoryCommands& memory, int num
         restartMouse(memory, callbacks);
         return WriteResult::ok();
     }
-    QString error;
-    const std::optional<DeviceImage> defaults = loadDefaultImage(number, &error);
+    const Result<DeviceImage> defaults = loadDefaultImage(number);
     if (!defaults)
-        return WriteResult::refused(error);
+        return WriteResult::refused(defaults.message());
     state.image = *defaults;
     return writeWholeImage(state, memory, callbacks);
 }

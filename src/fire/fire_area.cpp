@@ -151,10 +151,9 @@ WriteResult importGunMacroFile(ImageState& state, FireMacros& fire, const QStrin
 {
     if (state.mouseMemoryType != MemoryType::I2C)
         return WriteResult::skipped();
-    QString error;
-    const auto bytes = readWholeFile(path, &error);
+    const auto bytes = readWholeFile(path);
     if (!bytes)
-        return WriteResult::refused(error);
+        return WriteResult::refused(bytes.message());
     readGunMacroBytes(fire, *bytes);
     return sentResult(writeFireArea(state, fire, commands));
 }

@@ -27,25 +27,25 @@ QString fireScriptFilePath(const QString& folderOverride)
     return QDir(userDataFolder(folderOverride)).filePath(QStringLiteral("Fire Macro.bin"));
 }
 
-bool loadFireScriptFile(FireScripts& scripts, const QString& path, QString* error)
+Result<> loadFireScriptFile(FireScripts& scripts, const QString& path)
 {
     scripts.codes.fill(UnusedCode);
     scripts.fileLoaded = QFileInfo::exists(path);
     if (!scripts.fileLoaded)
-        return true;
-    const auto bytes = readWholeFile(path, error);
+        return {};
+    const Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes) {
         scripts.fileLoaded = false;
-        return false;
+        return failure(bytes.message());
     }
     QByteArray padded = bytes->left(FireScriptCount * CodeBytes);
     padded.append(QByteArray(FireScriptCount * CodeBytes - padded.size(), '\0'));
     for (std::size_t k = 0; k < FireScriptCount; ++k)
         scripts.codes[k] = QString::fromLatin1(padded.mid(k * CodeBytes, CodeBytes).toHex().toUpper());
-    return true;
+    return {};
 }
 
-bool saveFireScriptFile(const FireScripts& scripts, const QString& path, QString* error)
+Result<> saveFireScriptFile(const FireScripts& scripts, const QString& path)
 {
     QByteArray bytes;
     for (const QString& code : scripts.codes) {
@@ -53,7 +53,7 @@ bool saveFireScriptFile(const FireScripts& scripts, const QString& path, QString
         codeBytes.append(QByteArray(CodeBytes - codeBytes.size(), '\0'));
         bytes.append(codeBytes);
     }
-    return writeFileAtomically(path, bytes, AtSymlink::ReplaceLink, error);
+    return writeFileAtomically(path, bytes, AtSymlink::ReplaceLink);
 }
 
 QStringList fireScriptNames(const FireScripts& scripts)

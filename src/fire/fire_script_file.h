@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/result.h"
 #include "fire/fire_macros.h"
 
 #include <QStringList>
@@ -11,12 +12,12 @@ namespace vkm {
 QString fireScriptFilePath(const QString& folderOverride = {});
 
 // Loads the codes when the file exists (a shorter file gives zero codes for the entries it does not
-// reach) and marks the file loaded; a missing file is normal and clears the codes. False with `error` in
-// plain words when the file exists but cannot be read.
-bool loadFireScriptFile(FireScripts& scripts, const QString& path, QString* error);
+// reach) and marks the file loaded; a missing file is normal and clears the codes. A failure when the file
+// exists but cannot be read.
+Result<> loadFireScriptFile(FireScripts& scripts, const QString& path);
 
 // Writes the ten codes, replacing the file atomically.
-[[nodiscard]] bool saveFireScriptFile(const FireScripts& scripts, const QString& path, QString* error);
+Result<> saveFireScriptFile(const FireScripts& scripts, const QString& path);
 
 // The listed names: "Fire Macro" + k for every entry k (1..10) that is not "00000000".
 QStringList fireScriptNames(const FireScripts& scripts);

@@ -1,7 +1,6 @@
 #include "gui/assembly_key_dialog.h"
 
 #include "base/language_table.h"
-#include "gui/escape_key.h"
 #include "gui/skin.h"
 #include "platform/virtual_keys.h"
 #include "shell/layout_ini.h"
@@ -24,21 +23,11 @@ const char* const BoxKeys[AssemblyModifierCount] = {"MK_C", "MK_S", "MK_A", "MK_
 } // namespace
 
 AssemblyKeyDialog::AssemblyKeyDialog(QWidget* mainWindow, const LanguageTable& table, const LayoutSection& layout)
-    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : SkinnedDialog(mainWindow, QStringLiteral("Form2"), table)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    showMessageSkin(this);
-
-    const QString fontName = table.text(QStringLiteral("FontName"));
     const int size = layout.integer(QStringLiteral("Size_K"), 10);
     const RgbColor textRgb = layout.color(QStringLiteral("Color_K"), {255, 255, 255});
     const QString textColour = colourStyle(textRgb);
-    auto font = [&fontName](int points) {
-        QFont f(fontName);
-        f.setPointSize(points);
-        return f;
-    };
 
     auto* title = new QLabel(table.text(QStringLiteral("Str500")), this);
     title->setObjectName(QStringLiteral("lbl_AssemblyTitle"));
@@ -81,13 +70,12 @@ AssemblyKeyDialog::AssemblyKeyDialog(QWidget* mainWindow, const LanguageTable& t
     }
 
     const ImagePair confirm =
-        addButton(QStringLiteral("Confirm"), QStringLiteral("BtnS_01"), table.text(QStringLiteral("Str501")));
-    confirm.place(layout.position(QStringLiteral("AK_Cfm")).x(), layout.position(QStringLiteral("AK_Cfm")).y());
+        addButton(QStringLiteral("Confirm"), QStringLiteral("BtnS_01"), table.text(QStringLiteral("Str501")),
+                  layout.position(QStringLiteral("AK_Cfm")));
     const ImagePair clear =
-        addButton(QStringLiteral("Cancel"), QStringLiteral("BtnS_01"), table.text(QStringLiteral("Str502")));
-    clear.place(layout.position(QStringLiteral("AK_Clear")).x(), layout.position(QStringLiteral("AK_Clear")).y());
-    const ImagePair closeBox = addButton(QStringLiteral("Close"), QStringLiteral("ExitS_01"), QString());
-    closeBox.place(layout.position(QStringLiteral("AK_Close")).x(), layout.position(QStringLiteral("AK_Close")).y());
+        addButton(QStringLiteral("Cancel"), QStringLiteral("BtnS_01"), table.text(QStringLiteral("Str502")),
+                  layout.position(QStringLiteral("AK_Clear")));
+    addCloseBox(layout.position(QStringLiteral("AK_Close")));
     for (const ImagePair& pair : {confirm, clear}) {
         pair.caption->setFont(font(size + 1));
         pair.caption->setStyleSheet(textColour);
@@ -105,22 +93,8 @@ AssemblyKeyDialog::AssemblyKeyDialog(QWidget* mainWindow, const LanguageTable& t
         }
         showKey();
     });
-    connect(closeBox.caption, &CaptionLabel::clicked, this, &QWidget::close);
-
-    const QRect main = mainWindow->geometry();
-    move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
+    centreOverMainWindow();
     field_->setFocus();
-}
-
-ImagePair AssemblyKeyDialog::addButton(const QString& stem, const QString& picture, const QString& caption)
-{
-    const ImagePair pair =
-        ImagePair::create(this, QStringLiteral("Img_") + stem, QStringLiteral("IB_") + stem, picture);
-    pair.caption->setText(caption);
-    const QString base = picture.left(picture.size() - 2);
-    connect(pair.caption, &CaptionLabel::entered, this, [pair, base] { pair.setPicture(base + QStringLiteral("02")); });
-    connect(pair.caption, &CaptionLabel::left, this, [pair, base] { pair.setPicture(base + QStringLiteral("01")); });
-    return pair;
 }
 
 void AssemblyKeyDialog::pressKey(int virtualKey, HeldModifiers held)
@@ -135,26 +109,10 @@ void AssemblyKeyDialog::showKey()
     field_->setCursorPosition(int(key_.text().size()));
 }
 
-void AssemblyKeyDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (isPlainEscape(event))
-        close();
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void AssemblyKeyDialog::closeEvent(QCloseEvent* event)
-{
-    emit closed();
-    QWidget::closeEvent(event);
-}
-
 bool AssemblyKeyDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (isPlainEscape(event)) {
-        close();
+    if (closedByEscape(event))
         return true;
-    }
     if (watched == field_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers();

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "gui/image_pair.h"
+#include "gui/skinned_dialog.h"
 #include "macros/assembly_key.h"
-
-#include <QWidget>
 
 class QCheckBox;
 class QLineEdit;
@@ -15,7 +13,8 @@ class LayoutSection;
 
 // TForm2: the skinned dialog that collects a key combination for a button's user-defined function. The
 // field takes keys from the keyboard, the four boxes the modifiers; the rules are AssemblyKey's.
-class AssemblyKeyDialog : public QWidget {
+// `confirmed` gives the combination's text and its code.
+class AssemblyKeyDialog : public SkinnedDialog {
     Q_OBJECT
 public:
     AssemblyKeyDialog(QWidget* mainWindow, const LanguageTable& table, const LayoutSection& layout);
@@ -24,17 +23,10 @@ public:
     void pressKey(int virtualKey, HeldModifiers held);
     const AssemblyKey& assemblyKey() const { return key_; }
 
-signals:
-    void confirmed(const QString& text, const QString& code);
-    void closed();
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ImagePair addButton(const QString& stem, const QString& picture, const QString& caption);
     void showKey();
 
     AssemblyKey key_;

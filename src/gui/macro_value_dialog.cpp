@@ -1,7 +1,6 @@
 #include "gui/macro_value_dialog.h"
 
 #include "base/language_table.h"
-#include "gui/escape_key.h"
 #include "gui/skin.h"
 #include "image/key_tables.h"
 #include "macros/field_rules.h"
@@ -44,23 +43,13 @@ KindLook lookOf(MacroValueDialog::Kind kind)
 
 MacroValueDialog::MacroValueDialog(Kind kind, QWidget* mainWindow, const LanguageTable& table,
                                    const LayoutSection& layout)
-    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), kind_(kind), layout_(layout)
+    : SkinnedDialog(mainWindow, QLatin1String(lookOf(kind).objectName), table), kind_(kind), layout_(layout)
 {
     const KindLook look = lookOf(kind);
-    setObjectName(QLatin1String(look.objectName));
-    setAttribute(Qt::WA_DeleteOnClose);
-    showMessageSkin(this);
-
     const QString group(QLatin1Char(look.group));
-    const QString fontName = table.text(QStringLiteral("FontName"));
     const int size = layout.integer(QStringLiteral("Size_") + group, 12);
     const QString textColour = colourStyle(layout.color(QStringLiteral("Color_") + group, {255, 255, 255}));
     const QString fieldColour = colourStyle(layout.color(QStringLiteral("Color_%1_MN").arg(group), {255, 255, 255}));
-    auto font = [&fontName](int points) {
-        QFont f(fontName);
-        f.setPointSize(points);
-        return f;
-    };
     auto addTitle = [&](const QString& text, const QString& key) {
         auto* title = new QLabel(text, this);
         title->setFont(font(size + 5));
@@ -96,11 +85,13 @@ MacroValueDialog::MacroValueDialog(Kind kind, QWidget* mainWindow, const Languag
             normalize(field);
 
     const QString buttons = xy ? QStringLiteral("NewXY_") : QStringLiteral("MN_");
-    const ImagePair confirm = addButton(QStringLiteral("Confirm"), QStringLiteral("BtnS_01"),
-                                        table.text(QStringLiteral("Str511")), buttons + QStringLiteral("Cfm"));
-    const ImagePair clear = addButton(QStringLiteral("Cancel"), QStringLiteral("BtnS_01"),
-                                      table.text(QStringLiteral("Str512")), buttons + QStringLiteral("Clear"));
-    addButton(QStringLiteral("Close"), QStringLiteral("ExitS_01"), QString(), buttons + QStringLiteral("Close"));
+    const ImagePair confirm =
+        addButton(QStringLiteral("Confirm"), QStringLiteral("BtnS_01"), table.text(QStringLiteral("Str511")),
+                  layout.position(buttons + QStringLiteral("Cfm")));
+    const ImagePair clear =
+        addButton(QStringLiteral("Cancel"), QStringLiteral("BtnS_01"), table.text(QStringLiteral("Str512")),
+                  layout.position(buttons + QStringLiteral("Clear")));
+    addCloseBox(layout.position(buttons + QStringLiteral("Close")));
     for (const ImagePair& pair : {confirm, clear}) {
         pair.caption->setFont(font(size + 1));
         pair.caption->setStyleSheet(textColour);
@@ -119,8 +110,7 @@ MacroValueDialog::MacroValueDialog(Kind kind, QWidget* mainWindow, const Languag
             }
     });
 
-    const QRect main = mainWindow->geometry();
-    move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
+    centreOverMainWindow();
     first_->setFocus();
 }
 
@@ -138,22 +128,6 @@ QLineEdit* MacroValueDialog::addField(const QString& name, const QString& layout
                        field->sizeHint().height());
     field->installEventFilter(this);
     return field;
-}
-
-ImagePair MacroValueDialog::addButton(const QString& stem, const QString& picture, const QString& caption,
-                                      const QString& key)
-{
-    const ImagePair pair =
-        ImagePair::create(this, QStringLiteral("Img_") + stem, QStringLiteral("IB_") + stem, picture);
-    pair.caption->setText(caption);
-    const QPoint at = layout_.position(key);
-    pair.place(at.x(), at.y());
-    const QString base = picture.left(picture.size() - 2);
-    connect(pair.caption, &CaptionLabel::entered, this, [pair, base] { pair.setPicture(base + QStringLiteral("02")); });
-    connect(pair.caption, &CaptionLabel::left, this, [pair, base] { pair.setPicture(base + QStringLiteral("01")); });
-    if (stem == QLatin1String("Close"))
-        connect(pair.caption, &CaptionLabel::clicked, this, &QWidget::close);
-    return pair;
 }
 
 void MacroValueDialog::normalize(QLineEdit* field)
@@ -187,20 +161,10 @@ void MacroValueDialog::showEvent(QShowEvent* event)
     first_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void MacroValueDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (isPlainEscape(event))
-        close();
-    else
-        QWidget::keyPressEvent(event);
-}
-
 bool MacroValueDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (isPlainEscape(event)) {
-        close();
+    if (closedByEscape(event))
         return true;
-    }
     if (event->type() != QEvent::KeyPress || (watched != first_ && watched != second_))
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -218,12 +182,6 @@ bool MacroValueDialog::eventFilter(QObject* watched, QEvent* event)
     const QChar c = key->text().front();
     const bool accepted = kind_ == Kind::Move ? macro::acceptsAxisCharacter(c) : macro::acceptsDigit(c);
     return !accepted && c.isPrint(); // swallowed
-}
-
-void MacroValueDialog::closeEvent(QCloseEvent* event)
-{
-    emit closed();
-    QWidget::closeEvent(event);
 }
 
 } // namespace vkm

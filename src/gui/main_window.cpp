@@ -236,15 +236,16 @@ void MainWindow::shapeWindow()
 // The macro library, the fire macro scripts and what the default image tells of the mouse to look for.
 QStringList MainWindow::loadConfiguration()
 {
-    QString error;
     QStringList problems;
-    if (!openMacroLibrary(state_.macroLibrary, layout_->org().path, languageTable(state_.setNumber), &error))
-        problems << text(QStringLiteral("Str801")) + QLatin1Char(' ') + error;
-    if (!loadFireScriptFile(state_.fireScripts, fireScriptFilePath(), &error))
-        problems << text(QStringLiteral("Str802")) + QLatin1Char(' ') + error;
-    if (const std::optional<QString> headerProblem = session_.configureDevice(CodePair{
-            static_cast<std::uint8_t>(layout_->org().revManuId), static_cast<std::uint8_t>(layout_->org().revProId)}))
-        qWarning("%s", qPrintable(*headerProblem));
+    const LanguageTable& table = languageTable(state_.setNumber);
+    if (const Result<> opened = openMacroLibrary(state_.macroLibrary, layout_->org().path, table); !opened)
+        problems << text(QStringLiteral("Str801")) + QLatin1Char(' ') + opened.message().in(table);
+    if (const Result<> loaded = loadFireScriptFile(state_.fireScripts, fireScriptFilePath()); !loaded)
+        problems << text(QStringLiteral("Str802")) + QLatin1Char(' ') + loaded.message().in(table);
+    if (const Result<> configured = session_.configureDevice(CodePair{
+            static_cast<std::uint8_t>(layout_->org().revManuId), static_cast<std::uint8_t>(layout_->org().revProId)});
+        !configured)
+        qWarning("%s", qPrintable(logText(configured.message())));
     return problems;
 }
 
@@ -309,9 +310,8 @@ void MainWindow::chooseLanguage(int setNumber)
     if (session_.exchange().busy())
         return;
     switchLanguage(setNumber);
-    QString error;
-    if (!rememberSetNumber(setNumber, &error))
-        qWarning("%s", qPrintable(error));
+    if (const Result<> remembered = rememberSetNumber(setNumber); !remembered)
+        qWarning("%s", qPrintable(logText(remembered.message())));
 }
 
 void MainWindow::showAbout()

@@ -25,8 +25,8 @@ QRegion computedMask(const QImage& picture)
 // The region kept at `path`, or an empty one when there is none or it does not fit `bounds`.
 QRegion cachedMask(const QString& path, const QRect& bounds)
 {
-    QString error;
-    const std::optional<QByteArray> bytes = readWholeFile(path, &error, MaskFileLimit);
+    // No cache, or one that cannot be read, only costs this start the scan.
+    const Result<QByteArray> bytes = readWholeFile(path, MaskFileLimit);
     if (!bytes)
         return {};
     QDataStream in(*bytes);
@@ -47,11 +47,10 @@ void keepMask(const QString& path, const QRegion& region)
     out << MaskFileTag << region;
     // A cache that cannot be written only costs the next start the scan.
     const QString folder = QFileInfo(path).absolutePath();
-    QString error;
     if (!QDir().mkpath(folder))
         qWarning("Cannot create the folder %s", qPrintable(folder));
-    else if (!writeFileAtomically(path, bytes, AtSymlink::ReplaceLink, &error))
-        qWarning("%s", qPrintable(error));
+    else if (const Result<> written = writeFileAtomically(path, bytes, AtSymlink::ReplaceLink); !written)
+        qWarning("%s", qPrintable(logText(written.message())));
 }
 } // namespace
 

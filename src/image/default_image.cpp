@@ -6,16 +6,6 @@
 
 namespace vkm {
 
-namespace {
-
-void setImageError(QString* error, const QString& message)
-{
-    if (error)
-        *error = message;
-}
-
-} // namespace
-
 DefaultHeader readDefaultHeader(std::span<const std::uint8_t, DefaultHeaderLength> header)
 {
     static_assert(image::MemoryTypeMarker < DefaultHeaderLength && image::Identity.offset + 1 < DefaultHeaderLength);
@@ -36,33 +26,29 @@ QString defaultImageName(int number)
     return QStringLiteral("VKM4207xData_Cfg%1").arg(number);
 }
 
-std::optional<DeviceImage> imageFromBytes(const QByteArray& bytes, const QString& name, QString* error)
+Result<DeviceImage> imageFromBytes(const QByteArray& bytes, const QString& name)
 {
-    if (bytes.size() != static_cast<qsizetype>(image::Size)) {
-        setImageError(error,
-                      QStringLiteral("%1 holds %2 bytes instead of %3").arg(name).arg(bytes.size()).arg(image::Size));
-        return std::nullopt;
-    }
+    if (bytes.size() != static_cast<qsizetype>(image::Size))
+        return failure(UserText::fromTable(QStringLiteral("Str1076"), // "%1 holds %2 bytes instead of %3"
+                                           {name, QString::number(bytes.size()), QString::number(image::Size)}));
     DeviceImage result;
     std::ranges::transform(bytes, result.begin(), [](char c) { return static_cast<std::uint8_t>(c); });
     return result;
 }
 
-std::optional<DeviceImage> loadDefaultImage(int number, QString* error)
+Result<DeviceImage> loadDefaultImage(int number)
 {
     const QString name = defaultImageName(number);
-    if (number < 1 || number > DefaultImageCount || findResource(name).isEmpty()) {
-        setImageError(error, QStringLiteral("The default image %1 is missing").arg(name));
-        return std::nullopt;
-    }
-    return imageFromBytes(loadResource(name), name, error);
+    if (number < 1 || number > DefaultImageCount || findResource(name).isEmpty())
+        return failure(UserText::fromTable(QStringLiteral("Str1075"), {name})); // "The default image %1 is missing"
+    return imageFromBytes(loadResource(name), name);
 }
 
-std::optional<DefaultHeader> loadDefaultHeader(QString* error)
+Result<DefaultHeader> loadDefaultHeader()
 {
-    const std::optional<DeviceImage> first = loadDefaultImage(1, error);
+    const Result<DeviceImage> first = loadDefaultImage(1);
     if (!first)
-        return std::nullopt;
+        return failure(first.message());
     return readDefaultHeader(std::span<const std::uint8_t>(*first).first<DefaultHeaderLength>());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/result.h"
 #include "device/accepted_codes.h"
 #include "device/memory_type.h"
 #include "image/image_layout.h"
@@ -7,7 +8,6 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 namespace vkm {
@@ -29,14 +29,14 @@ DefaultHeader readDefaultHeader(std::span<const std::uint8_t, DefaultHeaderLengt
 // "VKM4207xData_Cfg" followed by `number`.
 QString defaultImageName(int number);
 
-// The image held in `bytes`, or nothing with `error` set when they are not exactly 2048 bytes
-// (`name` names the source in the message).
-std::optional<DeviceImage> imageFromBytes(const QByteArray& bytes, const QString& name, QString* error);
+// The image held in `bytes`, or a failure when they are not exactly 2048 bytes (`name` names the source in
+// the message).
+Result<DeviceImage> imageFromBytes(const QByteArray& bytes, const QString& name);
 
-// Default image `number` (1..3), or nothing with `error` set when it is missing or has the wrong size.
-std::optional<DeviceImage> loadDefaultImage(int number, QString* error);
+// Default image `number` (1..3), or a failure when it is missing or has the wrong size.
+Result<DeviceImage> loadDefaultImage(int number);
 
-// The default header of default image 1, or nothing with `error` set.
-std::optional<DefaultHeader> loadDefaultHeader(QString* error);
+// The default header of default image 1, or a failure.
+Result<DefaultHeader> loadDefaultHeader();
 
 } // namespace vkm

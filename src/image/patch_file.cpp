@@ -7,21 +7,16 @@
 
 namespace vkm {
 
-std::optional<PatchFile> readPatchFile(const QString& path, WriteResult& refusal)
+Result<PatchFile> readPatchFile(const QString& path)
 {
-    QString error;
-    const std::optional<QByteArray> bytes = readWholeFile(path, &error);
-    if (!bytes) {
-        refusal = WriteResult::refused(error);
-        return std::nullopt;
-    }
+    const Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return failure(bytes.message());
     // A short file would leave part of the previous patch in place and program a mixture: refuse it.
-    if (bytes->size() < static_cast<qsizetype>(PatchFileSize)) {
-        refusal = WriteResult::refusedWithKey(
+    if (bytes->size() < static_cast<qsizetype>(PatchFileSize))
+        return failure(UserText::fromTable(
             QStringLiteral("Str940"),
-            {QDir::toNativeSeparators(path), QString::number(bytes->size()), QString::number(PatchFileSize)});
-        return std::nullopt;
-    }
+            {QDir::toNativeSeparators(path), QString::number(bytes->size()), QString::number(PatchFileSize)}));
     PatchFile patch;
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
     std::copy_n(data, patch.header.size(), patch.header.begin());

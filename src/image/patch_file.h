@@ -1,10 +1,9 @@
 #pragma once
 
+#include "base/result.h"
 #include "image/image_layout.h"
-#include "image/write_result.h"
 
 #include <QString>
-#include <optional>
 
 namespace vkm {
 
@@ -23,8 +22,8 @@ struct PatchFileState {
     PatchFile file;      // its bytes, kept so a read-back in between cannot replace what gets programmed
 };
 
-// The header and code of a patch file; a longer file contributes its first 528 bytes. Nothing, with the
-// `refusal` to show, when the file cannot be read or is shorter than 528 bytes.
-std::optional<PatchFile> readPatchFile(const QString& path, WriteResult& refusal);
+// The header and code of a patch file; a longer file contributes its first 528 bytes. A failure when the file
+// cannot be read or is shorter than 528 bytes.
+Result<PatchFile> readPatchFile(const QString& path);
 
 } // namespace vkm

@@ -18,38 +18,32 @@ QString codePairText(const CodePair& pair)
 
 } // namespace
 
-std::optional<ProfileFile> profileFileFromBytes(const QByteArray& bytes, const QString& path,
-                                                const AcceptedCodes& accepted, const LanguageTable& table,
-                                                QString* error)
+Result<ProfileFile> profileFileFromBytes(const QByteArray& bytes, const QString& path, const AcceptedCodes& accepted)
 {
     // A shorter file would mix its bytes with whatever the editor held before; a longer one is not a profile.
-    if (bytes.size() != static_cast<qsizetype>(image::Size)) {
-        *error =
-            table.text(QStringLiteral("Str947")).arg(QDir::toNativeSeparators(path)).arg(bytes.size()).arg(image::Size);
-        return std::nullopt;
-    }
+    if (bytes.size() != static_cast<qsizetype>(image::Size))
+        return failure(UserText::fromTable(
+            QStringLiteral("Str947"),
+            {QDir::toNativeSeparators(path), QString::number(bytes.size()), QString::number(image::Size)}));
     ProfileFile file;
     std::copy_n(bytes.begin(), file.image.size(), file.image.begin());
-    if (file.image[image::MemoryTypeMarker] != image::I2CMarker) {
-        *error = ProfileFileMarkerError;
-        return std::nullopt;
-    }
+    if (file.image[image::MemoryTypeMarker] != image::I2CMarker)
+        return failure(UserText::plain(ProfileFileMarkerError));
     const CodePair codes{file.image[image::Identity.offset], file.image[image::Identity.offset + 1]};
-    if (!identityAccepted(codes, accepted)) {
-        *error = table.text(QStringLiteral("Str948"))
-                     .arg(QDir::toNativeSeparators(path), codePairText(codes), codePairText(accepted.pairA),
-                          codePairText(accepted.pairB));
-        return std::nullopt;
-    }
+    if (!identityAccepted(codes, accepted))
+        return failure(UserText::fromTable(QStringLiteral("Str948"),
+                                           {QDir::toNativeSeparators(path), codePairText(codes),
+                                            codePairText(accepted.pairA), codePairText(accepted.pairB)}));
     file.invalidSections = invalidSections(file.image);
     return file;
 }
 
-std::optional<ProfileFile> readProfileFile(const QString& path, const AcceptedCodes& accepted,
-                                           const LanguageTable& table, QString* error)
+Result<ProfileFile> readProfileFile(const QString& path, const AcceptedCodes& accepted)
 {
-    const std::optional<QByteArray> bytes = readWholeFile(path, error);
-    return bytes ? profileFileFromBytes(*bytes, path, accepted, table, error) : std::nullopt;
+    const Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return failure(bytes.message());
+    return profileFileFromBytes(*bytes, path, accepted);
 }
 
 QString sectionList(const std::vector<Section>& sections)
@@ -60,10 +54,10 @@ QString sectionList(const std::vector<Section>& sections)
     return names.join(QStringLiteral(", "));
 }
 
-bool writeProfileFile(const QString& path, const DeviceImage& image, QString* error)
+Result<> writeProfileFile(const QString& path, const DeviceImage& image)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
-    return writeFileAtomically(path, bytes, AtSymlink::ReplaceLinkedFile, error);
+    return writeFileAtomically(path, bytes, AtSymlink::ReplaceLinkedFile);
 }
 
 } // namespace vkm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/language_table.h"
+#include "base/result.h"
 #include "device/memory_commands.h"
 
 #include <QString>
@@ -23,13 +23,13 @@ struct [[nodiscard]] WriteResult {
     QStringList messageArgs; // filled into the table's text of `messageKey` for %1, %2...
 
     bool done() const { return outcome == Outcome::Done; }
-    // What to show: the table's text of `messageKey` with its arguments, or `message`.
-    QString messageText(const LanguageTable& table) const
+    // The message as words for the user: the table's text of `messageKey` with its arguments, or `message`.
+    UserText text() const
     {
-        if (messageKey.isEmpty())
-            return message;
-        return withArguments(table.text(messageKey), messageArgs);
+        return messageKey.isEmpty() ? UserText::plain(message) : UserText::fromTable(messageKey, messageArgs);
     }
+    // What to show in the words of `table`.
+    QString messageText(const LanguageTable& table) const { return text().in(table); }
 
     static WriteResult ok() { return {}; }
     static WriteResult skipped() { return {Outcome::Skipped, {}, {}, {}}; }
@@ -40,7 +40,16 @@ struct [[nodiscard]] WriteResult {
         return {Outcome::Refused, key, {}, args};
     }
     static WriteResult refused(const QString& text) { return {Outcome::Refused, {}, text, {}}; }
+    // Nothing changed because a step before the write failed (a file that could not be read or written).
+    static WriteResult refused(const UserText& text)
+    {
+        return {Outcome::Refused, text.key(), text.plainWords(), text.args()};
+    }
     static WriteResult failed(const QString& text) { return {Outcome::Failed, {}, text, {}}; }
+    static WriteResult failed(const UserText& text)
+    {
+        return {Outcome::Failed, text.key(), text.plainWords(), text.args()};
+    }
     static WriteResult failedWithKey(const QString& key, const QStringList& args = {})
     {
         return {Outcome::Failed, key, {}, args};

@@ -12,11 +12,11 @@ namespace {
 // Saves the library, or puts `before` back and says why.
 WriteResult saveOrRestore(MacroLibrary& library, const MacroLibrary& before)
 {
-    QString error;
-    if (RefreshPCMacro(library, &error))
+    const Result<> saved = RefreshPCMacro(library);
+    if (saved)
         return WriteResult::ok();
     library = before;
-    return WriteResult::refused(error);
+    return WriteResult::refused(saved.message());
 }
 
 bool nameTaken(const MacroLibrary& library, const QString& name)

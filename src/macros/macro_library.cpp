@@ -29,10 +29,10 @@ void copyOut(const QByteArray& bytes, std::size_t from, std::span<std::uint8_t> 
     std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.constData()) + from, count, destination.begin());
 }
 
-void setError(QString* error, const QString& text)
+// The table's text of `key` about the file `source`, with a problem already told in the table's words.
+Failure fileProblem(const LanguageTable& table, const QString& key, const QString& source, const QString& problem)
 {
-    if (error)
-        *error = text;
+    return failure(UserText::plain(withArguments(table.text(key), {QDir::toNativeSeparators(source), problem})));
 }
 
 } // namespace
@@ -89,36 +89,30 @@ QString libraryFilePath(const QString& pathSetting)
     return QDir(userDataFolder(isDriveLetterPath(pathSetting) ? QString() : pathSetting)).filePath(LibraryFileName);
 }
 
-bool openMacroLibrary(MacroLibrary& library, const QString& pathSetting, const LanguageTable& table, QString* error)
+Result<> openMacroLibrary(MacroLibrary& library, const QString& pathSetting, const LanguageTable& table)
 {
     library.filePath = libraryFilePath(pathSetting);
     library.damaged = false;
     if (QFileInfo::exists(library.filePath)) {
-        const auto bytes = readWholeFile(library.filePath, error);
+        const Result<QByteArray> bytes = readWholeFile(library.filePath);
         if (!bytes)
-            return false;
+            return failure(bytes.message());
         if (const QString problem = libraryFileProblem(*bytes, table); !problem.isEmpty()) {
             library.damaged = true;
-            setError(error,
-                     table.text(QStringLiteral("Str1042")).arg(QDir::toNativeSeparators(library.filePath), problem));
-            return false;
+            return fileProblem(table, QStringLiteral("Str1042"), library.filePath, problem);
         }
         readLibraryBytes(library, *bytes);
-        return true;
+        return {};
     }
     readLibraryBytes(library, loadResource(DefaultLibraryResource));
-    return RefreshPCMacro(library, error);
+    return RefreshPCMacro(library);
 }
 
-bool RefreshPCMacro(const MacroLibrary& library, QString* error)
+Result<> RefreshPCMacro(const MacroLibrary& library)
 {
-    if (library.damaged) {
-        setError(error,
-                 QDir::toNativeSeparators(library.filePath) +
-                     QStringLiteral(" is damaged and is not overwritten; import a whole library to replace it."));
-        return false;
-    }
-    return writeFileAtomically(library.filePath, libraryBytes(library), AtSymlink::ReplaceLink, error);
+    if (library.damaged) // "%1 is damaged and is not overwritten; import a whole library to replace it."
+        return failure(UserText::fromTable(QStringLiteral("Str1077"), {QDir::toNativeSeparators(library.filePath)}));
+    return writeFileAtomically(library.filePath, libraryBytes(library), AtSymlink::ReplaceLink);
 }
 
 QString exportFileName(const QString& chosenPath)
@@ -126,25 +120,24 @@ QString exportFileName(const QString& chosenPath)
     return chosenPath + QStringLiteral(".bin");
 }
 
-bool exportOneMacro(const MacroLibrary& library, std::size_t slot, const QString& chosenPath, QString* error)
+Result<> exportOneMacro(const MacroLibrary& library, std::size_t slot, const QString& chosenPath)
 {
-    return slot < LibrarySlotCount && writeFileAtomically(exportFileName(chosenPath), slotBytes(library.entries[slot]),
-                                                          AtSymlink::ReplaceLinkedFile, error);
+    return writeFileAtomically(exportFileName(chosenPath), slotBytes(library.entries[slot]),
+                               AtSymlink::ReplaceLinkedFile);
 }
 
-bool exportAllMacros(const MacroLibrary& library, const QString& chosenPath, QString* error)
+Result<> exportAllMacros(const MacroLibrary& library, const QString& chosenPath)
 {
-    return writeFileAtomically(exportFileName(chosenPath), libraryBytes(library), AtSymlink::ReplaceLinkedFile, error);
+    return writeFileAtomically(exportFileName(chosenPath), libraryBytes(library), AtSymlink::ReplaceLinkedFile);
 }
 
 ImportOneResult importOneMacro(MacroLibrary& library, const QString& path, const LanguageTable& table)
 {
     if (nextFreeSlot(library) >= ImportOneSlotLimit)
         return {ImportOneResult::Outcome::LibraryFull, nextFreeSlot(library), {}};
-    QString error;
-    const auto bytes = readWholeFile(path, &error);
+    const Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
-        return {ImportOneResult::Outcome::Failed, nextFreeSlot(library), error};
+        return {ImportOneResult::Outcome::Failed, nextFreeSlot(library), bytes.message()};
     return importOneMacroBytes(library, *bytes, path, table);
 }
 
@@ -156,42 +149,40 @@ ImportOneResult importOneMacroBytes(MacroLibrary& library, const QByteArray& byt
     if (target >= ImportOneSlotLimit)
         return {Outcome::LibraryFull, target, {}};
     if (const QString problem = macroFileProblem(bytes, table); !problem.isEmpty())
-        return {Outcome::NoMacro, target,
-                table.text(QStringLiteral("Str1043")).arg(QDir::toNativeSeparators(source), problem)};
+        return {Outcome::NoMacro, target, fileProblem(table, QStringLiteral("Str1043"), source, problem).message};
     MacroSlot imported;
     copyOut(bytes, 0, imported.name);
     copyOut(bytes, NameFieldSize, imported.stream);
     const auto end = library.entries.begin() + static_cast<std::ptrdiff_t>(target);
     if (std::any_of(library.entries.begin(), end, [&](const MacroSlot& slot) { return slot.name == imported.name; }))
-        return {Outcome::AlreadyExists, target, QStringLiteral("Str106")};
+        return {Outcome::AlreadyExists, target, UserText::fromTable(QStringLiteral("Str106"))};
 
     library.entries[target] = imported;
-    QString error;
-    if (!RefreshPCMacro(library, &error))
-        return {Outcome::Failed, target, error};
+    if (const Result<> saved = RefreshPCMacro(library); !saved)
+        return {Outcome::Failed, target, saved.message()};
     return {Outcome::Imported, target, {}};
 }
 
-bool importAllMacros(MacroLibrary& library, const QString& path, const LanguageTable& table, QString* error)
+Result<> importAllMacros(MacroLibrary& library, const QString& path, const LanguageTable& table)
 {
-    const auto bytes = readWholeFile(path, error);
-    return bytes && importAllMacroBytes(library, *bytes, path, table, error);
+    const Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return failure(bytes.message());
+    return importAllMacroBytes(library, *bytes, path, table);
 }
 
-bool importAllMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source,
-                         const LanguageTable& table, QString* error)
+Result<> importAllMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source,
+                             const LanguageTable& table)
 {
-    if (const QString problem = libraryFileProblem(bytes, table); !problem.isEmpty()) {
-        setError(error, table.text(QStringLiteral("Str1043")).arg(QDir::toNativeSeparators(source), problem));
-        return false;
-    }
+    if (const QString problem = libraryFileProblem(bytes, table); !problem.isEmpty())
+        return fileProblem(table, QStringLiteral("Str1043"), source, problem);
     MacroLibrary replaced = library;
     readLibraryBytes(replaced, bytes);
     replaced.damaged = false; // a whole sound library replaces a damaged file
-    if (!RefreshPCMacro(replaced, error))
-        return false;
+    if (const Result<> saved = RefreshPCMacro(replaced); !saved)
+        return saved;
     library = replaced;
-    return true;
+    return {};
 }
 
 } // namespace vkm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/language_table.h"
+#include "base/result.h"
 #include "macros/onboard_macros.h"
 
 #include <QByteArray>
@@ -58,28 +59,28 @@ void MacroNameStrToUnicode(MacroLibrary& library, std::size_t slot, const QStrin
 QString libraryFilePath(const QString& pathSetting);
 
 // Loads the library from its file; when the file does not exist, fills the slots from the default library
-// and creates the file. False with `error` when the file could not be read or created, or fails the library
+// and creates the file. A failure when the file could not be read or created, or fails the library
 // checks (macro_file_checks.h), whose problems are told in the words of `table`; the slots then keep what had been read
 // or set, and a damaged file is marked so that no save overwrites it.
-bool openMacroLibrary(MacroLibrary& library, const QString& pathSetting, const LanguageTable& table, QString* error);
+Result<> openMacroLibrary(MacroLibrary& library, const QString& pathSetting, const LanguageTable& table);
 
 // Rewrites the whole library file from memory, atomically. On failure the file is unchanged and memory
-// keeps its content.
-[[nodiscard]] bool RefreshPCMacro(const MacroLibrary& library, QString* error);
+// keeps its content. A library whose file was found damaged is never saved over it.
+Result<> RefreshPCMacro(const MacroLibrary& library);
 
 // --- Export and import ---
 
 // The name an exported file gets: the chosen name with ".bin" appended.
 QString exportFileName(const QString& chosenPath);
 
-[[nodiscard]] bool exportOneMacro(const MacroLibrary& library, std::size_t slot, const QString& chosenPath,
-                                  QString* error);
-[[nodiscard]] bool exportAllMacros(const MacroLibrary& library, const QString& chosenPath, QString* error);
+// Writes slot `slot` (below LibrarySlotCount) or the whole library to exportFileName(chosenPath).
+Result<> exportOneMacro(const MacroLibrary& library, std::size_t slot, const QString& chosenPath);
+Result<> exportAllMacros(const MacroLibrary& library, const QString& chosenPath);
 
 struct ImportOneResult {
     enum class Outcome { Imported, LibraryFull, AlreadyExists, NoMacro, Failed } outcome;
     std::size_t slot = 0; // where it went, when imported
-    QString message;      // "Str106" for a duplicate name, plain words for a file error
+    UserText message;     // why it was not imported
 };
 
 // Imports a single-macro file into the next free slot and saves the library. Does nothing while 99 or
@@ -92,8 +93,8 @@ ImportOneResult importOneMacroBytes(MacroLibrary& library, const QByteArray& byt
 
 // Replaces the library by a library file and saves it. A file that fails the library checks, or that
 // cannot be saved, changes nothing; the checks' problems are told in the words of `table`.
-bool importAllMacros(MacroLibrary& library, const QString& path, const LanguageTable& table, QString* error);
-bool importAllMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source,
-                         const LanguageTable& table, QString* error);
+Result<> importAllMacros(MacroLibrary& library, const QString& path, const LanguageTable& table);
+Result<> importAllMacroBytes(MacroLibrary& library, const QByteArray& bytes, const QString& source,
+                             const LanguageTable& table);
 
 } // namespace vkm

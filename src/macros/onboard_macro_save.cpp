@@ -53,10 +53,9 @@ WriteResult importRawMacroAreaFile(ImageState& state, OnboardMacros& macros, con
 {
     if (state.mouseMemoryType != MemoryType::I2C)
         return WriteResult::skipped();
-    QString error;
-    const auto bytes = readWholeFile(path, &error);
+    const auto bytes = readWholeFile(path);
     if (!bytes)
-        return WriteResult::refused(error);
+        return WriteResult::refused(bytes.message());
     importRawMacroArea(state, macros, *bytes);
     return sentResult(writeMacroArea(state.copies.macroArea, commands));
 }

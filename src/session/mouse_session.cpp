@@ -74,16 +74,15 @@ QString MouseSession::text(const QString& key) const
     return languageTable(state_.setNumber).text(key);
 }
 
-std::optional<QString> MouseSession::configureDevice(CodePair revision)
+Result<> MouseSession::configureDevice(CodePair revision)
 {
-    QString error;
-    const std::optional<DefaultHeader> header = loadDefaultHeader(&error);
+    const Result<DefaultHeader> header = loadDefaultHeader();
     if (!header)
-        return error;
+        return failure(header.message());
     state_.configuredMemoryType = header->configuredMemoryType;
     monitor_.setDeviceTable({DeviceId{header->vendorId, header->productId}, DeviceId{}});
     monitor_.setCheckParameters(header->configuredMemoryType, {header->pairA, revision});
-    return std::nullopt;
+    return {};
 }
 
 void MouseSession::start()
@@ -183,12 +182,11 @@ void MouseSession::fillFromDefaultImage()
 {
     const FlagScope suppressed(state_.writeSuppressed);
     if (state_.configuredMemoryType == MemoryType::I2C) {
-        QString error;
-        if (const std::optional<DeviceImage> image = vkm::loadDefaultImage(1, &error)) {
+        if (const Result<DeviceImage> image = vkm::loadDefaultImage(1)) {
             state_.image = *image;
             fillEditorFromImage(state_);
         } else {
-            qWarning("%s", qPrintable(error));
+            qWarning("%s", qPrintable(logText(image.message())));
         }
     }
     announceWholeImage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/result.h"
 #include "device/connection_monitor.h"
 #include "device/event_reader.h"
 #include "device/hid_link.h"
@@ -46,8 +47,8 @@ public:
     ConnectionMonitor& monitor() { return monitor_; }
 
     // What the default image tells of the mouse to look for, with the revision codes the layout accepts;
-    // the problem in words when the default image cannot be read.
-    std::optional<QString> configureDevice(CodePair revision);
+    // fails when the default image cannot be read.
+    Result<> configureDevice(CodePair revision);
     // Starts looking: the editor shows the default image until a mouse is found and read.
     void start();
     // Forgets the mouse: the monitor and the reader stop and every handle is closed. Nothing is written.

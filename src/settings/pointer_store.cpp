@@ -18,10 +18,9 @@ PointerStore::PointerStore(QString path) : path_(std::move(path))
 
 std::optional<PointerValues> PointerStore::read() const
 {
-    QString error;
-    const std::optional<IniDocument> file = readIniFile(path_, &error);
+    const Result<IniDocument> file = readIniFile(path_);
     if (!file) {
-        qWarning("%s", qPrintable(error));
+        qWarning("%s", qPrintable(logText(file.message())));
         return std::nullopt;
     }
     std::optional<PointerValues> values;
@@ -36,19 +35,14 @@ std::optional<PointerValues> PointerStore::read() const
     return values;
 }
 
-bool PointerStore::write(const PointerValues& values, QString* error) const
+Result<> PointerStore::write(const PointerValues& values) const
 {
     IniSection section{PointerGroup, {}};
     QStringList names = values.keys();
     names.sort(); // the same values always make the same file
     for (const QString& name : names)
         section.entries.append(IniEntry{name, values.value(name)});
-    QString reason;
-    if (writeIniSection(path_, section, &reason))
-        return true;
-    if (error)
-        *error = QStringLiteral("The pointer settings could not be written. %1").arg(reason);
-    return false;
+    return writeIniSection(path_, section);
 }
 
 } // namespace vkm

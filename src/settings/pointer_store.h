@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/result.h"
 #include "settings/pointer_settings.h"
 
 #include <optional>
@@ -16,8 +17,8 @@ public:
     const QString& path() const { return path_; }
     // The stored values, or nothing when no store exists yet (the settings then keep what they hold).
     std::optional<PointerValues> read() const;
-    // False, with `error` in plain words, when the file cannot be written.
-    [[nodiscard]] bool write(const PointerValues& values, QString* error) const;
+    // A failure naming the file and the system's reason when the file cannot be written.
+    Result<> write(const PointerValues& values) const;
 
 private:
     QString path_;

@@ -137,23 +137,22 @@ int main(int argc, char** argv)
     if (!parseOptions(app, options))
         return 2;
 
-    QString error;
-    const std::optional<DeviceImage> image = loadDefaultImage(1, &error);
-    if (!image) {
-        std::fprintf(stderr, "vkm-virtual-mouse: %s\n", qPrintable(error));
-        return 1;
-    }
+    const auto fail = [](const UserText& message, int status) {
+        std::fprintf(stderr, "vkm-virtual-mouse: %s\n", qPrintable(logText(message)));
+        return status;
+    };
+    const Result<DeviceImage> image = loadDefaultImage(1);
+    if (!image)
+        return fail(image.message(), 1);
     EmulatedMouse mouse(*image);
     // A long-running holder of the mouse, like the editor: other programs may use the same state file meanwhile.
-    if (!options.stateFile.isEmpty() &&
-        !mouse.attachStateFile(options.stateFile, EmulatedStateFile::Locking::EachSave, &error)) {
-        std::fprintf(stderr, "vkm-virtual-mouse: %s\n", qPrintable(error));
-        return 1;
+    if (!options.stateFile.isEmpty()) {
+        if (const Result<> attached = mouse.attachStateFile(options.stateFile, EmulatedStateFile::Locking::EachSave);
+            !attached)
+            return fail(attached.message(), 1);
     }
-    if (!applyEmulatedFaults(mouse, options.faults, &error)) {
-        std::fprintf(stderr, "vkm-virtual-mouse: %s\n", qPrintable(error));
-        return 2;
-    }
+    if (const Result<> applied = applyEmulatedFaults(mouse, options.faults); !applied)
+        return fail(applied.message(), 2);
     // Back from a restart half-way through the program's first wait after the restart command, like the mouse.
     const Timing timing;
     mouse.setRestartDelay(timing.restartStep * timing.restartSteps[1] / 2);

@@ -46,8 +46,8 @@ TEST(FileStore, ReadsOnlyRegularFilesWithinTheLimit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QString error;
-        const std::optional<QByteArray> bytes = readWholeFile(c.path, &error, c.limit);
+        const Result<QByteArray> bytes = readWholeFile(c.path, c.limit);
+        const QString error = logText(bytes.message());
         if (*c.reason == '\0') {
             ASSERT_TRUE(bytes) << error.toStdString();
             EXPECT_EQ(bytes->size(), 100);
@@ -66,9 +66,9 @@ TEST(FileStore, NeverReplacesWhatIsNotARegularFile)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString& path : {fifo, QStringLiteral("/dev/null"), dir.path(QString())}) {
         SCOPED_TRACE(path.toStdString());
-        QString error;
-        EXPECT_FALSE(writeFileAtomically(path, "image", AtSymlink::ReplaceLink, &error));
-        EXPECT_TRUE(error.contains("not a file")) << error.toStdString();
+        const Result<> written = writeFileAtomically(path, "image", AtSymlink::ReplaceLink);
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(logText(written.message()).contains("not a file")) << logText(written.message()).toStdString();
     }
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &status), 0);
@@ -76,9 +76,8 @@ TEST(FileStore, NeverReplacesWhatIsNotARegularFile)
     ASSERT_EQ(::stat("/dev/null", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode)) << "the device node is still a device";
 
-    QString error;
-    ASSERT_TRUE(writeFileAtomically(dir.path("file.bin"), "image", AtSymlink::ReplaceLink, &error))
-        << error.toStdString();
+    const Result<> written = writeFileAtomically(dir.path("file.bin"), "image", AtSymlink::ReplaceLink);
+    ASSERT_TRUE(written) << logText(written.message()).toStdString();
     EXPECT_EQ(dir.read("file.bin"), "image");
 }
 
@@ -107,8 +106,8 @@ TEST(FileStore, ALinkIsFollowedOnlyForFilesTheUserNamed)
         ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path("fifo")).constData(), 0600), 0);
         const QString target = *c.pointsAt ? QString::fromLatin1(c.pointsAt) : QStringLiteral("other.bin");
         ASSERT_TRUE(QFile::link(target.startsWith('/') ? target : dir.path(target), dir.path("link.bin")));
-        QString error;
-        ASSERT_TRUE(writeFileAtomically(dir.path("link.bin"), "new", c.atSymlink, &error)) << error.toStdString();
+        const Result<> written = writeFileAtomically(dir.path("link.bin"), "new", c.atSymlink);
+        ASSERT_TRUE(written) << logText(written.message()).toStdString();
         EXPECT_EQ(QFileInfo(dir.path("link.bin")).isSymLink(), c.linkStays);
         EXPECT_EQ(dir.read("link.bin"), "new");
         if (c.linkStays)
@@ -129,11 +128,43 @@ TEST(FileStore, AReplacedFileKeepsItsMode)
     for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0755)}) {
         SCOPED_TRACE(mode);
         ASSERT_EQ(::chmod(path.constData(), mode), 0);
-        QString error;
-        ASSERT_TRUE(writeFileAtomically(QFile::decodeName(path), "new", AtSymlink::ReplaceLink, &error));
+        ASSERT_TRUE(writeFileAtomically(QFile::decodeName(path), "new", AtSymlink::ReplaceLink));
         struct stat status {};
         ASSERT_EQ(::stat(path.constData(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, mode);
+    }
+}
+
+// A refusal is told in the words of the table the reader chose: the Chinese set has its own text, the English
+// sets the words the command line has always printed.
+TEST(FileStore, RefusalsAreToldInTheChosenLanguage)
+{
+    TempDir dir;
+    const QString folder = dir.path(QString());
+    const QString shownFolder = QDir::toNativeSeparators(folder);
+    struct Case {
+        const char* name;
+        UserText message;
+        QString english;
+        QString chinese;
+    };
+    const Case cases[] = {
+        {"a folder read", readWholeFile(folder).message(),
+         QStringLiteral("Cannot read %1: it is a folder, not a file").arg(shownFolder),
+         QStringLiteral("无法读取 %1：它是文件夹，不是文件").arg(shownFolder)},
+        {"a folder written over", writeFileAtomically(folder, "x", AtSymlink::ReplaceLink).message(),
+         QStringLiteral("Cannot write %1: it is a folder, not a file; choose a file name").arg(shownFolder),
+         QStringLiteral("无法写入 %1：它是文件夹，不是文件；请选择文件名").arg(shownFolder)},
+        {"a file over the limit", readWholeFile(dir.write("big.bin", QByteArray(10, 'x')), 9).message(),
+         QStringLiteral("Cannot read %1: it holds more than 9 bytes")
+             .arg(QDir::toNativeSeparators(dir.path("big.bin"))),
+         QStringLiteral("无法读取 %1：文件超过 9 字节").arg(QDir::toNativeSeparators(dir.path("big.bin")))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.message.in(languageTable(2)), c.english);
+        EXPECT_EQ(c.message.in(languageTable(3)), c.english);
+        EXPECT_EQ(c.message.in(languageTable(1)), c.chinese);
     }
 }
 

@@ -28,7 +28,7 @@ struct Writer {
     const char* name;
     std::function<QString(const QString& folder)> file; // where the writer writes inside `folder`
     QByteArray old;                                     // what the file holds before
-    std::function<bool(const QString& file, QString* error)> write;
+    std::function<Result<>(const QString& file)> write;
     bool ownFile = true; // the program's own file (never written through a link) rather than one the user named
 };
 
@@ -41,23 +41,21 @@ std::vector<Writer> writers()
     };
     return {
         {"profile file (backup, image defaults)", named("backup.bin"), OldText,
-         [](const QString& file, QString* error) { return writeProfileFile(file, DeviceImage{}, error); }, false},
+         [](const QString& file) { return writeProfileFile(file, DeviceImage{}); }, false},
         {"macro export", named("macros.bin"), OldText,
-         [](const QString& file, QString* error) {
-             return exportAllMacros(MacroLibrary{}, file.chopped(int(sizeof(".bin")) - 1), error);
-         },
+         [](const QString& file) { return exportAllMacros(MacroLibrary{}, file.chopped(int(sizeof(".bin")) - 1)); },
          false},
         {"macro library", named("VKM4207x-Macro.bin"), OldText,
-         [](const QString& file, QString* error) {
+         [](const QString& file) {
              MacroLibrary library;
              library.filePath = file;
-             return RefreshPCMacro(library, error);
+             return RefreshPCMacro(library);
          }},
         {"fire script file", named("Fire Macro.bin"), OldText,
-         [](const QString& file, QString* error) { return saveFireScriptFile(FireScripts{}, file, error); }},
+         [](const QString& file) { return saveFireScriptFile(FireScripts{}, file); }},
         {"pointer.ini", named("pointer.ini"), "[Pointer]\nMouseSensitivity=7\n",
-         [](const QString& file, QString* error) {
-             return PointerStore(file).write({{QStringLiteral("MouseSensitivity"), QStringLiteral("3")}}, error);
+         [](const QString& file) {
+             return PointerStore(file).write({{QStringLiteral("MouseSensitivity"), QStringLiteral("3")}});
          }},
         {"settings.ini",
          [](const QString& folder) {
@@ -65,15 +63,16 @@ std::vector<Writer> writers()
              QDir().mkpath(QFileInfo(languageChoiceFile()).path());
              return languageChoiceFile();
          },
-         "[language]\nset=1\n", [](const QString&, QString* error) { return rememberSetNumber(3, error); }},
+         "[language]\nset=1\n", [](const QString&) { return rememberSetNumber(3); }},
         {"emulated mouse's state file", named("mouse.bin"), QByteArray(2048, '\x11'),
-         [](const QString& file, QString* error) {
+         [](const QString& file) {
              EmulatedMouse mouse(EmulatedMouse::StoredImage{});
-             if (!mouse.attachStateFile(file, EmulatedStateFile::Locking::WholeRun, error))
-                 return false;
+             if (Result<> attached = mouse.attachStateFile(file, EmulatedStateFile::Locking::WholeRun); !attached)
+                 return attached;
              mouse.setStoredImage(EmulatedMouse::StoredImage{});
-             *error = mouse.stateFileError();
-             return error->isEmpty();
+             if (const QString error = mouse.stateFileError(); !error.isEmpty())
+                 return Result<>(failure(UserText::plain(error)));
+             return Result<>();
          }},
     };
 }
@@ -99,8 +98,9 @@ void expectEveryWriteFails(const QString& folder, const std::function<void()>& p
     for (const auto& [writer, file] : files) {
         SCOPED_TRACE(writer->name);
         writer->file(folder); // settings.ini: points the config folder here again
-        QString error;
-        EXPECT_FALSE(writer->write(file, &error));
+        const Result<> written = writer->write(file);
+        EXPECT_FALSE(written);
+        const QString error = logText(written.message());
         EXPECT_TRUE(error.contains(QString::fromLocal8Bit(reason))) << error.toStdString();
         EXPECT_FALSE(error.contains("Unknown error")) << error.toStdString();
         QFile kept(file);
@@ -145,8 +145,8 @@ TEST(ProgramFiles, InterruptedAndShortWritesStillWriteEverything)
     for (const Writer& writer : writers()) {
         SCOPED_TRACE(writer.name);
         const QString file = writer.file(dir.path(QString()));
-        QString error;
-        ASSERT_TRUE(writer.write(file, &error)) << error.toStdString();
+        const Result<> result = writer.write(file);
+        ASSERT_TRUE(result) << logText(result.message()).toStdString();
         QFile written(file);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
@@ -175,8 +175,8 @@ TEST(ProgramFiles, OwnFilesAreNeverWrittenThroughWhatStandsInTheirPlace)
                 ASSERT_EQ(::mkfifo(encoded.constData(), 0600), 0);
             if (stand == Stand::Device && ::mknod(encoded.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
                 continue; // creating a device node needs root
-            QString error;
-            const bool written = writer.write(file, &error);
+            const Result<> written = writer.write(file);
+            const QString error = logText(written.message());
             struct stat status {};
             ASSERT_EQ(::lstat(encoded.constData(), &status), 0);
             EXPECT_EQ(dir.read("other.bin"), writer.old) << "a linked file is never changed";

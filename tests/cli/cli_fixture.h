@@ -21,9 +21,8 @@ protected:
 
     void SetUp() override
     {
-        QString error;
-        const std::optional<DeviceImage> image = loadDefaultImage(1, &error);
-        ASSERT_TRUE(image) << error.toStdString();
+        const Result<DeviceImage> image = loadDefaultImage(1);
+        ASSERT_TRUE(image) << logText(image.message()).toStdString();
         defaults = *image;
     }
 
@@ -69,10 +68,10 @@ protected:
         options.json = json || line.options.json;
         options.emulatedSpeedUp = 1000; // no test waits real seconds for a restart
         options.libraryFolder = dir.path("library");
-        QString error;
-        std::unique_ptr<CliContext> context = CliContext::create(options, &error);
-        if (!context)
-            return {1, {}, error};
+        Result<std::unique_ptr<CliContext>> created = CliContext::create(options);
+        if (!created)
+            return {1, {}, created.message().in(languageTable(options.languageSet))};
+        const std::unique_ptr<CliContext> context = std::move(*created);
         Run result{2, {}, {}};
         context->out().setString(&result.out);
         context->err().setString(&result.err);

@@ -1,4 +1,5 @@
 #include "cli_fixture.h"
+#include "support/result_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,9 +174,9 @@ TEST_F(CliFaults, AStateFileThatCannotBeSavedFailsTheCommand)
     options.emulate = true;
     options.stateFile = folder + "/mouse.bin";
     options.emulatedSpeedUp = 1000;
-    QString error;
-    std::unique_ptr<CliContext> context = CliContext::create(options, &error);
-    ASSERT_TRUE(context) << error.toStdString();
+    Result<std::unique_ptr<CliContext>> created = CliContext::create(options);
+    ASSERT_TRUE(succeeded(created));
+    const std::unique_ptr<CliContext> context = std::move(*created);
     QString out;
     QString err;
     context->out().setString(&out);
@@ -187,7 +188,7 @@ TEST_F(CliFaults, AStateFileThatCannotBeSavedFailsTheCommand)
     EXPECT_TRUE(err.contains("Cannot save the emulated mouse's state")) << err.toStdString();
 
     options.stateFile = dir.path("missing/mouse.bin");
-    EXPECT_FALSE(CliContext::create(options, &error)) << "a state file that cannot be created";
+    const QString error = failureText(CliContext::create(options));
     EXPECT_TRUE(error.contains("Cannot save")) << error.toStdString();
 }
 

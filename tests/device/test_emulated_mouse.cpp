@@ -1,5 +1,6 @@
 #include "emulated_fixture.h"
 
+#include "support/result_check.h"
 #include "support/temp_dir.h"
 
 #include <QFile>
@@ -94,8 +95,7 @@ TEST(EmulatedMouseState, StateFileKeepsTheStoredImageBetweenRuns)
     const QString state = dir.path("mouse.bin");
     {
         EmulatedMouse mouse(patternImage());
-        QString error;
-        ASSERT_TRUE(mouse.attachStateFile(state, EmulatedStateFile::Locking::WholeRun, &error)) << error.toStdString();
+        ASSERT_TRUE(succeeded(mouse.attachStateFile(state, EmulatedStateFile::Locking::WholeRun)));
         HidLink link(mouse);
         std::uint32_t version = 0;
         ASSERT_TRUE(link.findDevice(0x1BCF, 0x08B8, version));
@@ -106,13 +106,13 @@ TEST(EmulatedMouseState, StateFileKeepsTheStoredImageBetweenRuns)
     }
     EmulatedMouse::StoredImage blank{};
     EmulatedMouse again(blank);
-    QString error;
-    ASSERT_TRUE(again.attachStateFile(state, EmulatedStateFile::Locking::WholeRun, &error));
+    ASSERT_TRUE(succeeded(again.attachStateFile(state, EmulatedStateFile::Locking::WholeRun)));
     EXPECT_EQ(again.storedImage()[100], 0xDE);
     EXPECT_EQ(again.storedImage()[0], patternImage()[0]);
 
     dir.write("short.bin", QByteArray(100, 0));
-    EXPECT_FALSE(again.attachStateFile(dir.path("short.bin"), EmulatedStateFile::Locking::WholeRun, &error));
+    const QString error =
+        failureText(again.attachStateFile(dir.path("short.bin"), EmulatedStateFile::Locking::WholeRun));
     EXPECT_TRUE(error.contains("100 bytes")) << error.toStdString();
 }
 
@@ -134,12 +134,11 @@ TEST(EmulatedMouseState, TheEditorTakesInWhatCommandsSavedMeanwhile)
     TempDir dir;
     const QString state = dir.path("mouse.bin");
     EmulatedMouse editor(patternImage());
-    QString error;
-    ASSERT_TRUE(editor.attachStateFile(state, EmulatedStateFile::Locking::EachSave, &error)) << error.toStdString();
+    ASSERT_TRUE(succeeded(editor.attachStateFile(state, EmulatedStateFile::Locking::EachSave)));
     {
         EmulatedMouse command(EmulatedMouse::StoredImage{});
-        ASSERT_TRUE(command.attachStateFile(state, EmulatedStateFile::Locking::WholeRun, &error))
-            << "the editor does not hold the file between saves: " << error.toStdString();
+        ASSERT_TRUE(succeeded(command.attachStateFile(state, EmulatedStateFile::Locking::WholeRun)))
+            << "the editor does not hold the file between saves";
         ASSERT_TRUE(writeStoredThroughTheWire(command, 200, {0x77}));
         EXPECT_EQ(command.stateFileError(), QString());
     }

@@ -12,8 +12,7 @@ namespace {
 
 DeviceImage defaultImage(int number)
 {
-    QString error;
-    return loadDefaultImage(number, &error).value();
+    return loadDefaultImage(number).value();
 }
 
 DeviceImage filled(std::uint8_t value)

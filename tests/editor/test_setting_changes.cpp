@@ -10,8 +10,7 @@ namespace {
 
 DeviceImage shippedImageOfSet1()
 {
-    QString error;
-    return loadDefaultImage(1, &error).value();
+    return loadDefaultImage(1).value();
 }
 
 // A byte of the image changed; a section that carries a checksum keeps it valid, as the mouse would.

@@ -73,7 +73,8 @@ TEST_F(ProfileFiles, DotBinIsAppendedOnlyWhenMissing)
 
     const WriteResult unwritable = saveProfileFile(state, memory, dir.path("missing/folder/backup"), callbacks());
     EXPECT_EQ(unwritable.outcome, WriteResult::Outcome::Refused);
-    EXPECT_FALSE(unwritable.message.isEmpty());
+    EXPECT_TRUE(unwritable.messageText(languageTable(2)).startsWith("Cannot write"))
+        << unwritable.messageText(languageTable(2)).toStdString();
 }
 
 TEST_F(ProfileFiles, AFileWithABadVendorChecksumReachesTheMouseUnchangedWhileTheEditorShowsTheRepair)
@@ -109,7 +110,7 @@ TEST_F(ProfileFiles, AFileThatCannotBeUsedChangesNothing)
     dir.write("foreign.bin", bytesOf(foreign));
     struct Case {
         const char* file;
-        QString message; // the exact message, or empty for any message in plain words
+        QString message; // the exact message, or empty for any message
     };
     for (const Case& c :
          {Case{"wrong-marker.bin", ProfileFileMarkerError}, Case{"short.bin", {}}, Case{"empty.bin", {}},
@@ -119,9 +120,9 @@ TEST_F(ProfileFiles, AFileThatCannotBeUsedChangesNothing)
         const WriteResult result = loadProfileFile(state, memory, dir.path(c.file), checks(true), callbacks());
         EXPECT_EQ(result.outcome, WriteResult::Outcome::Refused);
         if (c.message.isEmpty())
-            EXPECT_FALSE(result.message.isEmpty());
+            EXPECT_FALSE(result.messageText(languageTable(2)).isEmpty());
         else
-            EXPECT_EQ(result.message, c.message);
+            EXPECT_EQ(result.messageText(languageTable(2)), c.message);
         EXPECT_EQ(state.image, before.image);
         EXPECT_EQ(state.keyCodeTexts, before.keyCodeTexts);
         EXPECT_FALSE(state.writeSuppressed);
@@ -138,8 +139,9 @@ TEST_F(ProfileFiles, AForeignIdentityIsRefusedWithTheCodesNamed)
     const WriteResult result =
         loadProfileFile(state, memory, dir.write("foreign.bin", bytesOf(foreign)), checks(true), callbacks());
     EXPECT_EQ(result.outcome, WriteResult::Outcome::Refused);
-    EXPECT_TRUE(result.message.contains("18/52")) << result.message.toStdString();
-    EXPECT_TRUE(result.message.contains("255/255")) << "the accepted codes are named too";
+    const QString told = result.messageText(languageTable(2));
+    EXPECT_TRUE(told.contains("18/52")) << told.toStdString();
+    EXPECT_TRUE(told.contains("255/255")) << "the accepted codes are named too";
     EXPECT_TRUE(askedAbout.isEmpty()) << "refused before any question";
     EXPECT_TRUE(mouse.frames().empty());
 }

@@ -39,9 +39,8 @@ TEST_F(WholeImageWrite, RestoringADefaultImageWritesItWholeAndRestarts)
         const int restartsBefore = mouse.restartCount();
 
         ASSERT_TRUE(restoreDefaultImage(state, memory, number, callbacks()).done());
-        QString error;
-        const std::optional<DeviceImage> expected = loadDefaultImage(number, &error);
-        ASSERT_TRUE(expected) << error.toStdString();
+        const Result<DeviceImage> expected = loadDefaultImage(number);
+        ASSERT_TRUE(expected) << logText(expected.message()).toStdString();
         EXPECT_EQ(mouse.storedImage(), *expected);
         EXPECT_EQ(state.image, *expected);
         EXPECT_EQ(state.keyCodeTexts[12], "1006A0FF") << "the texts follow the restored image";

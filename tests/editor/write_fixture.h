@@ -15,9 +15,8 @@ namespace vkm::test {
 
 inline DeviceImage shippedImage()
 {
-    QString error;
-    const std::optional<DeviceImage> image = loadDefaultImage(1, &error);
-    EXPECT_TRUE(image) << error.toStdString();
+    const Result<DeviceImage> image = loadDefaultImage(1);
+    EXPECT_TRUE(image) << logText(image.message()).toStdString();
     return image.value_or(DeviceImage{});
 }
 

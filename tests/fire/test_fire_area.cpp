@@ -120,7 +120,8 @@ TEST_F(FireAreaWrite, GunImportJoinsAndWritesTheWholeArea)
     mouse.clearFrames();
     const WriteResult missing = importGunMacroFile(state, state.fireMacros, dir.path("none.bin"), memory);
     EXPECT_EQ(missing.outcome, WriteResult::Outcome::Refused);
-    EXPECT_TRUE(missing.message.contains("none.bin")) << missing.message.toStdString();
+    EXPECT_TRUE(missing.messageText(languageTable(2)).contains("none.bin"))
+        << missing.messageText(languageTable(2)).toStdString();
     state.mouseMemoryType = MemoryType::Flash;
     EXPECT_FALSE(writeFireArea(state, state.fireMacros, memory));
     EXPECT_TRUE(sentFrames().empty());

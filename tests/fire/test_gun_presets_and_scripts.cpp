@@ -1,5 +1,6 @@
 #include "fire/fire_script_file.h"
 #include "fire/gun_presets.h"
+#include "support/result_check.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -45,21 +46,20 @@ TEST(FireScriptFile, LoadListsNonZeroEntries)
     for (int k = 1; k <= 10; ++k)
         bytes.append(k == 2 || k == 5 ? QByteArray(4, '\0') : QByteArray::fromHex("0B100100"));
     FireScripts scripts;
-    QString error;
-    ASSERT_TRUE(loadFireScriptFile(scripts, dir.write("Fire Macro.bin", bytes), &error));
+    ASSERT_TRUE(succeeded(loadFireScriptFile(scripts, dir.write("Fire Macro.bin", bytes))));
     EXPECT_TRUE(scripts.fileLoaded);
     EXPECT_EQ(scripts.codes[0], "0B100100");
     EXPECT_EQ(fireScriptNames(scripts), (QStringList{"Fire Macro1", "Fire Macro3", "Fire Macro4", "Fire Macro6",
                                                      "Fire Macro7", "Fire Macro8", "Fire Macro9", "Fire Macro10"}));
 
-    ASSERT_TRUE(saveFireScriptFile(scripts, dir.path("copy.bin"), &error));
+    ASSERT_TRUE(succeeded(saveFireScriptFile(scripts, dir.path("copy.bin"))));
     EXPECT_EQ(dir.read("copy.bin"), bytes);
 
-    ASSERT_TRUE(loadFireScriptFile(scripts, dir.write("short.bin", QByteArray::fromHex("0B0001")), &error));
+    ASSERT_TRUE(succeeded(loadFireScriptFile(scripts, dir.write("short.bin", QByteArray::fromHex("0B0001")))));
     EXPECT_EQ(scripts.codes[0], "0B000100");
     EXPECT_EQ(fireScriptNames(scripts), QStringList{"Fire Macro1"});
 
-    ASSERT_TRUE(loadFireScriptFile(scripts, dir.path("missing.bin"), &error));
+    ASSERT_TRUE(succeeded(loadFireScriptFile(scripts, dir.path("missing.bin"))));
     EXPECT_FALSE(scripts.fileLoaded);
     EXPECT_TRUE(fireScriptNames(scripts).isEmpty());
 }

@@ -16,22 +16,12 @@ protected:
         accessCode::setAnswerer([] { return QStringLiteral("TavelinQR"); });
         doubleClickBackground(5);
         ASSERT_TRUE(control("LB_FireMacroName")->isVisible());
-        clickItem(names(), 0, Qt::LeftButton);
+        clickListItem(names(), 0, Qt::LeftButton);
     }
 
     QListWidget* names() { return control<QListWidget>("LB_FireMacroName"); }
     QListWidget* rows() { return control<QListWidget>("LB_FireMacro"); }
     const FireRecord& record(int n) { return window->session().state().fireMacros.records[std::size_t(n)]; }
-
-    void clickItem(QListWidget* list, int row, Qt::MouseButton button)
-    {
-        const QPoint at = list->visualItemRect(list->item(row)).center();
-        const QPointF global = list->viewport()->mapToGlobal(QPointF(at));
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &release);
-    }
 
     // A left-button press or release given to the window, as the window system delivers it.
     void leftButton(bool press)
@@ -46,7 +36,7 @@ protected:
     // The row panel's command `command` on row `row`.
     void onRow(int row, const char* command)
     {
-        clickItem(rows(), row, Qt::RightButton);
+        clickListItem(rows(), row, Qt::RightButton);
         click(QLatin1String(command));
     }
 
@@ -189,14 +179,7 @@ class FireRenameTest : public FirePageTest {
 protected:
     void rename(int row, const QString& name)
     {
-        auto* names = control<QListWidget>("LB_FireMacroName");
-        const QPoint at = names->visualItemRect(names->item(row)).center();
-        const QPointF global = names->viewport()->mapToGlobal(QPointF(at));
-        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, QPointF(at), global, Qt::RightButton,
-                              type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(names->viewport(), &event);
-        }
+        clickListItem(control<QListWidget>("LB_FireMacroName"), row, Qt::RightButton);
         click(QStringLiteral("Btn_NewFireName"));
         ASSERT_TRUE(runUntil([this] { return control(QStringLiteral("Form3")) != nullptr; }));
         auto* field = control(QStringLiteral("Form3"))->findChild<QLineEdit*>(QStringLiteral("Edt_MacroName"));

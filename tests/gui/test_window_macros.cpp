@@ -3,6 +3,7 @@
 #include "gui/file_dialogs.h"
 #include "macros/library_edits.h"
 #include "macros/macro_library.h"
+#include "support/result_check.h"
 #include "support/temp_dir.h"
 
 #include <QComboBox>
@@ -59,19 +60,6 @@ protected:
     }
 
     // A click with `button` on item `row` of `list`.
-    void clickItem(QListWidget* list, int row, Qt::MouseButton button)
-    {
-        clickAt(list, list->visualItemRect(list->item(row)).center(), button);
-    }
-
-    void clickAt(QListWidget* list, QPoint at, Qt::MouseButton button)
-    {
-        const QPointF global = list->viewport()->mapToGlobal(QPointF(at));
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &release);
-    }
 
     // Imports a macro named "Keys" whose rows are the lines of `script` after its delay-mode line, and
     // shows it.
@@ -82,14 +70,13 @@ protected:
         source.filePath = dir.path("source.bin");
         MacroNameStrToUnicode(source, 0, QStringLiteral("Keys"));
         ASSERT_TRUE(compileScriptIntoSlot(source, 0, script).done());
-        QString error;
-        ASSERT_TRUE(exportOneMacro(source, 0, dir.path("keys"), &error)) << error.toStdString();
+        ASSERT_TRUE(succeeded(exportOneMacro(source, 0, dir.path("keys"))));
         fileDialogs::setAnswerer([&](fileDialogs::Purpose, const QString&) { return dir.path("keys.bin"); });
-        clickAt(libraryList(), QPoint(10, 10), Qt::RightButton); // the library is empty
+        clickListAt(libraryList(), QPoint(10, 10), Qt::RightButton); // the library is empty
         click(QStringLiteral("Btn_ImportOne"));
         fileDialogs::setAnswerer({});
         ASSERT_EQ(libraryList()->count(), 1);
-        clickItem(libraryList(), 0, Qt::LeftButton);
+        clickListItem(libraryList(), 0, Qt::LeftButton);
     }
 
     QStringList rowTexts()
@@ -105,27 +92,26 @@ protected:
     QStringList storedScript()
     {
         MacroLibrary stored;
-        QString error;
-        EXPECT_TRUE(openMacroLibrary(stored, {}, languageTable(2), &error)) << error.toStdString();
+        EXPECT_TRUE(succeeded(openMacroLibrary(stored, {}, languageTable(2))));
         return slotScript(stored.entries[0]);
     }
 
     void openRowMenu(int row, const QString& command)
     {
-        clickItem(control<QListWidget>("LB_macro"), row, Qt::RightButton);
+        clickListItem(control<QListWidget>("LB_macro"), row, Qt::RightButton);
         click(command);
     }
 
     void openInsertPanelOnRow(int row)
     {
-        clickItem(control<QListWidget>("LB_macro"), row, Qt::RightButton);
+        clickListItem(control<QListWidget>("LB_macro"), row, Qt::RightButton);
         click(QStringLiteral("Btn_Insert"));
         ASSERT_TRUE(control("Gb_Insert")->isVisible());
     }
 
     void deleteFirst()
     {
-        clickItem(libraryList(), 0, Qt::RightButton);
+        clickListItem(libraryList(), 0, Qt::RightButton);
         click(QStringLiteral("Btn_DelPCMacro"));
     }
 };
@@ -141,7 +127,7 @@ TEST_F(MacroPageFlows, NewMacroNamesAreUniqueAndTheContextPanelDeletes)
     EXPECT_EQ(libraryList()->count(), 1);
     EXPECT_TRUE(shownMessages.contains("This macro already exists"));
 
-    clickItem(libraryList(), 0, Qt::RightButton);
+    clickListItem(libraryList(), 0, Qt::RightButton);
     EXPECT_TRUE(control("Pnl_PCMacro")->isVisible());
     click(QStringLiteral("Btn_DelPCMacro"));
     EXPECT_EQ(libraryList()->count(), 0);
@@ -161,7 +147,7 @@ TEST_F(MacroPageFlows, AForeignLibraryFileIsRefusedInTheWindow)
     TempDir dir;
     const QString foreign = dir.write("foreign.bin", QByteArray(1000, 'x'));
     fileDialogs::setAnswerer([&](fileDialogs::Purpose, const QString&) { return foreign; });
-    clickItem(libraryList(), 0, Qt::RightButton);
+    clickListItem(libraryList(), 0, Qt::RightButton);
     click(QStringLiteral("Btn_Import"));
     fileDialogs::setAnswerer({});
     ASSERT_FALSE(shownMessages.isEmpty());
@@ -175,18 +161,83 @@ TEST_F(MacroPageFlows, AddToMouseFillsTheMouseList)
 {
     click(QStringLiteral("Btn_New"));
     answer(QStringLiteral("Form3"), QStringLiteral("Edt_MacroName"), QStringLiteral("Mouse"));
-    clickItem(libraryList(), 0, Qt::RightButton);
+    clickListItem(libraryList(), 0, Qt::RightButton);
     click(QStringLiteral("Btn_AddMacro"));
     auto* mouseList = control<QListWidget>("LB_MacroName");
     ASSERT_EQ(mouseList->count(), 1);
     EXPECT_EQ(mouseList->item(0)->text(), "Mouse");
-    clickItem(libraryList(), 0, Qt::RightButton);
+    clickListItem(libraryList(), 0, Qt::RightButton);
     click(QStringLiteral("Btn_AddMacro"));
     EXPECT_EQ(mouseList->count(), 1);
     EXPECT_TRUE(shownMessages.contains("This macro already exists"));
 }
 
 const QStringList EveryKind = {"10", "1 A CODE:8204", "0 30", "2 A CODE:0204", "3 04FE0A", "7 FD0A", "8 FC"};
+
+// A right click on a list opens that list's own panel at the pointer and chooses the row under it; a click
+// below the rows chooses none; one macro is chosen on the page at a time, and a left click shows its rows.
+TEST_F(MacroPageFlows, EachListOpensItsOwnPanelAndShowsWhatIsChosen)
+{
+    importMacro(EveryKind); // "Keys" in slot 0, with six rows
+    click(QStringLiteral("Btn_New"));
+    answer(QStringLiteral("Form3"), QStringLiteral("Edt_MacroName"), QStringLiteral("Empty"));
+    clickListItem(libraryList(), 0, Qt::RightButton);
+    click(QStringLiteral("Btn_AddMacro"));
+    auto* mouseList = control<QListWidget>("LB_MacroName");
+    auto* rows = control<QListWidget>("LB_macro");
+    ASSERT_EQ(mouseList->count(), 1);
+    const auto selectedRow = [](QListWidget* list) {
+        return list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
+    };
+    const auto below = [](QListWidget* list) { return QPoint(10, list->viewport()->height() - 4); };
+    const QStringList libraryEntries{"Btn_NewMacro",  "Btn_ImportOne", "Btn_Export",     "Btn_Import",
+                                     "Btn_ExportOne", "Btn_NewName",   "Btn_DelPCMacro", "Btn_AddMacro"};
+    struct Case {
+        const char* name;
+        QListWidget* list;
+        int row; // -1: below the rows
+        Qt::MouseButton button;
+        const char* panel; // the panel open afterwards, or none
+        QStringList entries;
+        int libraryRow; // chosen afterwards in each list, -1 for none
+        int mouseRow;
+        int shownRows; // rows of LB_macro, -1: not checked
+    };
+    const Case cases[] = {
+        {"right on the second macro", libraryList(), 1, Qt::RightButton, "Pnl_PCMacro", libraryEntries, 1, -1, -1},
+        {"left on the first macro", libraryList(), 0, Qt::LeftButton, nullptr, {}, 0, -1, 6},
+        {"right on the mouse's macro", mouseList, 0, Qt::RightButton, "Pnl_DevMacro", {"Btn_DelMacro"}, -1, 0, -1},
+        {"right below the library", libraryList(), -1, Qt::RightButton, "Pnl_PCMacro", libraryEntries, -1, -1, -1},
+        {"right below the mouse's macros", mouseList, -1, Qt::RightButton, nullptr, {}, -1, -1, -1},
+        {"left on the first macro again", libraryList(), 0, Qt::LeftButton, nullptr, {}, 0, -1, 6},
+        {"right on a row", rows, 2, Qt::RightButton, "Pnl_DevContent", {"Btn_Edit", "Btn_Insert", "Btn_Del"}, 0, -1, 6},
+        {"left on the empty macro", libraryList(), 1, Qt::LeftButton, nullptr, {}, 1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.row < 0)
+            clickListAt(c.list, below(c.list), c.button);
+        else
+            clickListItem(c.list, c.row, c.button);
+        for (const char* panel : {"Pnl_PCMacro", "Pnl_DevMacro", "Pnl_DevContent"})
+            EXPECT_EQ(control(QLatin1String(panel))->isVisible(), c.panel && qstrcmp(panel, c.panel) == 0) << panel;
+        if (c.panel) {
+            QWidget* panel = control(QLatin1String(c.panel));
+            QStringList entries;
+            for (const CaptionLabel* entry : panel->findChildren<CaptionLabel*>())
+                entries << entry->objectName();
+            EXPECT_EQ(entries, c.entries);
+            const QRect opened(panel->mapTo(window.get(), QPoint(0, 0)), panel->size());
+            const QPoint pointer = c.list->viewport()->mapTo(
+                window.get(), c.row < 0 ? below(c.list) : c.list->visualItemRect(c.list->item(c.row)).center());
+            EXPECT_EQ(opened.left(), pointer.x()) << "the panel opens at the pointer";
+        }
+        EXPECT_EQ(selectedRow(libraryList()), c.libraryRow);
+        EXPECT_EQ(selectedRow(mouseList), c.mouseRow);
+        if (c.shownRows >= 0)
+            EXPECT_EQ(rows->count(), c.shownRows);
+    }
+}
 
 TEST_F(MacroPageFlows, TheValueDialogsEditTheirRowWithinTheirLimits)
 {
@@ -267,7 +318,7 @@ TEST_F(MacroPageFlows, EachKindOfRowHasItsOwnPicture)
 TEST_F(MacroPageFlows, AMacroAddedToTheMouseIsOfferedUnderBaseMacro)
 {
     importMacro(EveryKind);
-    clickItem(libraryList(), 0, Qt::RightButton);
+    clickListItem(libraryList(), 0, Qt::RightButton);
     click(QStringLiteral("Btn_AddMacro"));
     clickBar("Main");
     click(QStringLiteral("Key4"));
@@ -281,11 +332,11 @@ TEST_F(MacroPageFlows, AMacroAddedToTheMouseIsOfferedUnderBaseMacro)
 TEST_F(MacroPageFlows, UnpluggingTheMouseEmptiesTheMouseList)
 {
     importMacro({"10", "1 A CODE:8204", "2 A CODE:0204"});
-    clickItem(libraryList(), 0, Qt::RightButton);
+    clickListItem(libraryList(), 0, Qt::RightButton);
     click(QStringLiteral("Btn_AddMacro"));
     auto* mouseList = control<QListWidget>("LB_MacroName");
     ASSERT_EQ(mouseList->count(), 1);
-    clickItem(mouseList, 0, Qt::LeftButton);
+    clickListItem(mouseList, 0, Qt::LeftButton);
     ASSERT_EQ(rowTexts().size(), 2);
     mouse.unplug();
     window->session().monitor().tick();
@@ -363,7 +414,7 @@ TEST_F(MacroPageFlows, TheInsertPanelShowsItsTextsWholeAndCoversNoButton)
         start(set);
         arrive();
         clickBar("Macro");
-        clickItem(libraryList(), 0, Qt::LeftButton);
+        clickListItem(libraryList(), 0, Qt::LeftButton);
         openInsertPanelOnRow(0);
         QWidget* panel = control("Gb_Insert");
         const QRect panelInWindow(panel->mapTo(window.get(), QPoint(0, 0)), panel->size());

@@ -92,13 +92,8 @@ TEST_F(WindowOutcomes, EachActionSaysWhatItWroteAndWhere)
         {"export the macro library", 1,
          [&] {
              clickBar("Macro");
-             auto* list = control<QListWidget>(QStringLiteral("LB_PCMacroName"));
-             const QPointF at(10, 10); // the library's context panel, opened on the list
-             const QPointF global = list->viewport()->mapToGlobal(at);
-             QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-             QApplication::sendEvent(list->viewport(), &press);
-             QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-             QApplication::sendEvent(list->viewport(), &release);
+             // The library's context panel, opened on the list.
+             clickListAt(control<QListWidget>(QStringLiteral("LB_PCMacroName")), QPoint(10, 10), Qt::RightButton);
              chooseFile(dir.path("library.bin"));
              click(QStringLiteral("Btn_Export"));
          },

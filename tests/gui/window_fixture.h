@@ -14,10 +14,12 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -46,11 +48,7 @@ protected:
         messages::setQuestionAnswerer({});
     }
 
-    static DeviceImage defaultImage()
-    {
-        QString error;
-        return loadDefaultImage(1, &error).value_or(DeviceImage{});
-    }
+    static DeviceImage defaultImage() { return loadDefaultImage(1).value_or(DeviceImage{}); }
 
     // `announced`: device changes are announced (udev); the monitor then counts only when told.
     void start(int setNumber = 2, bool announced = false)
@@ -103,6 +101,24 @@ protected:
             return;
         }
         clickAsUser(*widget);
+    }
+
+    // A click at `at` in the viewport of `list`, given to its window as the window system delivers it: the
+    // press of a right click also asks the list for its context menu.
+    void clickListAt(QListWidget* list, QPoint at, Qt::MouseButton button)
+    {
+        QWidget* top = list->window();
+        const QPointF inTop = list->viewport()->mapTo(top, QPointF(at));
+        const QPointF global = top->mapToGlobal(inTop);
+        for (const bool press : {true, false}) {
+            QMouseEvent event(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, inTop, inTop, global,
+                              button, press ? button : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(top->windowHandle(), &event);
+        }
+    }
+    void clickListItem(QListWidget* list, int row, Qt::MouseButton button)
+    {
+        clickListAt(list, list->visualItemRect(list->item(row)).center(), button);
     }
 
     void doubleClick(const QString& name)

@@ -17,9 +17,8 @@ using test::slice;
 
 DeviceImage loadShipped(int number)
 {
-    QString error;
-    const auto image = loadDefaultImage(number, &error);
-    EXPECT_TRUE(image) << error.toStdString();
+    const auto image = loadDefaultImage(number);
+    EXPECT_TRUE(image) << logText(image.message()).toStdString();
     return image.value_or(DeviceImage{});
 }
 
@@ -129,9 +128,8 @@ TEST(DefaultImage, FireMacroNamesAndRecords)
 
 TEST(DefaultHeader, ComesFromTheFirstDefaultImage)
 {
-    QString error;
-    const auto header = loadDefaultHeader(&error);
-    ASSERT_TRUE(header) << error.toStdString();
+    const auto header = loadDefaultHeader();
+    ASSERT_TRUE(header) << logText(header.message()).toStdString();
     EXPECT_EQ(header->vendorId, 0x1BCFu);
     EXPECT_EQ(header->productId, 0x08B8u);
     EXPECT_EQ(header->configuredMemoryType, MemoryType::I2C);
@@ -156,16 +154,17 @@ TEST(DefaultHeader, WithoutTheI2CMarkerItIsFlashWithoutPairA)
 TEST(DefaultImage, MissingOrWrongSizeIsAnError)
 {
     for (int number : {0, 4}) {
-        QString error;
-        EXPECT_FALSE(loadDefaultImage(number, &error));
-        EXPECT_TRUE(error.contains(defaultImageName(number))) << error.toStdString();
+        const Result<DeviceImage> missing = loadDefaultImage(number);
+        EXPECT_FALSE(missing);
+        const QString said = logText(missing.message());
+        EXPECT_TRUE(said.contains(defaultImageName(number))) << said.toStdString();
     }
 
-    QString error;
-    EXPECT_FALSE(imageFromBytes(QByteArray(2047, '\0'), QStringLiteral("VKM4207xData_Cfg1"), &error));
-    EXPECT_EQ(error, QStringLiteral("VKM4207xData_Cfg1 holds 2047 bytes instead of 2048"));
-    EXPECT_FALSE(imageFromBytes(QByteArray(2049, '\0'), QStringLiteral("x"), nullptr));
-    EXPECT_TRUE(imageFromBytes(QByteArray(2048, '\x5A'), QStringLiteral("x"), nullptr));
+    const Result<DeviceImage> partial = imageFromBytes(QByteArray(2047, '\0'), QStringLiteral("VKM4207xData_Cfg1"));
+    EXPECT_FALSE(partial);
+    EXPECT_EQ(logText(partial.message()), QStringLiteral("VKM4207xData_Cfg1 holds 2047 bytes instead of 2048"));
+    EXPECT_FALSE(imageFromBytes(QByteArray(2049, '\0'), QStringLiteral("x")));
+    EXPECT_TRUE(imageFromBytes(QByteArray(2048, '\x5A'), QStringLiteral("x")));
 }
 
 } // namespace

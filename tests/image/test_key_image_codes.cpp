@@ -49,9 +49,8 @@ TEST(ImageFireKeys, ReadsRepeatAndDelayFromTheIdentityBlock)
 TEST(ImageKeyCodeTexts, EveryCodeOfTheDefaultImagesIsNamedInEverySet)
 {
     for (int number = 1; number <= DefaultImageCount; ++number) {
-        QString error;
-        const std::optional<DeviceImage> image = loadDefaultImage(number, &error);
-        ASSERT_TRUE(image) << error.toStdString();
+        const Result<DeviceImage> image = loadDefaultImage(number);
+        ASSERT_TRUE(image) << logText(image.message()).toStdString();
         for (int set = 1; set <= 3; ++set) {
             ImageState state;
             state.setNumber = set;

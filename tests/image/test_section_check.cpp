@@ -25,9 +25,8 @@ ImageState stateAfterReading(const DeviceImage& image)
 
 DeviceImage shippedImage()
 {
-    QString error;
-    const auto image = loadDefaultImage(1, &error);
-    EXPECT_TRUE(image) << error.toStdString();
+    const auto image = loadDefaultImage(1);
+    EXPECT_TRUE(image) << logText(image.message()).toStdString();
     return image.value_or(DeviceImage{});
 }
 

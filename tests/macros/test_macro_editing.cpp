@@ -2,6 +2,7 @@
 #include "macros/library_edits.h"
 #include "macros/macro_file_checks.h"
 #include "macros/script_editing.h"
+#include "support/result_check.h"
 #include "support/temp_dir.h"
 
 #include <QFile>
@@ -98,11 +99,10 @@ TEST(ScriptEditing, InsertsGoFrontOrBackWithinTheRoom)
 
 class LibraryEdits : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(openMacroLibrary(library, dir.path("data"), languageTable(2), &error)); }
+    void SetUp() override { ASSERT_TRUE(succeeded(openMacroLibrary(library, dir.path("data"), languageTable(2)))); }
     QByteArray file() const { return dir.read("data/VKM4207x-Macro.bin"); }
     TempDir dir;
     MacroLibrary library;
-    QString error;
 };
 
 TEST_F(LibraryEdits, NamesAreUniqueAndDeletingMovesLaterSlotsUp)
@@ -141,8 +141,7 @@ TEST_F(LibraryEdits, DamagedAndForeignFilesAreRefusedAndNothingIsOverwritten)
     const QByteArray cases[] = {QByteArray(27199, 0), QByteArray(300, 'x'), unknownCode, gap};
     for (const QByteArray& bytes : cases) {
         const QString path = dir.write("other.bin", bytes);
-        EXPECT_FALSE(importAllMacros(library, path, languageTable(2), &error));
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(failureText(importAllMacros(library, path, languageTable(2))).isEmpty());
         EXPECT_EQ(importOneMacro(library, path, languageTable(2)).outcome, ImportOneResult::Outcome::NoMacro);
         EXPECT_EQ(file(), saved);
         EXPECT_EQ(libraryNames(library), QStringList{"Mine"});
@@ -155,14 +154,14 @@ TEST_F(LibraryEdits, ADamagedLibraryFileIsKeptAndNeverOverwritten)
     damaged.chop(1);
     dir.write("data/VKM4207x-Macro.bin", damaged);
     MacroLibrary again;
-    EXPECT_FALSE(openMacroLibrary(again, dir.path("data"), languageTable(2), &error));
+    const QString error = failureText(openMacroLibrary(again, dir.path("data"), languageTable(2)));
     EXPECT_TRUE(error.contains("kept")) << error.toStdString();
     EXPECT_FALSE(createLibraryMacro(again, "New").done());
     EXPECT_TRUE(libraryNames(again).isEmpty());
     EXPECT_EQ(file(), damaged);
 
     const QString good = dir.write("good.bin", libraryBytes(library));
-    EXPECT_TRUE(importAllMacros(again, good, languageTable(2), &error)) << error.toStdString();
+    EXPECT_TRUE(succeeded(importAllMacros(again, good, languageTable(2))));
     EXPECT_TRUE(createLibraryMacro(again, "New").done());
     EXPECT_EQ(file().size(), 27200);
 }

@@ -1,5 +1,6 @@
 #include "base/resources.h"
 #include "macros/macro_library.h"
+#include "support/result_check.h"
 #include "support/temp_dir.h"
 
 #include <QDir>
@@ -21,13 +22,9 @@ MacroSlot slotNamed(const QString& name, std::uint8_t fill = 0xA1)
 
 class MacroLibraryFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(openMacroLibrary(library, dir.path("data"), languageTable(2), &error)) << error.toStdString();
-    }
+    void SetUp() override { ASSERT_TRUE(succeeded(openMacroLibrary(library, dir.path("data"), languageTable(2)))); }
     TempDir dir;
     MacroLibrary library;
-    QString error;
 };
 
 TEST(MacroLibraryDefaults, ResourceIsAnEmptyLibraryWithOneMarkerByte)
@@ -50,10 +47,10 @@ TEST_F(MacroLibraryFile, SavedLibraryLoadsBackAndShortFilesAreRefusedAndKept)
 {
     library.entries[0] = slotNamed("One");
     MacroNameStrToUnicode(library, 1, "Two");
-    ASSERT_TRUE(RefreshPCMacro(library, &error));
+    ASSERT_TRUE(succeeded(RefreshPCMacro(library)));
     MacroLibrary again;
     again.entries[5] = slotNamed("Kept");
-    ASSERT_TRUE(openMacroLibrary(again, dir.path("data"), languageTable(2), &error));
+    ASSERT_TRUE(succeeded(openMacroLibrary(again, dir.path("data"), languageTable(2))));
     EXPECT_EQ(libraryNames(again), (QStringList{"One", "Two"}));
     EXPECT_EQ(libraryBytes(again), libraryBytes(library));
 
@@ -61,10 +58,10 @@ TEST_F(MacroLibraryFile, SavedLibraryLoadsBackAndShortFilesAreRefusedAndKept)
     const QByteArray truncated = dir.read("data/VKM4207x-Macro.bin");
     MacroLibrary partial;
     partial.entries[5] = slotNamed("Kept");
-    EXPECT_FALSE(openMacroLibrary(partial, dir.path("data"), languageTable(2), &error));
+    EXPECT_FALSE(openMacroLibrary(partial, dir.path("data"), languageTable(2)));
     EXPECT_TRUE(partial.damaged);
     EXPECT_EQ(libraryNames(partial), QStringList{"Kept"});
-    EXPECT_FALSE(RefreshPCMacro(partial, &error));
+    EXPECT_TRUE(failureText(RefreshPCMacro(partial)).contains("is damaged and is not overwritten"));
     EXPECT_EQ(dir.read("data/VKM4207x-Macro.bin"), truncated);
 }
 
@@ -72,7 +69,7 @@ TEST_F(MacroLibraryFile, FailedWriteIsReportedAndMemoryKept)
 {
     library.entries[0] = slotNamed("One");
     library.filePath = dir.path("no/such/folder/VKM4207x-Macro.bin");
-    EXPECT_FALSE(RefreshPCMacro(library, &error));
+    const QString error = failureText(RefreshPCMacro(library));
     EXPECT_TRUE(error.startsWith("Cannot write")) << error.toStdString();
     EXPECT_EQ(libraryNames(library), QStringList{"One"});
 }
@@ -80,11 +77,11 @@ TEST_F(MacroLibraryFile, FailedWriteIsReportedAndMemoryKept)
 TEST_F(MacroLibraryFile, ExportOneAppendsBinAndWritesTheRecord)
 {
     library.entries[0] = slotNamed("Fire");
-    ASSERT_TRUE(exportOneMacro(library, 0, dir.path("fire.bin"), &error));
+    ASSERT_TRUE(succeeded(exportOneMacro(library, 0, dir.path("fire.bin"))));
     const QByteArray written = dir.read("fire.bin.bin");
     ASSERT_EQ(written.size(), 272);
     EXPECT_EQ(written.left(16), QByteArray("\0F\0i\0r\0e\0\0\0\0\0\0\0\0", 16));
-    ASSERT_TRUE(exportAllMacros(library, dir.path("all"), &error));
+    ASSERT_TRUE(succeeded(exportAllMacros(library, dir.path("all"))));
     EXPECT_EQ(dir.read("all.bin"), libraryBytes(library));
 }
 
@@ -99,7 +96,7 @@ TEST_F(MacroLibraryFile, ImportOneRefusesDuplicatesNamelessFilesAndAFullLibrary)
 
     const auto second = importOneMacro(library, single, languageTable(2));
     EXPECT_EQ(second.outcome, ImportOneResult::Outcome::AlreadyExists);
-    EXPECT_EQ(second.message, "Str106");
+    EXPECT_EQ(second.message.key(), "Str106");
     EXPECT_EQ(libraryNames(library), (QStringList{"A", "B"}));
     EXPECT_FALSE(library.entries[2].inUse());
 
@@ -128,12 +125,13 @@ TEST_F(MacroLibraryFile, ImportAllOfASingleRecordIsRefused)
 {
     library.entries[0] = slotNamed("A");
     library.entries[1] = slotNamed("B");
-    ASSERT_TRUE(RefreshPCMacro(library, &error));
-    EXPECT_FALSE(importAllMacros(library, dir.write("one.bin", slotBytes(slotNamed("Z"))), languageTable(2), &error));
+    ASSERT_TRUE(succeeded(RefreshPCMacro(library)));
+    const QString error =
+        failureText(importAllMacros(library, dir.write("one.bin", slotBytes(slotNamed("Z"))), languageTable(2)));
     EXPECT_TRUE(error.contains("not a macro library")) << error.toStdString();
     EXPECT_EQ(libraryNames(library), (QStringList{"A", "B"}));
     EXPECT_EQ(dir.read("data/VKM4207x-Macro.bin"), libraryBytes(library));
-    EXPECT_FALSE(importAllMacros(library, dir.path("missing.bin"), languageTable(2), &error));
+    EXPECT_FALSE(importAllMacros(library, dir.path("missing.bin"), languageTable(2)));
     EXPECT_EQ(libraryNames(library), (QStringList{"A", "B"}));
 }
 
@@ -160,9 +158,10 @@ TEST_F(MacroLibraryFile, FileProblemsAreToldInTheSetsWords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
-        EXPECT_FALSE(importAllMacros(library, one, languageTable(c.set), &error));
-        EXPECT_EQ(error, c.all);
-        EXPECT_EQ(importOneMacro(library, empty, languageTable(c.set)).message, c.single);
+        const Result<> all = importAllMacros(library, one, languageTable(c.set));
+        EXPECT_FALSE(all);
+        EXPECT_EQ(all.message().in(languageTable(c.set)), c.all);
+        EXPECT_EQ(importOneMacro(library, empty, languageTable(c.set)).message.in(languageTable(c.set)), c.single);
     }
     EXPECT_NE(cases[0].all, cases[1].all);
 }

@@ -88,7 +88,8 @@ TEST_F(OnboardMacroSave, RawImportWritesTheAreaOnly)
     mouse.clearFrames();
     const WriteResult missing = importRawMacroAreaFile(state, state.onboardMacros, dir.path("missing.bin"), memory);
     EXPECT_EQ(missing.outcome, WriteResult::Outcome::Refused);
-    EXPECT_TRUE(missing.message.contains("missing.bin")) << missing.message.toStdString();
+    EXPECT_TRUE(missing.messageText(languageTable(2)).contains("missing.bin"))
+        << missing.messageText(languageTable(2)).toStdString();
     EXPECT_TRUE(sentFrames().empty());
 }
 

@@ -25,7 +25,7 @@ struct Machine {
         QString err;
     };
 
-    Machine() : mouse(loadDefaultImage(1, nullptr).value_or(DeviceImage{})), library(mouse) {}
+    Machine() : mouse(loadDefaultImage(1).value_or(DeviceImage{})), library(mouse) {}
 
     std::string mouseNode() { return library.nodeOf("emulated:mouse/0"); }
     void publishMouse() { sysfs.publish(mouseNode(), descriptors::vendorConfiguration); }
@@ -42,10 +42,10 @@ struct Machine {
         CliOptions options;
         options.emulate = emulate;
         options.sysfsRoot = sysfs.root();
-        QString error;
-        std::unique_ptr<CliContext> context = CliContext::create(options, &error);
-        if (!context)
-            return {1, {}, error};
+        Result<std::unique_ptr<CliContext>> created = CliContext::create(options);
+        if (!created)
+            return {1, {}, logText(created.message())};
+        const std::unique_ptr<CliContext> context = std::move(*created);
         Run result{2, {}, {}};
         context->out().setString(&result.out);
         context->err().setString(&result.err);

@@ -1,5 +1,6 @@
 #include "settings/pointer_settings.h"
 #include "settings/pointer_store.h"
+#include "support/result_check.h"
 #include "support/temp_dir.h"
 
 #include <QSettings>
@@ -82,8 +83,7 @@ TEST(PointerStore, KeepsTheValuesUnderTheirNames)
     PointerSettings settings;
     settings.chooseSpeed(3);
     settings.toggleAcceleration();
-    QString error;
-    ASSERT_TRUE(store.write(settings.values(), &error)) << error.toStdString();
+    ASSERT_TRUE(test::succeeded(store.write(settings.values())));
     const std::optional<PointerValues> read = store.read();
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, settings.values());
@@ -109,9 +109,7 @@ TEST(PointerStore, ReadsAndWritesTheFormatEarlierVersionsUsed)
     EXPECT_EQ(read->value(QStringLiteral("MouseSensitivity")), QStringLiteral("7"));
     EXPECT_EQ(read->value(QStringLiteral("WheelScrollLines")), QStringLiteral("-1"));
 
-    QString error;
-    ASSERT_TRUE(store.write({{QStringLiteral("MouseSensitivity"), QStringLiteral("3")}}, &error))
-        << error.toStdString();
+    ASSERT_TRUE(test::succeeded(store.write({{QStringLiteral("MouseSensitivity"), QStringLiteral("3")}})));
     const QSettings earlier(path, QSettings::IniFormat);
     EXPECT_EQ(earlier.value(QStringLiteral("Pointer/MouseSensitivity")).toString(), QStringLiteral("3"));
 }

@@ -1,6 +1,7 @@
 #include "device/emulated_faults.h"
 #include "device/feature_report.h"
 #include "device/report_descriptor.h"
+#include "support/result_check.h"
 #include "virtual_mouse/uhid_bridge.h"
 
 #include <cerrno>
@@ -186,8 +187,7 @@ TEST_F(BridgeFixture, ARestartAnswersThenRemovesTheDeviceAndCreatesItAgainOnRetu
 TEST_F(BridgeFixture, AMouseThatVanishesMidTransferTakesTheDeviceWithIt)
 {
     createDevice();
-    QString error;
-    ASSERT_TRUE(applyEmulatedFaults(mouse, QStringLiteral("vanish-after:1"), &error)) << error.toStdString();
+    ASSERT_TRUE(test::succeeded(applyEmulatedFaults(mouse, QStringLiteral("vanish-after:1"))));
     ASSERT_TRUE(bridge.handle(setFeature(1, {0x40, 0x0D, 0, 0, 0, 0, 0, 0})));
     EXPECT_EQ(sentTypes(), (std::vector<std::uint32_t>{UHID_SET_REPORT_REPLY, UHID_DESTROY}));
 }
@@ -195,8 +195,7 @@ TEST_F(BridgeFixture, AMouseThatVanishesMidTransferTakesTheDeviceWithIt)
 TEST_F(BridgeFixture, ALongReplyIsPassedOnAtItsLength)
 {
     createDevice();
-    QString error;
-    ASSERT_TRUE(applyEmulatedFaults(mouse, QStringLiteral("long-reply-after:0"), &error)) << error.toStdString();
+    ASSERT_TRUE(test::succeeded(applyEmulatedFaults(mouse, QStringLiteral("long-reply-after:0"))));
     ASSERT_TRUE(bridge.handle(getFeature(1, report_id::Data)));
     EXPECT_EQ(sent.at(0).u.get_report_reply.err, 0);
     EXPECT_EQ(sent.at(0).u.get_report_reply.size, 12);

@@ -43,8 +43,7 @@ int main(int argc, char** argv)
     }
     const int set = argc > 2 ? std::atoi(argv[2]) : 1;
     messages::setAnswerer([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
-    QString error;
-    EmulatedMouse mouse(loadDefaultImage(1, &error).value_or(DeviceImage{}));
+    EmulatedMouse mouse(loadDefaultImage(1).value_or(DeviceImage{}));
     Timing timing = Timing{}.scaledDown(1000);
     timing.monitorInterval = std::chrono::hours(1);
     MainWindow window(mouse, timing, set, false);

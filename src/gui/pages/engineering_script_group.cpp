@@ -133,10 +133,9 @@ void EngineeringScriptGroup::itemChosen(int item)
 
 void EngineeringScriptGroup::saveFile()
 {
-    QString error;
     FireScripts& scripts = context().state.fireScripts;
-    if (!saveFireScriptFile(scripts, fireScriptFilePath(), &error)) {
-        emit resultReady(WriteResult::refused(error));
+    if (const Result<> saved = saveFireScriptFile(scripts, fireScriptFilePath()); !saved) {
+        emit resultReady(WriteResult::refused(saved.message()));
         return;
     }
     scripts.fileLoaded = true; // the file exists now: fire macro codes are named after its scripts

@@ -1,5 +1,7 @@
 #include "gui/pages/fire_recording_editor.h"
 
+#include "gui/recording_controller.h"
+
 #include "fire/fire_area.h"
 #include "fire/fire_record.h"
 #include "fire/fire_script.h"
@@ -10,12 +12,10 @@
 #include "gui/pages/page_context.h"
 #include "gui/skin.h"
 #include "macros/field_rules.h"
-#include "platform/input_capture.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace vkm {
@@ -35,19 +35,29 @@ constexpr QRect DelayFieldArea(122, 32, 50, 20); // in the delay box, clear of i
 FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
     : QObject(page), page_(page), context_(context)
 {
-    names_ = createPanelList(page_, QStringLiteral("LB_FireMacroName"), this);
-    rows_ = createPanelList(page_, QStringLiteral("LB_FireMacro"), this);
+    names_ = new PanelList(page_, QStringLiteral("LB_FireMacroName"));
+    rows_ = new PanelList(page_, QStringLiteral("LB_FireMacro"));
     rows_->setItemDelegate(new MacroRowDelegate(rows_));
+    for (PanelList* list : {names_, rows_}) {
+        connect(list, &PanelList::blankPressed, this, &FireRecordingEditor::listBlankPressed);
+        connect(list, &QListWidget::customContextMenuRequested, this,
+                [this, list](const QPoint& position) { listMenuRequested(list, position); });
+    }
+    connect(names_, &QListWidget::itemClicked, this, [this] {
+        hidePanels();
+        showRecord();
+    });
+    connect(rows_, &QListWidget::itemClicked, this, &FireRecordingEditor::hidePanels);
+    recording_ = new RecordingController(this);
+    connect(recording_, &RecordingController::linePlaced, this, &FireRecordingEditor::showRows);
+    connect(recording_, &RecordingController::stopRequested, this, &FireRecordingEditor::stopRecording);
     recordButton_ = ImagePair::create(page, QStringLiteral("Img_FireStart"), QStringLiteral("Btn_FireStart"),
                                       QStringLiteral("MacroS_01"));
-    connect(recordButton_.caption, &CaptionLabel::entered, this, [this] {
-        recordButton_.setPicture(QStringLiteral("MacroS_02"));
-        recorder_.setIgnoreLeftButton(true); // the click that stops recording is not part of it
-    });
-    connect(recordButton_.caption, &CaptionLabel::left, this, [this] {
-        recordButton_.setPicture(QStringLiteral("MacroS_01"));
-        recorder_.setIgnoreLeftButton(false);
-    });
+    connect(recordButton_.caption, &CaptionLabel::entered, this,
+            [this] { recordButton_.setPicture(QStringLiteral("MacroS_02")); });
+    connect(recordButton_.caption, &CaptionLabel::left, this,
+            [this] { recordButton_.setPicture(QStringLiteral("MacroS_01")); });
+    recording_->ignoreClicksOn(recordButton_.caption);
     connect(recordButton_.caption, &CaptionLabel::clicked, this, &FireRecordingEditor::recordClicked);
 
     delayGroup_ = new QWidget(page);
@@ -72,11 +82,6 @@ FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
     insertPanel_ = new FireInsertPanel(page);
     connect(insertPanel_, &FireInsertPanel::okClicked, this, &FireRecordingEditor::insertOkClicked);
     connect(insertPanel_, &FireInsertPanel::cancelClicked, this, &FireRecordingEditor::insertCancelClicked);
-
-    recorder_.linePlaced = [this](int row) { showRows(row); };
-    recorder_.stopRequested = [this] {
-        QMetaObject::invokeMethod(this, &FireRecordingEditor::stopRecording, Qt::QueuedConnection);
-    };
     setShown(false);
 }
 
@@ -117,7 +122,7 @@ void FireRecordingEditor::applyLayoutAndLanguage()
 
     recordButton_.place(RecordAt.x(), RecordAt.y());
     recordButton_.caption->setText(
-        context_.text(recorder_.recording() ? QStringLiteral("Str401") : QStringLiteral("Str400")));
+        context_.text(recording_->recording() ? QStringLiteral("Str401") : QStringLiteral("Str400")));
     context_.layout.styleCaption(recordButton_.caption, 'J', fontName);
     recordButton_.caption->setAlignment(Qt::AlignCenter);
     delayGroup_->move(DelayAt);
@@ -132,7 +137,7 @@ void FireRecordingEditor::applyLayoutAndLanguage()
 
 void FireRecordingEditor::setShown(bool shown)
 {
-    if (!shown && recorder_.recording())
+    if (!shown && recording_->recording())
         stopRecording();
     for (QWidget* control : std::initializer_list<QWidget*>{names_, rows_, delayGroup_})
         control->setVisible(shown);
@@ -203,41 +208,26 @@ void FireRecordingEditor::store(int selectRow)
     showRows(selectRow);
 }
 
-bool FireRecordingEditor::eventFilter(QObject* watched, QEvent* event)
+void FireRecordingEditor::listBlankPressed()
 {
-    const bool press = event->type() == QEvent::MouseButtonPress;
-    const bool release = event->type() == QEvent::MouseButtonRelease;
-    QListWidget* list = watched == names_->viewport() ? names_ : watched == rows_->viewport() ? rows_ : nullptr;
-    if (!list || (!press && !release))
-        return QObject::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (press) {
-        QListWidgetItem* item = list->itemAt(mouse->position().toPoint());
-        if (!item) {
-            hidePanels();
-            rows_->clearSelection();
-            rows_->setFocus();
-            return true;
-        }
-        list->setCurrentItem(item);
-        return mouse->button() == Qt::RightButton;
-    }
     hidePanels();
+    rows_->clearSelection();
+    rows_->setFocus();
+}
+
+void FireRecordingEditor::listMenuRequested(QListWidget* list, const QPoint& position)
+{
+    hidePanels();
+    if (QListWidgetItem* item = list->itemAt(position))
+        list->setCurrentItem(item);
     if (list == names_)
         showRecord(); // a right click chooses the record under the pointer as a left click does
-    if (mouse->button() == Qt::RightButton) {
-        const bool rowChosen = rows_->currentItem() && rows_->currentItem()->isSelected();
-        QFrame* panel = list == names_                                                   ? namePanel_
-                        : selectedRecord() >= 0 && rowChosen && insertPanel_->isHidden() ? rowPanel_
-                                                                                         : nullptr;
-        if (panel) {
-            panel->move(page_->mapFromGlobal(mouse->globalPosition().toPoint()));
-            panel->raise();
-            panel->show();
-        }
-        return true;
-    }
-    return false;
+    const bool rowChosen = rows_->currentItem() && rows_->currentItem()->isSelected();
+    QFrame* panel = list == names_                                                   ? namePanel_
+                    : selectedRecord() >= 0 && rowChosen && insertPanel_->isHidden() ? rowPanel_
+                                                                                     : nullptr;
+    if (panel)
+        showContextPanel(panel, list->viewport()->mapToGlobal(position));
 }
 
 } // namespace vkm

@@ -2,10 +2,8 @@
 
 #include "gui/image_pair.h"
 #include "image/write_result.h"
-#include "macros/macro_recorder.h"
 
 #include <QObject>
-#include <memory>
 
 class QFrame;
 class QLineEdit;
@@ -15,7 +13,8 @@ namespace vkm {
 
 class DelayChoice;
 class FireInsertPanel;
-class InputCapture;
+class PanelList;
+class RecordingController;
 struct PageContext;
 
 // The fire page's hidden recording editor: the fire records by name, the event rows of the chosen one,
@@ -36,11 +35,11 @@ public:
 signals:
     void resultReady(const WriteResult& result);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void hidePanels();
+    // A right click on a list (at a viewport position) and a press below its items.
+    void listMenuRequested(QListWidget* list, const QPoint& position);
+    void listBlankPressed();
     int selectedRecord() const;
     void showRecord();
     void showRows(int selectRow);
@@ -58,8 +57,8 @@ private:
 
     QWidget* page_;
     PageContext& context_;
-    QListWidget* names_ = nullptr;      // LB_FireMacroName
-    QListWidget* rows_ = nullptr;       // LB_FireMacro
+    PanelList* names_ = nullptr;        // LB_FireMacroName
+    PanelList* rows_ = nullptr;         // LB_FireMacro
     QFrame* namePanel_ = nullptr;       // Pnl_DevFireMacro
     QFrame* rowPanel_ = nullptr;        // Pnl_DevFireContent
     ImagePair recordButton_;            // Btn_FireStart over Img_FireStart
@@ -71,8 +70,7 @@ private:
     int insertTopRow_ = 0;
 
     QStringList script_;
-    macro::MacroRecorder recorder_;
-    std::unique_ptr<InputCapture> capture_;
+    RecordingController* recording_ = nullptr;
 };
 
 } // namespace vkm

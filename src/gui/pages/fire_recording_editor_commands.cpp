@@ -6,9 +6,9 @@
 #include "gui/delay_choice.h"
 #include "gui/macro_value_dialog.h"
 #include "gui/pages/fire_insert_panel.h"
+#include "gui/pages/list_panels.h"
 #include "gui/pages/page_context.h"
-#include "gui/window_input_capture.h"
-#include "platform/x11_input_capture.h"
+#include "gui/recording_controller.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,7 +18,7 @@ namespace vkm {
 void FireRecordingEditor::recordClicked()
 {
     recordButton_.setPicture(QStringLiteral("MacroS_03"));
-    recorder_.recording() ? stopRecording() : startRecording();
+    recording_->recording() ? stopRecording() : startRecording();
 }
 
 void FireRecordingEditor::startRecording()
@@ -26,24 +26,12 @@ void FireRecordingEditor::startRecording()
     const int record = selectedRecord();
     if (record < 0)
         return;
-    if (!capture_) {
-        auto system = std::make_unique<X11InputCapture>();
-        if (system->start()) {
-            capture_ = std::move(system);
-        } else {
-            capture_ = std::make_unique<WindowInputCapture>();
-            capture_->start();
-        }
-        connectRecorder(*capture_, recorder_, this);
-    } else {
-        capture_->start();
-    }
     hidePanels();
     script_.clear();
     showRows(-1);
     FireMacros& fire = context_.state.fireMacros;
     fire.records[std::size_t(record)].fill(0);
-    recorder_.start(script_, fireRecordingSetup(delays_->options()));
+    recording_->start(script_, fireRecordingSetup(delays_->options()));
     recordButton_.caption->setText(context_.text(QStringLiteral("Str401")));
     names_->setEnabled(false);
     rows_->setEnabled(false);
@@ -52,18 +40,17 @@ void FireRecordingEditor::startRecording()
 
 void FireRecordingEditor::stopRecording()
 {
-    if (!recorder_.recording())
+    if (!recording_->recording())
         return;
-    recorder_.stop();
-    capture_->stop();
+    recording_->stop();
     recordButton_.caption->setText(context_.text(QStringLiteral("Str400")));
     names_->setEnabled(true);
     rows_->setEnabled(true);
     delayGroup_->setEnabled(true);
     if (script_.isEmpty())
         script_.append(macro::delayModeLine(delays_->options()));
-    const bool full = recorder_.overflowed() || trimFireScript(script_);
-    recorder_.clearOverflow();
+    const bool full = recording_->overflowed() || trimFireScript(script_);
+    recording_->clearOverflow();
     store(rows_->count() - 1);
     if (full)
         emit resultReady(WriteResult::refusedWithKey(macro::LengthMessageKey));

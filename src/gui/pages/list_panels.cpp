@@ -3,18 +3,24 @@
 #include "gui/image_pair.h"
 
 #include <QFrame>
-#include <QListWidget>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace vkm {
 
-QListWidget* createPanelList(QWidget* parent, const QString& name, QObject* filter)
+PanelList::PanelList(QWidget* parent, const QString& name) : QListWidget(parent)
 {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->viewport()->installEventFilter(filter);
-    return list;
+    setObjectName(name);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void PanelList::mousePressEvent(QMouseEvent* event)
+{
+    if (itemAt(event->position().toPoint()))
+        return QListWidget::mousePressEvent(event);
+    event->accept();
+    emit blankPressed();
 }
 
 QFrame* createContextPanel(QWidget* parent, const QString& name, const QStringList& buttons)
@@ -31,6 +37,17 @@ QFrame* createContextPanel(QWidget* parent, const QString& name, const QStringLi
     }
     panel->hide();
     return panel;
+}
+
+void showContextPanel(QFrame* panel, const QPoint& globalPosition)
+{
+    const QWidget* parent = panel->parentWidget();
+    QPoint at = parent->mapFromGlobal(globalPosition);
+    if (at.y() + panel->height() > parent->height())
+        at.ry() -= panel->height(); // it would reach below: open upwards
+    panel->move(at);
+    panel->raise();
+    panel->show();
 }
 
 } // namespace vkm

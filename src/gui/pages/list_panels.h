@@ -1,19 +1,32 @@
 #pragma once
 
+#include <QListWidget>
 #include <QStringList>
 
 class QFrame;
-class QListWidget;
-class QObject;
-class QWidget;
 
 namespace vkm {
 
-// A single-selection list named `name`; `filter` sees the presses on its items (a right click opens the
-// list's context panel).
-QListWidget* createPanelList(QWidget* parent, const QString& name, QObject* filter);
+// A single-selection list whose right click asks for its context panel (customContextMenuRequested, at a
+// position in the viewport) and whose press below the last item is told by blankPressed; what each means is
+// the owner's to decide.
+class PanelList : public QListWidget {
+    Q_OBJECT
+public:
+    PanelList(QWidget* parent, const QString& name);
+
+signals:
+    // A press where the list holds no item.
+    void blankPressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
 
 // A hidden context panel named `name`: its buttons, caption labels named by `buttons`, one under the other.
 QFrame* createContextPanel(QWidget* parent, const QString& name, const QStringList& buttons);
+
+// Shows `panel` at `globalPosition` within its parent, opening upwards when it would reach below the parent.
+void showContextPanel(QFrame* panel, const QPoint& globalPosition);
 
 } // namespace vkm

@@ -1,56 +1,45 @@
 #include "gui/pages/macro_page.h"
 
 #include "gui/delay_choice.h"
-#include "gui/file_dialogs.h"
 #include "gui/pages/list_panels.h"
 #include "gui/pages/macro_insert_panel.h"
 #include "gui/pages/macro_row_delegate.h"
+#include "gui/recording_controller.h"
 #include "gui/skin.h"
-#include "gui/window_input_capture.h"
 #include "macros/event_lines.h"
 #include "macros/field_rules.h"
 #include "macros/library_edits.h"
-#include "macros/onboard_macro_save.h"
 #include "macros/onboard_macro_table.h"
 #include "macros/script_editing.h"
-#include "platform/x11_input_capture.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace vkm {
 
-namespace {
-
-const QString MacroFilter = QStringLiteral("SaveFile (*.bin)");
-const QString MacroLoadFilter = QStringLiteral("LoadFile (*.bin)");
-
-} // namespace
-
 MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(PageGroup::Macros, context, parent)
 {
     refreshOn(ImageChange::WholeImage);
-    libraryList_ = createPanelList(this, QStringLiteral("LB_PCMacroName"), this);
-    mouseList_ = createPanelList(this, QStringLiteral("LB_MacroName"), this);
-    rows_ = createPanelList(this, QStringLiteral("LB_macro"), this);
+    recording_ = new RecordingController(this);
+    connect(recording_, &RecordingController::linePlaced, this, &MacroPage::showScript);
+    connect(recording_, &RecordingController::stopRequested, this,
+            [this] { insertRecording_ ? stopInsertRecording() : stopRecording(); });
+    libraryList_ = new PanelList(this, QStringLiteral("LB_PCMacroName"));
+    mouseList_ = new PanelList(this, QStringLiteral("LB_MacroName"));
+    rows_ = new PanelList(this, QStringLiteral("LB_macro"));
     rows_->setItemDelegate(new MacroRowDelegate(rows_));
+    for (PanelList* list : {libraryList_, mouseList_, rows_})
+        connectList(list);
     newButton_ =
         ImagePair::create(this, QStringLiteral("Img_New"), QStringLiteral("Btn_New"), QStringLiteral("MacroS_01"));
     recordButton_ =
         ImagePair::create(this, QStringLiteral("Img_Start"), QStringLiteral("Btn_Start"), QStringLiteral("MacroS_01"));
     for (const ImagePair& pair : {newButton_, recordButton_}) {
-        connect(pair.caption, &CaptionLabel::entered, this, [this, pair] {
-            pair.setPicture(QStringLiteral("MacroS_02"));
-            recorder_.setIgnoreLeftButton(true); // the click that stops recording is not part of the macro
-        });
-        connect(pair.caption, &CaptionLabel::left, this, [this, pair] {
-            pair.setPicture(QStringLiteral("MacroS_01"));
-            recorder_.setIgnoreLeftButton(false);
-        });
+        connect(pair.caption, &CaptionLabel::entered, this, [pair] { pair.setPicture(QStringLiteral("MacroS_02")); });
+        connect(pair.caption, &CaptionLabel::left, this, [pair] { pair.setPicture(QStringLiteral("MacroS_01")); });
+        recording_->ignoreClicksOn(pair.caption);
     }
     connect(newButton_.caption, &CaptionLabel::clicked, this, &MacroPage::newMacroClicked);
     connect(recordButton_.caption, &CaptionLabel::clicked, this, &MacroPage::recordClicked);
@@ -61,7 +50,7 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(PageGroup::Ma
     connect(fireButton_.caption, &CaptionLabel::left, this,
             [this] { fireButton_.setPicture(QStringLiteral("MacroS_01")); });
     connect(fireButton_.caption, &CaptionLabel::clicked, this, [this] {
-        if (!recorder_.recording())
+        if (!recording_->recording())
             emit firePageRequested();
     });
 
@@ -71,6 +60,8 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(PageGroup::Ma
                               QStringLiteral("Edt_Delay"));
     hint_ = new QLabel(this);
     hint_->setObjectName(QStringLiteral("lbl_RecordHint"));
+    connect(recording_, &RecordingController::windowCaptureOnly, this,
+            [this] { hint_->setText(this->context().text(QStringLiteral("Str804"))); });
 
     libraryPanel_ = createContextPanel(this, QStringLiteral("Pnl_PCMacro"),
                                        {"Btn_NewMacro", "Btn_ImportOne", "Btn_Export", "Btn_Import", "Btn_ExportOne",
@@ -105,15 +96,7 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(PageGroup::Ma
     connect(insertPanel_, &MacroInsertPanel::okClicked, this, &MacroPage::insertOkClicked);
     connect(insertPanel_, &MacroInsertPanel::cancelClicked, this, &MacroPage::insertCancelClicked);
     connect(insertPanel_, &MacroInsertPanel::recordClicked, this, &MacroPage::insertRecordClicked);
-    auto* insertRecord = insertPanel_->findChild<CaptionLabel*>(QStringLiteral("Btn_InsertStart"));
-    connect(insertRecord, &CaptionLabel::entered, this, [this] { recorder_.setIgnoreLeftButton(true); });
-    connect(insertRecord, &CaptionLabel::left, this, [this] { recorder_.setIgnoreLeftButton(false); });
-
-    recorder_.linePlaced = [this](int row) { showScript(row); };
-    recorder_.stopRequested = [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { insertRecording_ ? stopInsertRecording() : stopRecording(); }, Qt::QueuedConnection);
-    };
+    recording_->ignoreClicksOn(insertPanel_->findChild<CaptionLabel*>(QStringLiteral("Btn_InsertStart")));
     refillLibraryList();
 }
 
@@ -168,7 +151,7 @@ void MacroPage::applyOwnLayoutAndLanguage()
     const QPoint startAt = section.position(QStringLiteral("BtnStart"));
     recordButton_.place(startAt.x(), startAt.y());
     recordButton_.caption->setText(
-        context().text(recorder_.recording() ? QStringLiteral("Str401") : QStringLiteral("Str400")));
+        context().text(recording_->recording() ? QStringLiteral("Str401") : QStringLiteral("Str400")));
     // The fire macro button stands right of the record button.
     fireButton_.place(startAt.x() + recordButton_.image->width() + 10, startAt.y());
     fireButton_.caption->setText(context().text(QStringLiteral("Str890")));
@@ -234,62 +217,57 @@ void MacroPage::hidePanels()
         panel->hide();
 }
 
-void MacroPage::showPanel(QFrame* panel, const QPoint& globalPosition)
+void MacroPage::connectList(PanelList* list)
 {
-    QPoint at = mapFromGlobal(globalPosition);
-    if (at.y() + panel->height() > height())
-        at.ry() -= panel->height(); // it would reach below the window: open upwards
-    panel->move(at);
-    panel->raise();
-    panel->show();
-}
-
-bool MacroPage::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool press = event->type() == QEvent::MouseButtonPress;
-    const bool release = event->type() == QEvent::MouseButtonRelease;
-    QListWidget* list = nullptr;
-    for (QListWidget* candidate : {libraryList_, mouseList_, rows_})
-        if (watched == candidate->viewport())
-            list = candidate;
-    if (!list || (!press && !release))
-        return Page::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (press) {
-        // One macro is selected on the page at a time; a press below the last item clears the selection.
+    // One macro is selected on the page at a time.
+    const auto clearOther = [this, list] {
         if (list == libraryList_)
             mouseList_->clearSelection();
         if (list == mouseList_)
             libraryList_->clearSelection();
-        QListWidgetItem* item = list->itemAt(mouse->position().toPoint());
-        if (!item) {
-            list->clearSelection();
-            list->setCurrentRow(-1);
-            hidePanels();
-            return true;
-        }
-        list->setCurrentItem(item);
-        return mouse->button() == Qt::RightButton;
-    }
+    };
+    connect(list, &QListWidget::itemPressed, this, clearOther);
+    connect(list, &PanelList::blankPressed, this, clearOther);
+    connect(list, &PanelList::blankPressed, this, [this, list] { listBlankPressed(list); });
+    connect(list, &QListWidget::itemClicked, this, [this, list] { listClicked(list); });
+    connect(list, &QListWidget::customContextMenuRequested, this,
+            [this, list](const QPoint& position) { listMenuRequested(list, position); });
+}
+
+void MacroPage::listBlankPressed(QListWidget* list)
+{
+    list->clearSelection();
+    list->setCurrentRow(-1);
+    hidePanels();
+}
+
+void MacroPage::listClicked(QListWidget* list)
+{
     hidePanels();
     const bool selected = list->currentItem() && list->currentItem()->isSelected();
-    if (mouse->button() == Qt::RightButton) {
-        if (list == libraryList_)
-            showPanel(libraryPanel_, mouse->globalPosition().toPoint());
-        else if (selected && list == mouseList_)
-            showPanel(mousePanel_, mouse->globalPosition().toPoint());
-        else if (selected && list == rows_ && selectedSlot() >= 0 && insertPanel_->isHidden()) {
-            findChild<CaptionLabel*>(QStringLiteral("Btn_Edit"))
-                ->setEnabled(macro::lineType(script_.value(rows_->currentRow() + 1)) != macro::LineType::RepeatEnd);
-            showPanel(rowPanel_, mouse->globalPosition().toPoint());
-        }
-        return true;
-    }
     if (selected && list == libraryList_)
         showLibraryMacro();
     if (selected && list == mouseList_)
         showMouseMacro();
-    return false;
+}
+
+void MacroPage::listMenuRequested(QListWidget* list, const QPoint& position)
+{
+    hidePanels();
+    // A right click chooses the row under the pointer; below the rows it chooses none.
+    if (QListWidgetItem* item = list->itemAt(position))
+        list->setCurrentItem(item);
+    const QPoint at = list->viewport()->mapToGlobal(position);
+    const bool selected = list->currentItem() && list->currentItem()->isSelected();
+    if (list == libraryList_) {
+        showContextPanel(libraryPanel_, at);
+    } else if (selected && list == mouseList_) {
+        showContextPanel(mousePanel_, at);
+    } else if (selected && list == rows_ && selectedSlot() >= 0 && insertPanel_->isHidden()) {
+        findChild<CaptionLabel*>(QStringLiteral("Btn_Edit"))
+            ->setEnabled(macro::lineType(script_.value(rows_->currentRow() + 1)) != macro::LineType::RepeatEnd);
+        showContextPanel(rowPanel_, at);
+    }
 }
 
 void MacroPage::showScript(int selectRow)
@@ -333,129 +311,6 @@ void MacroPage::openValueDialog(MacroValueDialog::Kind kind,
             list->setEnabled(true);
     });
     dialog->show();
-}
-
-void MacroPage::newMacroClicked()
-{
-    hidePanels();
-    if (libraryList_->count() >= int(LibrarySlotCount))
-        return;
-    script_.clear();
-    showScript(-1);
-    openValueDialog(MacroValueDialog::Kind::Name, [this](const QString& name, const QString&) {
-        std::size_t slot = 0;
-        const WriteResult result = createLibraryMacro(context().state.macroLibrary, name, &slot);
-        if (result.done())
-            refillLibraryList(int(slot));
-        emit resultReady(result);
-    });
-}
-
-void MacroPage::renameClicked()
-{
-    const int slot = selectedSlot();
-    if (slot < 0)
-        return hidePanels();
-    openValueDialog(MacroValueDialog::Kind::Name, [this, slot](const QString& name, const QString&) {
-        const WriteResult result = renameLibraryMacro(context().state.macroLibrary, std::size_t(slot), name);
-        refillLibraryList(slot);
-        emit resultReady(result);
-    });
-}
-
-void MacroPage::deleteLibraryMacroClicked()
-{
-    hidePanels();
-    const int slot = selectedSlot();
-    if (slot < 0)
-        return;
-    script_.clear();
-    showScript(-1);
-    const WriteResult result = deleteLibraryMacro(context().state.macroLibrary, std::size_t(slot));
-    refillLibraryList(std::max(slot - 1, 0));
-    emit resultReady(result);
-}
-
-void MacroPage::exportClicked(bool one)
-{
-    hidePanels();
-    const int slot = selectedSlot();
-    if (one && slot < 0)
-        return;
-    const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Save, MacroFilter);
-    if (path.isEmpty())
-        return;
-    QString error;
-    const MacroLibrary& library = context().state.macroLibrary;
-    const bool written =
-        one ? exportOneMacro(library, std::size_t(slot), path, &error) : exportAllMacros(library, path, &error);
-    // "The macros were exported to %1."
-    emit resultToTell(written ? WriteResult::ok() : WriteResult::refused(error),
-                      context().text(QStringLiteral("Str937")).arg(QDir::toNativeSeparators(path)));
-}
-
-void MacroPage::importClicked(bool one)
-{
-    hidePanels();
-    MacroLibrary& library = context().state.macroLibrary;
-    if (one && nextFreeSlot(library) >= ImportOneSlotLimit)
-        return;
-    const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Open, MacroLoadFilter);
-    if (path.isEmpty())
-        return;
-    script_.clear();
-    showScript(-1);
-    if (one) {
-        const ImportOneResult imported = importOneMacro(library, path, languageTable(context().state.setNumber));
-        refillLibraryList(int(imported.slot));
-        const bool duplicate = imported.outcome == ImportOneResult::Outcome::AlreadyExists;
-        emit resultReady(imported.outcome == ImportOneResult::Outcome::Imported ? WriteResult::ok()
-                         : duplicate ? WriteResult::refusedWithKey(DuplicateMacroKey)
-                                     : WriteResult::refused(imported.message));
-        return;
-    }
-    QString error;
-    const bool replaced = importAllMacros(library, path, languageTable(context().state.setNumber), &error);
-    refillLibraryList();
-    emit resultReady(replaced ? WriteResult::ok() : WriteResult::refused(error));
-}
-
-void MacroPage::addToMouseClicked()
-{
-    hidePanels();
-    const int slot = selectedSlot();
-    if (slot < 0 || context().exchange.busy())
-        return;
-    script_.clear();
-    showScript(-1);
-    const MacroSlot& macro = context().state.macroLibrary.entries[std::size_t(slot)];
-    AddMacroOutcome outcome;
-    {
-        const SessionExchange::Scope exchange(context().exchange);
-        outcome =
-            addMacroToMouse(context().state, context().state.onboardMacros, macro.name, macro.stream, context().memory);
-    }
-    refillMouseList();
-    mouseList_->scrollToBottom();
-    const QString key = messageKey(outcome);
-    if (outcome == AddMacroOutcome::NotSent)
-        emit resultReady(sentResult(false));
-    else
-        emit resultReady(key.isEmpty() ? WriteResult::skipped() : WriteResult::refusedWithKey(key));
-}
-
-void MacroPage::deleteMouseMacroClicked()
-{
-    hidePanels();
-    const int index = mouseList_->currentRow();
-    if (index < 0)
-        return;
-    script_.clear();
-    showScript(-1);
-    deleteOnboardMacro(context().state, context().state.onboardMacros, index);
-    refillMouseList();
-    if (mouseList_->count() > 0)
-        mouseList_->setCurrentRow(std::max(index - 1, 0));
 }
 
 void MacroPage::settle(const WriteResult& result, int selectRow)
@@ -510,25 +365,9 @@ void MacroPage::deleteRowClicked()
     settle(change.result, change.selectRow);
 }
 
-bool MacroPage::ensureCapture()
-{
-    if (capture_)
-        return true;
-    auto system = std::make_unique<X11InputCapture>();
-    if (system->start()) {
-        capture_ = std::move(system);
-    } else {
-        capture_ = std::make_unique<WindowInputCapture>();
-        capture_->start();
-        hint_->setText(context().text(QStringLiteral("Str804")));
-    }
-    connectRecorder(*capture_, recorder_, this);
-    return true;
-}
-
 void MacroPage::recordClicked()
 {
-    recorder_.recording() ? stopRecording() : startRecording();
+    recording_->recording() ? stopRecording() : startRecording();
 }
 
 void MacroPage::startRecording()
@@ -537,14 +376,12 @@ void MacroPage::startRecording()
         emit statusTold(context().text(QStringLiteral("Str939"))); // "Choose a macro in the list before recording."
         return;
     }
-    if (!ensureCapture())
-        return;
     script_.clear();
     showScript(-1);
     macro::MacroRecorder::Setup setup;
     setup.delays = delays_->options();
     setup.noDelayAnywhere = delays_->mode() == macro::DelayMode::None;
-    recorder_.start(script_, setup);
+    recording_->start(script_, setup);
     recordButton_.caption->setText(context().text(QStringLiteral("Str401")));
     for (QWidget* locked : std::initializer_list<QWidget*>{libraryList_, mouseList_, newButton_.caption})
         locked->setEnabled(false);
@@ -553,14 +390,14 @@ void MacroPage::startRecording()
 
 void MacroPage::stopRecording()
 {
-    if (!recorder_.recording())
+    if (!recording_->recording())
         return;
-    recorder_.stop();
+    recording_->stop();
     recordButton_.caption->setText(context().text(QStringLiteral("Str400")));
     for (QWidget* locked : std::initializer_list<QWidget*>{libraryList_, mouseList_, newButton_.caption})
         locked->setEnabled(true);
     delays_->setOptionsEnabled(true);
-    recorder_.clearOverflow();
+    recording_->clearOverflow();
     settle(WriteResult::ok(), rows_->count() - 1);
 }
 

@@ -4,19 +4,16 @@
 #include "gui/macro_value_dialog.h"
 #include "gui/pages/page.h"
 #include "gui/pages/panel_titles.h"
-#include "macros/macro_recorder.h"
-
-#include <memory>
 
 class QFrame;
-class QLineEdit;
 class QListWidget;
 
 namespace vkm {
 
-class InputCapture;
 class DelayChoice;
 class MacroInsertPanel;
+class PanelList;
+class RecordingController;
 
 // Page 4: the PC macro list (the library), the mouse macro list (the onboard macros), the event rows of
 // the macro shown, recording with its delay options, and the context panels of the three lists.
@@ -34,11 +31,15 @@ signals:
 
 protected:
     void applyOwnLayoutAndLanguage() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void hidePanels();
-    void showPanel(QFrame* panel, const QPoint& globalPosition);
+
+    // What the lists tell: a click on an item, a right click (at a viewport position), a press below the items.
+    void connectList(PanelList* list);
+    void listClicked(QListWidget* list);
+    void listMenuRequested(QListWidget* list, const QPoint& position);
+    void listBlankPressed(QListWidget* list);
 
     // The lists and the rows.
     void refillLibraryList(int select = -1);
@@ -75,14 +76,13 @@ private:
     void insertRecordClicked();
     void stopInsertRecording();
     void setDelayOptionsVisible(bool visible);
-    bool ensureCapture();
 
-    QListWidget* libraryList_ = nullptr; // LB_PCMacroName
-    QListWidget* mouseList_ = nullptr;   // LB_MacroName
-    QListWidget* rows_ = nullptr;        // LB_macro
-    QFrame* libraryPanel_ = nullptr;     // Pnl_PCMacro
-    QFrame* mousePanel_ = nullptr;       // Pnl_DevMacro
-    QFrame* rowPanel_ = nullptr;         // Pnl_DevContent
+    PanelList* libraryList_ = nullptr; // LB_PCMacroName
+    PanelList* mouseList_ = nullptr;   // LB_MacroName
+    PanelList* rows_ = nullptr;        // LB_macro
+    QFrame* libraryPanel_ = nullptr;   // Pnl_PCMacro
+    QFrame* mousePanel_ = nullptr;     // Pnl_DevMacro
+    QFrame* rowPanel_ = nullptr;       // Pnl_DevContent
     ImagePair newButton_;
     ImagePair recordButton_;
     ImagePair fireButton_;         // Btn_OpenFirePage: the way to the fire page
@@ -99,8 +99,7 @@ private:
     bool insertRecording_ = false;
 
     QStringList script_; // mmo_macro
-    macro::MacroRecorder recorder_;
-    std::unique_ptr<InputCapture> capture_;
+    RecordingController* recording_ = nullptr;
 };
 
 } // namespace vkm

@@ -1,8 +1,10 @@
 // The insert panel's share of the macro page: opening and closing the panel, its OK and Cancel, and
 // insert recording.
 #include "gui/delay_choice.h"
+#include "gui/pages/list_panels.h"
 #include "gui/pages/macro_insert_panel.h"
 #include "gui/pages/macro_page.h"
+#include "gui/recording_controller.h"
 #include "macros/library_edits.h"
 #include "macros/script_editing.h"
 
@@ -46,7 +48,7 @@ void MacroPage::insertOkClicked()
     }
     const int length = slotStreamLength(context().state.macroLibrary.entries[std::size_t(selectedSlot())]);
     const macro::RowChange change = macro::insertRow(script_, insertRow_, kind, insertPanel_->value(), length);
-    recorder_.clearOverflow();
+    recording_->clearOverflow();
     if (!change.result.done())
         return emit resultReady(change.result); // the panel stays open for another choice
     closeInsertPanel(change.selectRow);
@@ -68,7 +70,7 @@ void MacroPage::closeInsertPanel(int selectRow)
 {
     insertPanel_->hide();
     lockForInsert(false);
-    recorder_.clearOverflow();
+    recording_->clearOverflow();
     if (selectRow >= 0 && selectRow < rows_->count())
         rows_->setCurrentRow(selectRow);
 }
@@ -81,7 +83,7 @@ void MacroPage::insertRecordClicked()
     const int row = rows_->currentRow();
     const macro::DelayOptions delays = insertPanel_->delayOptions();
     const bool noDelay = delays_->mode() == macro::DelayMode::None || delays.mode == macro::DelayMode::None;
-    if (slot < 0 || row < 0 || recorder_.overflowed() || !ensureCapture())
+    if (slot < 0 || row < 0 || recording_->overflowed())
         return;
     const int used = slotStreamLength(context().state.macroLibrary.entries[std::size_t(slot)]) - 1;
     if (!macro::insertRecordingFits(used, noDelay))
@@ -92,7 +94,7 @@ void MacroPage::insertRecordClicked()
     setup.bytesUsed = std::max(used, 0);
     setup.placement = {true, macro::insertsBefore(insertPanel_->kind()), row};
     insertRecording_ = true;
-    recorder_.start(script_, setup);
+    recording_->start(script_, setup);
     insertPanel_->setRecording(true);
 }
 
@@ -100,7 +102,7 @@ void MacroPage::stopInsertRecording()
 {
     if (!insertRecording_)
         return;
-    recorder_.stop();
+    recording_->stop();
     insertRecording_ = false;
     insertPanel_->setRecording(false);
 }

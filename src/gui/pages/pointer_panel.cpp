@@ -164,9 +164,8 @@ void PointerPanel::refresh()
 void PointerPanel::changed()
 {
     show();
-    QString error;
-    if (!store_.write(settings_.values(), &error))
-        emit resultReady(WriteResult::failed(error));
+    if (const Result<> written = store_.write(settings_.values()); !written)
+        emit resultReady(WriteResult::failed(written.message()));
     // The editor itself always follows; the desktop where it offers a way.
     QApplication::setDoubleClickInterval(settings_.doubleClickTime());
     QApplication::setWheelScrollLines(settings_.oneScreenPerNotch() ? QtOneScreenLines : settings_.wheelLines());
