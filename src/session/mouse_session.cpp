@@ -6,6 +6,7 @@
 #include "editor/read_back.h"
 #include "editor/whole_image_writes.h"
 #include "image/default_image.h"
+#include "settings/dpi_levels.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -15,7 +16,6 @@ namespace vkm {
 namespace {
 constexpr std::uint16_t CurrentProfileAddress = 164;
 constexpr std::uint16_t CurrentDpiAddress = 166;
-constexpr int DpiLevels = 8;
 constexpr std::size_t CurrentDpiInUser = 2; // User byte 2 (image 166): the level the mouse is on
 const QString LookingKey = QStringLiteral("Str852");
 const QString ReadingKey = QStringLiteral("Str853");
@@ -163,7 +163,7 @@ void MouseSession::announceWholeImage()
     rebuildKeyCodeTexts(state_);
     // The session's own share: the LED type (User byte 165) and the current DPI level (User byte 166).
     takeLedTypeFromCopies(state_);
-    if (state_.copies.user[CurrentDpiInUser] < DpiLevels)
+    if (state_.copies.user[CurrentDpiInUser] < dpi::MaxLevels)
         currentDpiLevel_ = state_.copies.user[CurrentDpiInUser];
     announce(wholeImageChange());
 }
@@ -337,7 +337,7 @@ void MouseSession::readCurrentDpiLevel()
     const StatusRefreshScope refreshing(statusRefresh_, reader_);
     std::array<std::uint8_t, 1> level{};
     if (state_.mouseMemoryType == MemoryType::I2C && memory_.readStored(CurrentDpiAddress, level) &&
-        level[0] < DpiLevels) {
+        level[0] < dpi::MaxLevels) {
         currentDpiLevel_ = level[0];
         // The copy follows the mouse: a re-send after a value change returns the mouse to this level.
         const bool changed = state_.copies.user[CurrentDpiInUser] != level[0];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/result_check.h"
+
 #include "device/emulated_mouse.h"
 #include "image/default_image.h"
 #include "session/mouse_session.h"
@@ -18,8 +20,7 @@ protected:
     {
         mouse.setRestartDelay(std::chrono::milliseconds(0));
         mouse.unplug();
-        if (const std::optional<QString> problem = session.configureDevice({}))
-            ADD_FAILURE() << problem->toStdString();
+        EXPECT_TRUE(succeeded(session.configureDevice({})));
         QObject::connect(&session, &MouseSession::mouseRead, [this] { events << QStringLiteral("read"); });
         QObject::connect(&session, &MouseSession::mouseShown, [this] { events << QStringLiteral("shown"); });
         QObject::connect(&session, &MouseSession::mouseAbsent, [this] { events << QStringLiteral("absent"); });
@@ -33,11 +34,7 @@ protected:
                          [this](const QString& text, MessageLook) { messages << text; });
     }
 
-    static DeviceImage defaultImage()
-    {
-        QString error;
-        return loadDefaultImage(1, &error).value_or(DeviceImage{});
-    }
+    static DeviceImage defaultImage() { return loadDefaultImage(1).value_or(DeviceImage{}); }
     static Timing shortTiming()
     {
         Timing timing = Timing{}.scaledDown(1000);
