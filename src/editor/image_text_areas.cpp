@@ -1,5 +1,6 @@
 #include "editor/image_text_areas.h"
 
+#include "base/hex_text.h"
 #include "fire/fire_macros.h"
 #include "fire/fire_record.h"
 #include "macros/event_lines.h"
@@ -19,7 +20,7 @@ QString hexBytes(std::span<const std::uint8_t> bytes)
 {
     QStringList list;
     for (const std::uint8_t byte : bytes)
-        list << QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+        list << hexByte(byte);
     return list.join(u' ');
 }
 

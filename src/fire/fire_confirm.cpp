@@ -5,6 +5,7 @@
 #include "fire/gun_presets.h"
 #include "image/button_codes.h"
 #include "image/image_state.h"
+#include "image/key_code_classes.h"
 #include "image/key_codes.h"
 #include "image/profile_commit.h"
 #include "image/section_checksum.h"
@@ -13,7 +14,6 @@ namespace vkm {
 
 namespace {
 
-constexpr std::uint8_t ConfirmedMacroClass = 0x0B;
 constexpr int RecordColourCount = 10;
 constexpr std::uint8_t FireProfileReloadValue = 0x0F;
 constexpr auto UserOffset = static_cast<std::uint8_t>(image::User.offset);
@@ -38,7 +38,7 @@ std::uint8_t rememberedFireComboMask(const ImageState& state, const KeyNameSourc
         for (std::size_t button = 0; button < image::ButtonsPerProfile; ++button) {
             const std::size_t at = 4 * button;
             const KeyCodeBytes code{section[at], section[at + 1], section[at + 2], section[at + 3]};
-            if (code[0] == ConfirmedMacroClass && !keyCodeDisplayText(keyCodeText(code), state, names).isEmpty())
+            if (code[0] == keyClass::FireMacro && !keyCodeDisplayText(keyCodeText(code), state, names).isEmpty())
                 mask = code[3];
         }
     return mask;

@@ -1,6 +1,7 @@
 #include "fire/fire_script_file.h"
 
 #include "base/file_store.h"
+#include "base/hex_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,11 +15,6 @@ constexpr std::size_t CodeBytes = 4;
 const QString UnusedCode = QStringLiteral("00000000");
 constexpr int UserColourItem = 10;
 constexpr int UserColourValue = 15;
-
-QString hex2(int value)
-{
-    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-}
 
 } // namespace
 
@@ -75,7 +71,7 @@ QString buildFireScriptCode(const ScriptCodeChoice& choice)
         start = (choice.keepLeftKey ? 0x10 : 0) + std::clamp(choice.startIndex, 0, 9);
         count = std::clamp(choice.numberItem, 0, 9) + 1;
     }
-    return QStringLiteral("0B") + hex2(start) + hex2(count) + QStringLiteral("00");
+    return QStringLiteral("0B") + hexByte(start) + hexByte(count) + QStringLiteral("00");
 }
 
 } // namespace vkm

@@ -1,5 +1,7 @@
 #include "fire/gun_presets.h"
 
+#include "image/key_code_classes.h"
+
 #include <algorithm>
 #include <array>
 
@@ -14,7 +16,6 @@ constexpr std::array<GunPreset, GunPresetCount> Presets{{{0, 1, "Str600"},
                                                          {4, 1, "Str604"},
                                                          {5, 2, "Str605"},
                                                          {7, 3, "Str606"}}};
-constexpr std::uint8_t GunMacroClass = 0x0B;
 constexpr std::uint8_t LeftButtonOption = 0x10;
 
 } // namespace
@@ -39,7 +40,7 @@ QString gunPresetCode(int preset, bool leftButton, int gun6Num, int gun7Num, std
     const int records = preset == 5 ? clampGun6Num(gun6Num) : preset == 6 ? clampGun7Num(gun7Num) : 1;
     const int start = (leftButton ? LeftButtonOption : 0) + p.firstRecord;
     return QStringLiteral("%1%2%3%4")
-        .arg(GunMacroClass, 2, 16, QLatin1Char('0'))
+        .arg(keyClass::FireMacro, 2, 16, QLatin1Char('0'))
         .arg(start, 2, 16, QLatin1Char('0'))
         .arg(records, 2, 16, QLatin1Char('0'))
         .arg(comboMask, 2, 16, QLatin1Char('0'))

@@ -1,5 +1,6 @@
 #include "gui/macro_value_dialog.h"
 
+#include "base/hex_text.h"
 #include "base/language_table.h"
 #include "gui/skin.h"
 #include "image/key_tables.h"
@@ -173,7 +174,7 @@ bool MacroValueDialog::eventFilter(QObject* watched, QEvent* event)
         const CaptureKey& captured = captureKey(virtualKey);
         if (virtualKey != IgnoredVirtualKey) {
             first_->setText(captured.name);
-            keyUsage_ = QStringLiteral("%1").arg(captured.usage, 2, 16, QLatin1Char('0')).toUpper();
+            keyUsage_ = hexByte(captured.usage);
         }
         return true;
     }

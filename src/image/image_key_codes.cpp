@@ -1,6 +1,7 @@
 #include "image/image_key_codes.h"
 
 #include "image/image_copies.h"
+#include "image/key_code_classes.h"
 
 namespace vkm {
 
@@ -46,8 +47,7 @@ std::array<FireKeySetting, 3> identityFireKeys(const IdentityBlock& identity)
 
 std::optional<std::size_t> fireKeyOfCode(const KeyCodeBytes& code, const std::array<FireKeySetting, 3>& fireKeys)
 {
-    constexpr std::uint8_t FireKeyClass = 0x06;
-    if (code[0] != FireKeyClass)
+    if (code[0] != keyClass::FireKey)
         return std::nullopt;
     const int repeat = (code[1] & 0x0F) + 1;
     const int delay = code[2] << 8 | code[3];

@@ -1,17 +1,12 @@
 #include "base/language_table.h"
 #include "image/image_state.h"
+#include "image/key_code_classes.h"
 #include "image/key_code_table.h"
 #include "image/key_codes.h"
 
 namespace vkm {
 
 namespace {
-
-constexpr std::uint8_t MouseButtonClass = 0x01;
-constexpr std::uint8_t AimClass = 0x05;
-constexpr std::uint8_t FireKeyClass = 0x06;
-constexpr std::uint8_t ProfileSwitchClass = 0x07;
-constexpr std::uint8_t DpiKeyClass = 0x09;
 
 // Middle, backward and forward by their button bit; the combo mask in byte 4 does not matter.
 const char* mouseButtonNameKey(std::uint8_t buttonBit)
@@ -82,15 +77,15 @@ QString keyCodeName(const QString& code, ImageState& state, const KeyNameSources
 
     const std::uint8_t codeClass = (*bytes)[0];
     const char* key = nullptr;
-    if (codeClass == MouseButtonClass)
+    if (codeClass == keyClass::MouseButton)
         key = mouseButtonNameKey((*bytes)[1]);
-    else if (codeClass == AimClass)
+    else if (codeClass == keyClass::Aim)
         key = "Str260";
-    else if (codeClass == DpiKeyClass)
+    else if (codeClass == keyClass::Dpi)
         key = dpiKeyNameKey((*bytes)[1]);
-    else if (codeClass == FireKeyClass)
+    else if (codeClass == keyClass::FireKey)
         return fireKeyName(*bytes, state, table);
-    else if (codeClass == ProfileSwitchClass)
+    else if (codeClass == keyClass::ProfileSwitch)
         return profileSwitchName(*bytes, state, table);
     return key ? table.text(QLatin1String(key)) : keyCodeDisplayText(code, state, sources);
 }

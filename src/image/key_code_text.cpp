@@ -1,15 +1,12 @@
 #include "base/language_table.h"
 #include "image/image_state.h"
+#include "image/key_code_classes.h"
 #include "image/key_codes.h"
 #include "image/key_tables.h"
 
 namespace vkm {
 
 namespace {
-
-constexpr std::uint8_t KeyboardClass = 0x02;
-constexpr std::uint8_t FireMacroClass = 0x0B;
-constexpr std::uint8_t OnboardMacroClass = 0x10;
 
 // Modifiers and up to two keys joined by "+" ("Ctrl+Shift+A"); a key without a name still adds its "+".
 // A code that holds nothing is the user-defined entry.
@@ -84,11 +81,11 @@ QString keyCodeDisplayText(const QString& code, const ImageState& state, const K
     if (!bytes)
         return {};
     switch ((*bytes)[0]) {
-    case KeyboardClass:
+    case keyClass::Keyboard:
         return keyboardText(*bytes, state);
-    case FireMacroClass:
+    case keyClass::FireMacro:
         return sources.fireScriptFileLoaded ? scriptText(*bytes, sources) : presetText(*bytes, state);
-    case OnboardMacroClass:
+    case keyClass::OnboardMacro:
         return state.mouseMemoryType == MemoryType::I2C ? onboardMacroText(*bytes, sources) : QString();
     }
     return {};

@@ -1,5 +1,6 @@
 #include "macros/assembly_key.h"
 
+#include "image/key_code_classes.h"
 #include "image/key_codes.h"
 #include "image/key_tables.h"
 
@@ -75,8 +76,7 @@ QString AssemblyKey::confirmCode() const
 {
     if (text_.isEmpty())
         return keyCodeText({0x00, 0x00, 0x00, 0x00});
-    constexpr std::uint8_t KeyboardClass = 0x02;
-    return keyCodeText({KeyboardClass, mask_, usages_[0], usages_[1]});
+    return keyCodeText({keyClass::Keyboard, mask_, usages_[0], usages_[1]});
 }
 
 QString AssemblyKey::modifierText() const

@@ -1,5 +1,6 @@
 #include "macros/event_lines.h"
 
+#include "base/hex_text.h"
 #include "image/key_tables.h"
 #include "macros/macro_events.h"
 
@@ -27,14 +28,9 @@ QString nameOf(std::span<const NamedCode> table, std::uint8_t code)
     return found == table.end() ? QString() : QString::fromLatin1(found->name);
 }
 
-QString hex2(std::uint8_t value)
-{
-    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
-}
-
 QString keyLine(bool press, const QString& name, std::uint8_t first, std::uint8_t second)
 {
-    return QLatin1String(press ? "1 " : "2 ") + name + QLatin1String(" CODE:") + hex2(first) + hex2(second);
+    return QLatin1String(press ? "1 " : "2 ") + name + QLatin1String(" CODE:") + hexByte(first) + hexByte(second);
 }
 
 std::optional<std::uint8_t> mouseButtonBit(std::uint8_t code)
@@ -106,9 +102,9 @@ QString eventLine(std::span<const std::uint8_t> event)
     case KeyRelease:
         return keyLine(code == KeyPress, UsageToKeyName(event[1]), code, event[1]);
     case PointerMove:
-        return QStringLiteral("3 04") + hex2(event[1]) + hex2(event[2]);
+        return QStringLiteral("3 04") + hexByte(event[1]) + hexByte(event[2]);
     case RepeatStart:
-        return QStringLiteral("7 FD") + hex2(event[1]);
+        return QStringLiteral("7 FD") + hexByte(event[1]);
     case RepeatEnd:
         return QStringLiteral("8 FC");
     default: {

@@ -8,8 +8,6 @@ namespace vkm {
 
 // Key function code of a button bound to an onboard macro: 0x10, the macro's stream address (big-endian),
 // 0x00; as text "10" + four hexadecimal digits + "00".
-inline constexpr std::uint8_t MacroKeyClass = 0x10;
-
 inline QString macroKeyCode(std::uint16_t streamAddress)
 {
     return QStringLiteral("10") + QStringLiteral("%1").arg(streamAddress, 4, 16, QLatin1Char('0')).toUpper() +

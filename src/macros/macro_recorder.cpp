@@ -1,5 +1,6 @@
 #include "macros/macro_recorder.h"
 
+#include "base/hex_text.h"
 #include "image/key_tables.h"
 #include "macros/event_lines.h"
 
@@ -28,19 +29,13 @@ const std::array<std::pair<const char*, const char*>, 5> ButtonLines{{
     {"1 Backward CODE:00B0", "2 Backward CODE:0030"},
 }};
 
-QString recorderHex(int value)
-{
-    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-}
-
 QString keyLine(bool press, int virtualKey)
 {
     const CaptureKey& key = captureKey(virtualKey);
     const auto modifier = std::find_if(ModifierKeys.begin(), ModifierKeys.end(),
                                        [virtualKey](const auto& entry) { return entry.first == virtualKey; });
-    const QString code = modifier != ModifierKeys.end()
-                             ? QLatin1String(press ? "81" : "01") + recorderHex(modifier->second)
-                             : QLatin1String(press ? "82" : "02") + recorderHex(key.usage);
+    const QString code = modifier != ModifierKeys.end() ? QLatin1String(press ? "81" : "01") + hexByte(modifier->second)
+                                                        : QLatin1String(press ? "82" : "02") + hexByte(key.usage);
     return QLatin1String(press ? "1 " : "2 ") + key.name + QLatin1String(" CODE:") + code;
 }
 

@@ -1,5 +1,6 @@
 #include "macros/script_editing.h"
 
+#include "base/hex_text.h"
 #include "macros/event_lines.h"
 
 #include <algorithm>
@@ -7,11 +8,6 @@
 namespace vkm::macro {
 
 namespace {
-
-QString scriptHex(int value)
-{
-    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-}
 
 int signedByte(const QString& digits)
 {
@@ -74,18 +70,18 @@ QString delayLine(int milliseconds)
 
 QString moveLine(int x, int y)
 {
-    return QStringLiteral("3 04") + scriptHex(x) + scriptHex(y);
+    return QStringLiteral("3 04") + hexByte(x) + hexByte(y);
 }
 
 QString repeatStartLine(int count)
 {
-    return QStringLiteral("7 FD") + scriptHex(count);
+    return QStringLiteral("7 FD") + hexByte(count);
 }
 
 QString keyEditLine(bool press, const QString& keyName, std::uint8_t usage)
 {
     return QLatin1String(press ? "1 " : "2 ") + keyName + QLatin1String(" CODE:") + (press ? "82" : "02") +
-           scriptHex(usage);
+           hexByte(usage);
 }
 
 RowChange deleteRow(QStringList& script, int row)

@@ -1,15 +1,10 @@
 #include "settings/aim_step.h"
 
+#include "image/key_code_classes.h"
 #include "image/profile_commit.h"
 #include "settings/dpi_levels.h"
 
 namespace vkm {
-
-namespace {
-
-constexpr std::uint8_t AimStepClass = 0x05;
-
-} // namespace
 
 int AimStep::shownStep(int profile) const
 {
@@ -23,7 +18,7 @@ int shownAimStep(const ImageCopies& copies, int profile)
     for (int button = 0; button < int(image::ButtonsPerProfile); ++button) {
         const KeyCodeBytes code = buttonCodeBytes(section, button);
         // A step byte beyond the twelve steps names no step (a damaged image); the bar keeps what it has.
-        if (code[0] == AimStepClass && code[1] < dpi::StepCount)
+        if (code[0] == keyClass::Aim && code[1] < dpi::StepCount)
             step = code[1] + 1;
     }
     return step;
@@ -33,7 +28,7 @@ bool AimStep::anyAimKey() const
 {
     for (const ProfileSection& section : target_.copies.profiles)
         for (int button = 0; button < int(image::ButtonsPerProfile); ++button)
-            if (buttonCodeBytes(section, button)[0] == AimStepClass)
+            if (buttonCodeBytes(section, button)[0] == keyClass::Aim)
                 return true;
     return false;
 }
@@ -48,9 +43,9 @@ WriteResult AimStep::choose(int step)
     }
     settings_.aimDpiStep = step;
     rewriteButtonCodes(target_.copies, [step](int, KeyCodeBytes& code) {
-        if (code[0] != AimStepClass)
+        if (code[0] != keyClass::Aim)
             return false;
-        code = {AimStepClass, static_cast<std::uint8_t>(step - 1), 0x00, 0x00};
+        code = {keyClass::Aim, static_cast<std::uint8_t>(step - 1), 0x00, 0x00};
         return true;
     });
     return sentResult(commitProfiles(target_.copies, target_.mouseMemoryType, target_.memory));

@@ -1,6 +1,7 @@
 #include "settings/fire_keys.h"
 
 #include "image/image_key_codes.h"
+#include "image/key_code_classes.h"
 #include "image/profile_commit.h"
 
 namespace vkm {
@@ -8,12 +9,11 @@ namespace vkm {
 namespace {
 
 constexpr std::size_t FirstFireKeyInIdentity = 2;
-constexpr std::uint8_t FireKeyCodeClass = 0x06;
 constexpr std::uint8_t ContinueBit = 0x80;
 
 KeyCodeBytes fireKeyCodeBytes(const FireKeySetting& setting)
 {
-    return {FireKeyCodeClass, static_cast<std::uint8_t>(setting.repeat - 1 + (setting.continueTicked ? 0x90 : 0x10)),
+    return {keyClass::FireKey, static_cast<std::uint8_t>(setting.repeat - 1 + (setting.continueTicked ? 0x90 : 0x10)),
             static_cast<std::uint8_t>(setting.delay >> 8), static_cast<std::uint8_t>(setting.delay)};
 }
 

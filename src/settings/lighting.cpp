@@ -1,6 +1,7 @@
 #include "settings/lighting.h"
 
 #include "device/memory_commands.h"
+#include "image/key_code_classes.h"
 #include "image/profile_commit.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ constexpr std::uint8_t StepDelayOffset = 56;
 constexpr std::uint8_t LightColourOffset = 57;
 constexpr std::uint8_t ModeByteOffset = 165;
 constexpr std::size_t ModeByteInUser = ModeByteOffset - image::User.offset;
-constexpr std::uint8_t ProfileSwitchCodeClass = 0x07;
 
 constexpr int RgbModes[] = {0, 1, 2, 3, 4, 5};
 constexpr int SyncModes[] = {0, 1, 2};
@@ -24,7 +24,7 @@ constexpr int SmartModes[] = {0, 1, 2, 4, 5};
 // The profile (0..2) a profile switch code switches to, or -1 (other codes, and "next profile").
 int switchTarget(const KeyCodeBytes& code)
 {
-    if (code[0] != ProfileSwitchCodeClass || code[1] == 0x00)
+    if (code[0] != keyClass::ProfileSwitch || code[1] == 0x00)
         return -1;
     const int profile = (code[1] & 0x87) - 0x80;
     return profile >= 0 && profile < 3 ? profile : -1;
@@ -276,7 +276,7 @@ WriteResult Lighting::setProfileColour(int profile, int item, KeyCodeSettings& s
     const ProfileSwitchSetting& flags = settings.profileSwitch;
     const int nibble = item == AssignedColourItem ? 0xF : item;
     const int offset = flags.offset & 0xFF;
-    const KeyCodeBytes code{ProfileSwitchCodeClass,
+    const KeyCodeBytes code{keyClass::ProfileSwitch,
                             static_cast<std::uint8_t>(0x80 + profile + (flags.returnToZero ? 0x40 : 0) +
                                                       (flags.adjustXY ? 0x20 : 0) + (flags.changeColour ? 0x10 : 0)),
                             static_cast<std::uint8_t>(nibble << 4), static_cast<std::uint8_t>(offset)};
