@@ -3,7 +3,6 @@
 #include "window_fixture.h"
 
 #include "gui/access_code_dialog.h"
-#include "gui/file_dialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -38,11 +37,7 @@ protected:
             return codes.takeFirst();
         });
     }
-    ~WindowEngineering() override
-    {
-        accessCode::setAnswerer({});
-        fileDialogs::setAnswerer({});
-    }
+    ~WindowEngineering() override { accessCode::setAnswerer({}); }
 
     void openPage()
     {

@@ -390,7 +390,7 @@ TEST_F(WindowEngineering, UnlockedButtonsRunTheWholeImageOperations)
 
     TempDir dir;
     dir.write("short.bin", QByteArray(100, '\x01'));
-    fileDialogs::setAnswerer([&dir](fileDialogs::Purpose, const QString&) { return dir.path("short.bin"); });
+    chooseFile(dir.path("short.bin"));
     pressShortcut();
     ASSERT_EQ(window->currentPage(), 7);
     shownMessages.clear();

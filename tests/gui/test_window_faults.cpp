@@ -4,7 +4,6 @@
 
 #include "fire/fire_script_file.h"
 #include "gui/assembly_key_dialog.h"
-#include "gui/file_dialogs.h"
 #include "gui/image_pair.h"
 #include "gui/single_instance.h"
 #include "image/key_codes.h"
@@ -21,22 +20,11 @@ namespace {
 
 class WindowFaults : public WindowTest {
 protected:
-    ~WindowFaults() override
-    {
-        fileDialogs::setAnswerer({});
-        messages::setQuestionAnswerer({});
-    }
-
     void click(const QString& name)
     {
         auto* caption = control<CaptionLabel>(name);
         ASSERT_TRUE(caption) << name.toStdString();
         emit caption->clicked();
-    }
-
-    void chooseFile(const QString& path)
-    {
-        fileDialogs::setAnswerer([path](fileDialogs::Purpose, const QString&) { return path; });
     }
 
     QString writeImage(const QString& name, const DeviceImage& image)

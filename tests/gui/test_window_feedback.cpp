@@ -3,7 +3,6 @@
 // buttons after every read-back.
 #include "window_fixture.h"
 
-#include "gui/file_dialogs.h"
 #include "gui/skin.h"
 #include "support/full_disk.h"
 #include "support/temp_dir.h"
@@ -29,26 +28,6 @@ private:
 
 class WindowFeedback : public WindowTest {
 protected:
-    ~WindowFeedback() override { fileDialogs::setAnswerer({}); }
-
-    QString hintLine() { return control<QLabel>(QStringLiteral("lbl_Content"))->text(); }
-
-    // The hint line as the user sees it: shown, with text, and no shown widget stacked above it where it
-    // stands (a parent's children are stacked in the order of children()).
-    bool hintLineSeen()
-    {
-        auto* hint = control<QLabel>(QStringLiteral("lbl_Content"));
-        if (!hint->isVisible() || hint->text().isEmpty())
-            return false;
-        const QObjectList stack = window->children();
-        for (qsizetype i = stack.indexOf(hint) + 1; i < stack.size(); ++i) {
-            auto* above = qobject_cast<QWidget*>(stack[i]);
-            if (above && above->isVisible() && !above->isWindow() && above->geometry().intersects(hint->geometry()))
-                return false;
-        }
-        return true;
-    }
-
     bool showsPicture(const QString& image, const QString& picture)
     {
         return control<QLabel>(image)->pixmap().toImage() == skinPicture(picture).toImage();
@@ -90,21 +69,21 @@ protected:
 TEST_F(WindowFeedback, TheHintLineSaysWhatHappensWithTheMouse)
 {
     start();
-    EXPECT_EQ(hintLine(), text(2, "Str852")) << "looking at start";
+    EXPECT_EQ(statusLine(), text(2, "Str852")) << "looking at start";
     window->session().monitor().tick();
-    EXPECT_EQ(hintLine(), text(2, "Str854")) << "nothing found";
-    EXPECT_TRUE(hintLineSeen()) << "above the page that shows";
+    EXPECT_EQ(statusLine(), text(2, "Str854")) << "nothing found";
+    EXPECT_TRUE(statusLineSeen()) << "above the page that shows";
 
-    ShowWatcher watcher([this] { return hintLine(); });
+    ShowWatcher watcher([this] { return statusLine(); });
     window->loadingWindow().installEventFilter(&watcher);
     arrive();
     EXPECT_EQ(watcher.seen, QStringList{text(2, "Str853")}) << "reading, while the loading window is up";
-    EXPECT_TRUE(hintLine().isEmpty()) << "the read mouse needs no words";
+    EXPECT_TRUE(statusLine().isEmpty()) << "the read mouse needs no words";
 
     mouse.unplug();
     window->session().monitor().tick();
-    EXPECT_EQ(hintLine(), text(2, "Str854"));
-    EXPECT_TRUE(hintLineSeen()) << "above the waiting page after the mouse left";
+    EXPECT_EQ(statusLine(), text(2, "Str854"));
+    EXPECT_TRUE(statusLineSeen()) << "above the waiting page after the mouse left";
 }
 
 TEST_F(WindowFeedback, AMouseThatMayNotBeOpenedAsksForTheDeviceRule)
@@ -112,9 +91,9 @@ TEST_F(WindowFeedback, AMouseThatMayNotBeOpenedAsksForTheDeviceRule)
     mouse.setPermissionDenied(true);
     start(1);
     arrive();
-    EXPECT_TRUE(hintLine().startsWith(text(1, "Str855").section(QStringLiteral("%1"), 0, 0)))
-        << hintLine().toStdString();
-    EXPECT_TRUE(hintLine().contains(QStringLiteral("udevadm"))) << hintLine().toStdString();
+    EXPECT_TRUE(statusLine().startsWith(text(1, "Str855").section(QStringLiteral("%1"), 0, 0)))
+        << statusLine().toStdString();
+    EXPECT_TRUE(statusLine().contains(QStringLiteral("udevadm"))) << statusLine().toStdString();
 }
 
 TEST_F(WindowFeedback, ClicksOnTheWaitingPageAreAnswered)
@@ -158,7 +137,7 @@ TEST_F(WindowFeedback, LoadAsksFirstAndSaveWritesTheFileItAskedToReplace)
 {
     start(1);
     arrive();
-    fileDialogs::setAnswerer([this](fileDialogs::Purpose, const QString&) { return dir.path("backup.bin"); });
+    chooseFile(dir.path("backup.bin"));
     dir.write("backup.bin", QByteArray("an older backup"));
     clickBar("Save");
     EXPECT_EQ(dir.read("backup.bin"), QByteArray(reinterpret_cast<const char*>(defaultImage().data()), 2048));
@@ -192,7 +171,7 @@ TEST_F(WindowFeedback, SaveOnAFullDiskKeepsTheOldFileAndSaysWhy)
     ASSERT_TRUE(disk.fill());
     start(1);
     arrive();
-    fileDialogs::setAnswerer([&](fileDialogs::Purpose, const QString&) { return disk.path("backup.bin"); });
+    chooseFile(disk.path("backup.bin"));
     clickBar("Save");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
@@ -207,11 +186,11 @@ TEST_F(WindowFeedback, AfterEveryReadBackTheModeButtonsShowTheProfileTheMouseRep
         [this] { clickBar("Confirm1"); },
         [this] {
             mouse.setStoredImage(defaultImage()); // as if switched back on the mouse itself
-            fileDialogs::setAnswerer([this](fileDialogs::Purpose, const QString&) { return dir.path("mine"); });
+            chooseFile(dir.path("mine"));
             clickBar("Save");
         },
         [this] {
-            fileDialogs::setAnswerer([this](fileDialogs::Purpose, const QString&) { return dir.path("mine.bin"); });
+            chooseFile(dir.path("mine.bin"));
             clickBar("Load");
         },
     };

@@ -1,7 +1,6 @@
 #include "window_fixture.h"
 
 #include "gui/assembly_key_dialog.h"
-#include "gui/file_dialogs.h"
 #include "gui/key_menu_widget.h"
 #include "image/image_copies.h"
 #include "image/key_codes.h"
@@ -20,8 +19,6 @@ namespace {
 
 class WindowKeys : public WindowTest {
 protected:
-    ~WindowKeys() override { fileDialogs::setAnswerer({}); }
-
     void choose(int key, const char* entry) { chooseFromKeyMenu(key, QLatin1String(entry)); }
 
     // The profile commit: 147 bytes to the stored image at 192, the live User section read back, and its
@@ -170,12 +167,12 @@ TEST_F(WindowKeys, SaveThenLoadAProfileFile)
     mouse.setStoredImage(mine);
     start();
     arrive();
-    fileDialogs::setAnswerer([this](fileDialogs::Purpose, const QString&) { return dir.path("mine"); });
+    chooseFile(dir.path("mine"));
     clickBar("Save");
     EXPECT_EQ(dir.read("mine.bin"), QByteArray(reinterpret_cast<const char*>(mine.data()), 2048));
 
     mouse.setStoredImage(defaultImage());
-    fileDialogs::setAnswerer([this](fileDialogs::Purpose, const QString&) { return dir.path("mine.bin"); });
+    chooseFile(dir.path("mine.bin"));
     clickBar("Load");
     EXPECT_EQ(mouse.storedImage(), mine);
     EXPECT_EQ(mouse.restartCount(), 1);
@@ -189,7 +186,7 @@ TEST_F(WindowKeys, FileWithAWrongMarkerIsRefused)
     auto unmarked = defaultImage();
     unmarked[495] = 0x00;
     const QString file = dir.write("bad.bin", QByteArray(reinterpret_cast<const char*>(unmarked.data()), 2048));
-    fileDialogs::setAnswerer([file](fileDialogs::Purpose, const QString&) { return file; });
+    chooseFile(file);
     mouse.clearFrames();
     clickBar("Load");
     EXPECT_EQ(shownMessages, QStringList{"Loading .bin is error!"});
@@ -208,7 +205,7 @@ TEST_F(WindowKeys, PatchCodeIsProgrammedWithARebuiltHeader)
     for (int i = 0; i < 100; ++i)
         patch[16 + i] = char(i);
     const QString file = dir.write("patch.bin", patch);
-    fileDialogs::setAnswerer([file](fileDialogs::Purpose, const QString&) { return file; });
+    chooseFile(file);
     clickBar("Update");
     click(QStringLiteral("Btn_LoadBIN"));
     EXPECT_EQ(control<QLabel>(QStringLiteral("lbl_LoadBIN"))->text(), file);
@@ -231,7 +228,7 @@ TEST_F(WindowKeys, UpdateWithoutAChosenFileSaysSoAndWritesNothing)
     start(3);
     arrive();
     const QString file = dir.write("patch.bin", QByteArray(16 + 512, char(0x11)));
-    fileDialogs::setAnswerer([file](fileDialogs::Purpose, const QString&) { return file; });
+    chooseFile(file);
     const QStringList chooseFirst{text(3, "Str856")};
     clickBar("Update");
     mouse.clearFrames();

@@ -19,14 +19,6 @@ protected:
 
     QMenu* trayMenu() { return control<QSystemTrayIcon>(QStringLiteral("TrayIcon"))->contextMenu(); }
     QAction* trayAction(const QString& name) { return trayMenu()->findChild<QAction*>(name); }
-    QStringList trayTexts()
-    {
-        QStringList texts;
-        for (const QAction* action : trayMenu()->actions())
-            if (!action->isSeparator())
-                texts << action->text();
-        return texts;
-    }
 };
 
 TEST_F(WindowLanguage, TheTrayMenuLeadsBackFromSetOneAndTheChoiceIsKept)
@@ -34,15 +26,15 @@ TEST_F(WindowLanguage, TheTrayMenuLeadsBackFromSetOneAndTheChoiceIsKept)
     start(1);
     arrive();
     EXPECT_FALSE(control(QStringLiteral("Btn_Lang2_1"))->isVisible()) << "set 1 shows no language buttons";
-    EXPECT_EQ(trayTexts(), (QStringList{text(1, "Str858"), text(1, "Str860"), text(1, "Str861"), text(1, "Str862"),
-                                        text(1, "Str859")}));
+    EXPECT_EQ(entryTexts(trayMenu()), (QStringList{text(1, "Str858"), text(1, "Str860"), text(1, "Str861"),
+                                                   text(1, "Str862"), text(1, "Str859")}));
     EXPECT_TRUE(trayAction(QStringLiteral("Tray_Lang1"))->isChecked());
 
     for (int set : {2, 3, 1}) {
         trayAction(QStringLiteral("Tray_Lang%1").arg(set))->trigger();
         EXPECT_EQ(window->session().state().setNumber, set);
         EXPECT_EQ(window->windowTitle(), text(set, "Title")) << "the title follows the set";
-        EXPECT_EQ(trayTexts().first(), text(set, "Str858"));
+        EXPECT_EQ(entryTexts(trayMenu()).first(), text(set, "Str858"));
         EXPECT_TRUE(trayAction(QStringLiteral("Tray_Lang%1").arg(set))->isChecked());
         EXPECT_EQ(startingSetNumber(QLocale(QLocale::English)), set) << "kept for the next start";
     }

@@ -71,7 +71,7 @@ protected:
         MacroNameStrToUnicode(source, 0, QStringLiteral("Keys"));
         ASSERT_TRUE(compileScriptIntoSlot(source, 0, script).done());
         ASSERT_TRUE(succeeded(exportOneMacro(source, 0, dir.path("keys"))));
-        fileDialogs::setAnswerer([&](fileDialogs::Purpose, const QString&) { return dir.path("keys.bin"); });
+        chooseFile(dir.path("keys.bin"));
         clickListAt(libraryList(), QPoint(10, 10), Qt::RightButton); // the library is empty
         click(QStringLiteral("Btn_ImportOne"));
         fileDialogs::setAnswerer({});
@@ -146,7 +146,7 @@ TEST_F(MacroPageFlows, AForeignLibraryFileIsRefusedInTheWindow)
 
     TempDir dir;
     const QString foreign = dir.write("foreign.bin", QByteArray(1000, 'x'));
-    fileDialogs::setAnswerer([&](fileDialogs::Purpose, const QString&) { return foreign; });
+    chooseFile(foreign);
     clickListItem(libraryList(), 0, Qt::RightButton);
     click(QStringLiteral("Btn_Import"));
     fileDialogs::setAnswerer({});

@@ -3,7 +3,6 @@
 // is written.
 #include "fire_page_fixture.h"
 
-#include "gui/file_dialogs.h"
 #include "macros/macro_library.h"
 #include "support/temp_dir.h"
 
@@ -15,30 +14,6 @@ namespace {
 
 class WindowOutcomes : public FirePageTest {
 protected:
-    ~WindowOutcomes() override { fileDialogs::setAnswerer({}); }
-
-    void chooseFile(const QString& path)
-    {
-        fileDialogs::setAnswerer([path](fileDialogs::Purpose, const QString&) { return path; });
-    }
-
-    QString statusLine() { return control<QLabel>(QStringLiteral("lbl_Content"))->text(); }
-
-    // The status line as the user sees it: shown, and no shown sibling stacked above it where it stands.
-    bool statusLineSeen()
-    {
-        auto* line = control<QLabel>(QStringLiteral("lbl_Content"));
-        if (!line->isVisible())
-            return false;
-        const QObjectList stack = window->children();
-        for (qsizetype i = stack.indexOf(line) + 1; i < stack.size(); ++i) {
-            auto* above = qobject_cast<QWidget*>(stack[i]);
-            if (above && above->isVisible() && !above->isWindow() && above->geometry().intersects(line->geometry()))
-                return false;
-        }
-        return true;
-    }
-
     QString settingsTextOf(const DeviceImage& image)
     {
         // The window's own save writes it, so the test needs no knowledge of the format.

@@ -21,8 +21,6 @@ namespace {
 
 class WindowPolish : public WindowTest {
 protected:
-    ~WindowPolish() override { fileDialogs::setAnswerer({}); }
-
     AssemblyKeyDialog* openAssemblyDialog()
     {
         int key = 2; // a button the set shows (its layout hides some)
@@ -97,10 +95,10 @@ TEST_F(WindowPolish, FileDialogsOpenWhereTheLastFileWasChosen)
     start();
     arrive();
     QDir(dir.path("sub")).mkpath(QStringLiteral("."));
-    fileDialogs::setAnswerer([this](fileDialogs::Purpose, const QString&) { return dir.path("sub/mine.bin"); });
+    chooseFile(dir.path("sub/mine.bin"));
     clickBar("Save");
     EXPECT_EQ(fileDialogs::startFolder(), QDir(dir.path("sub")).absolutePath());
-    fileDialogs::setAnswerer([](fileDialogs::Purpose, const QString&) { return QString(); });
+    chooseFile(QString());
     clickBar("Load");
     EXPECT_EQ(fileDialogs::startFolder(), QDir(dir.path("sub")).absolutePath()) << "a cancel keeps the folder";
 }
@@ -115,7 +113,7 @@ TEST_F(WindowPolish, FileDialogsStartInAFolderThatExists)
     start();
     arrive();
     QDir(dir.path("gone")).mkpath(QStringLiteral("."));
-    fileDialogs::setAnswerer([this](fileDialogs::Purpose, const QString&) { return dir.path("gone/mine.bin"); });
+    chooseFile(dir.path("gone/mine.bin"));
     clickBar("Save");
     ASSERT_EQ(fileDialogs::startFolder(), QDir(dir.path("gone")).absolutePath());
     QDir(dir.path("gone")).removeRecursively();

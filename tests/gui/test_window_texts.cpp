@@ -2,7 +2,6 @@
 // code would show English in the Chinese set. Texts may be composed of table texts, numbers and file names.
 #include "window_fixture.h"
 
-#include "gui/file_dialogs.h"
 #include "macros/macro_library.h"
 #include "shell/engineering_captions.h"
 #include "support/temp_dir.h"
@@ -55,8 +54,6 @@ QString unexplained(QString text, const QStringList& pieces)
 
 class WindowTexts : public WindowTest {
 protected:
-    ~WindowTexts() override { fileDialogs::setAnswerer({}); }
-
     // The engineering page, for the makers of the mouse, names the chip's registers as its documents do.
     static bool inEngineeringPage(const QWidget* widget)
     {
@@ -130,9 +127,6 @@ TEST_F(WindowTexts, MessagesOfFailingFlowsAreTableTexts)
         const char* name;
         int set;
         std::function<void()> act;
-    };
-    const auto chooseFile = [](const QString& path) {
-        fileDialogs::setAnswerer([path](fileDialogs::Purpose, const QString&) { return path; });
     };
     const Flow flows[] = {
         {"the mouse leaves during a change", 1,

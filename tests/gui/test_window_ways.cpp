@@ -15,15 +15,6 @@ class WindowWays : public WindowTest {
 protected:
     WindowWays() { QFile::remove(languageChoiceFile()); }
     ~WindowWays() override { QFile::remove(languageChoiceFile()); }
-
-    QStringList menuTexts()
-    {
-        QStringList texts;
-        for (const QAction* action : windowMenu()->actions())
-            if (!action->isSeparator())
-                texts << action->text();
-        return texts;
-    }
 };
 
 TEST_F(WindowWays, TheWindowMenuChoosesEverySetFromEverySet)
@@ -42,8 +33,9 @@ TEST_F(WindowWays, TheWindowMenuChoosesEverySetFromEverySet)
             arrive();
         ASSERT_EQ(overlaysShown(), !c.mouseRead);
         rightClick(QStringLiteral("%1_1").arg(QLatin1String(c.mouseRead ? "Img_Base" : "Disable_All")));
-        EXPECT_EQ(menuTexts(), (QStringList{text(c.from, "Str860"), text(c.from, "Str861"), text(c.from, "Str862"),
-                                            text(c.from, "Str960"), text(c.from, "Str859")}))
+        EXPECT_EQ(entryTexts(windowMenu()),
+                  (QStringList{text(c.from, "Str860"), text(c.from, "Str861"), text(c.from, "Str862"),
+                               text(c.from, "Str960"), text(c.from, "Str859")}))
             << "in the set in force";
         chooseFromWindowMenu(QStringLiteral("Menu_Lang%1").arg(c.to));
         EXPECT_EQ(window->session().state().setNumber, c.to);

@@ -2,6 +2,7 @@
 
 #include "base/language_table.h"
 #include "device/emulated_mouse.h"
+#include "gui/file_dialogs.h"
 #include "gui/image_pair.h"
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
@@ -46,6 +47,13 @@ protected:
     {
         messages::setAnswerer({});
         messages::setQuestionAnswerer({});
+        fileDialogs::setAnswerer({});
+    }
+
+    // The next file dialogs are answered with `path`, as if the user chose it.
+    static void chooseFile(const QString& path)
+    {
+        fileDialogs::setAnswerer([path](fileDialogs::Purpose, const QString&) { return path; });
     }
 
     static DeviceImage defaultImage() { return loadDefaultImage(1).value_or(DeviceImage{}); }
@@ -230,6 +238,33 @@ protected:
         ASSERT_TRUE(where.isValid() && menu->rect().contains(where)) << "the entry is drawn in the menu";
         pressAndRelease(menu, where.center(), Qt::LeftButton);
         EXPECT_FALSE(menu->isVisible()) << "the menu closes";
+    }
+
+    // The status line under the page, and whether the user sees it: shown, with text, and no shown widget
+    // stacked above it where it stands (a parent's children are stacked in the order of children()).
+    QString statusLine() { return control<QLabel>(QStringLiteral("lbl_Content"))->text(); }
+    bool statusLineSeen()
+    {
+        auto* line = control<QLabel>(QStringLiteral("lbl_Content"));
+        if (!line->isVisible() || line->text().isEmpty())
+            return false;
+        const QObjectList stack = window->children();
+        for (qsizetype i = stack.indexOf(line) + 1; i < stack.size(); ++i) {
+            auto* above = qobject_cast<QWidget*>(stack[i]);
+            if (above && above->isVisible() && !above->isWindow() && above->geometry().intersects(line->geometry()))
+                return false;
+        }
+        return true;
+    }
+
+    // The texts of a menu's entries, without its separators.
+    static QStringList entryTexts(const QMenu* menu)
+    {
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        return texts;
     }
 
     bool overlaysShown() { return control<QLabel>(QStringLiteral("Disable_All_1"))->isVisible(); }
