@@ -3,8 +3,8 @@
 #include "base/language_choice.h"
 #include "device/emulated_faults.h"
 #include "device/emulated_mouse.h"
-#include "gui/app_icon.h"
 #include "gui/bench_markers.h"
+#include "gui/freed_memory.h"
 #include "gui/main_window.h"
 #include "gui/single_instance.h"
 #include "gui/skin.h"
@@ -18,7 +18,6 @@
 #include <QCommandLineParser>
 #include <QPixmapCache>
 #include <QThread>
-#include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -29,7 +28,6 @@ using namespace vkm;
 
 namespace {
 
-constexpr int StartSettleMs = 1000;
 constexpr int DrawnPictureCacheKb = 1024;
 constexpr int LargeBlockBytes = 128 * 1024;
 
@@ -128,7 +126,6 @@ int main(int argc, char** argv)
     // The rest of what the first frame shows, decoded while the window is put together.
     decodeSkinPicturesAhead(
         {QStringLiteral("L%1_BackGround").arg(options.setNumber), pagePicture(KeyPage, options.setNumber)});
-    QApplication::setWindowIcon(applicationIcon());
 
     SingleInstance instance(MainWindow::DesignCaption);
     if (instance.activateRunningInstance())
@@ -174,6 +171,6 @@ int main(int argc, char** argv)
     QPixmapCache::setCacheLimit(DrawnPictureCacheKb);
     window.show();
     // What the start decoded and parsed and has let go of goes back to the system once the window is up.
-    QTimer::singleShot(StartSettleMs, [] { malloc_trim(0); });
+    returnFreedMemorySoon();
     return app.exec();
 }

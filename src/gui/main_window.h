@@ -120,6 +120,10 @@ private:
     void otherPageClicked(int radio);
     bool pageButtonProceeds(bool profileModeButton);
     void showPage(int group);
+    // The fire page and the engineering page hold nothing between visits that the editor state does not (the fire
+    // page is set up afresh at each opening, the engineering page shows the state and its unlock lives there): once
+    // left, they are deleted with their bars, to be built again on the next visit. They are the window's largest.
+    void releasePageWhenLeft(int group);
     void showSelectedPage();
     void checkSelection(int radio);
     int checkedSelection() const;
