@@ -14,8 +14,6 @@
 #include "platform/udev_hotplug.h"
 #include "shell/page_navigation.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPixmapCache>
@@ -25,7 +23,6 @@
 #include <cstdio>
 #include <malloc.h>
 #include <string_view>
-#include <thread>
 
 using namespace vkm;
 
@@ -118,9 +115,6 @@ int main(int argc, char** argv)
     // Qt takes the first thread that asks for its own as the main one: this one, before the decoding thread does.
     QThread::currentThread();
     decodeSkinPicturesAhead({QStringLiteral("L1_BackGround")});
-    // Fontconfig reads its configuration files and font lists when the window first asks for a font, some
-    // milliseconds of the main thread before the first frame; read here on another thread, alongside.
-    const std::jthread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gaming Mouse"));
