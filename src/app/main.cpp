@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPixmapCache>
-#include <QThread>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -110,11 +109,6 @@ int main(int argc, char** argv)
         Options options;
         return parseOptions(app, options) ? 0 : 2;
     }
-    // The window's shape and every set's first page stand on this picture: its decoding, on another thread, starts
-    // before anything else, while the libraries of the window system are loaded and the display is opened.
-    // Qt takes the first thread that asks for its own as the main one: this one, before the decoding thread does.
-    QThread::currentThread();
-    decodeSkinPicturesAhead({QStringLiteral("L1_BackGround")});
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gaming Mouse"));
@@ -123,9 +117,12 @@ int main(int argc, char** argv)
     Options options;
     if (!parseOptions(app, options))
         return 2;
-    // The rest of what the first frame shows, decoded while the window is put together.
-    decodeSkinPicturesAhead(
-        {QStringLiteral("L%1_BackGround").arg(options.setNumber), pagePicture(KeyPage, options.setNumber)});
+    // What the first frame shows, decoded on other threads while the window is put together: the shared background
+    // (the window's shape and every set's first page), the set's own and its first page's picture. Not before the
+    // application exists: a picture's decoding asks for Qt's library folders, which making the application resets,
+    // and a decoding thread running meanwhile could crash or leave Qt without its platform plugin.
+    decodeSkinPicturesAhead({QStringLiteral("L1_BackGround"), QStringLiteral("L%1_BackGround").arg(options.setNumber),
+                             pagePicture(KeyPage, options.setNumber)});
 
     SingleInstance instance(MainWindow::DesignCaption);
     if (instance.activateRunningInstance())
