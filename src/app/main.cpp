@@ -14,6 +14,8 @@
 #include "platform/udev_hotplug.h"
 #include "shell/page_navigation.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPixmapCache>
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <malloc.h>
 #include <string_view>
+#include <thread>
 
 using namespace vkm;
 
@@ -109,6 +112,10 @@ int main(int argc, char** argv)
         Options options;
         return parseOptions(app, options) ? 0 : 2;
     }
+    // Fontconfig reads its configuration files and font lists when the window first asks for a font, some
+    // milliseconds of the main thread before the first frame; read here on another thread, alongside the display
+    // being opened. Fontconfig has no part of Qt in it, so nothing is shared with the application being made.
+    const std::jthread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gaming Mouse"));
