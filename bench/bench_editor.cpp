@@ -324,8 +324,8 @@ int main(int argc, char** argv)
                    bareRest->memory.proportional, "%.1f");
     printFigureRow("resident, bar and fire pages visited, 5 s later (MB)", editorOrdinary->memory.resident,
                    bareRest->memory.resident, "%.1f");
-    printFigureRow("resident, engineering page visited too (MB)", editorAll->memory.resident, bareRest->memory.resident,
-                   "%.1f");
+    printFigureRow("resident, every page visited (engineering too) (MB)", editorAll->memory.resident,
+                   bareRest->memory.resident, "%.1f");
     printFigureRow("proportional, every page visited (MB)", editorAll->memory.proportional,
                    bareRest->memory.proportional, "%.1f");
     if (idleSeconds > 0) {

@@ -9,7 +9,7 @@ packages=(
   libglib2.0-dev gsettings-desktop-schemas
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14
-  xvfb xauth xdotool x11-utils imagemagick fonts-wqy-zenhei libxcb-damage0-dev
+  xvfb xauth xdotool x11-utils imagemagick fonts-wqy-zenhei libxcb-damage0-dev libfontconfig-dev
   qt6-svg-dev
   twm weston qt6-wayland fonts-liberation2 fonts-crosextra-carlito qt6-translations-l10n
   ccache lld dpkg-dev file appstream desktop-file-utils man-db groff-base bash-completion zsh lintian

@@ -3,8 +3,8 @@
 #include "base/language_choice.h"
 #include "device/emulated_faults.h"
 #include "device/emulated_mouse.h"
-#include "gui/app_icon.h"
 #include "gui/bench_markers.h"
+#include "gui/freed_memory.h"
 #include "gui/main_window.h"
 #include "gui/single_instance.h"
 #include "gui/skin.h"
@@ -14,22 +14,22 @@
 #include "platform/udev_hotplug.h"
 #include "shell/page_navigation.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPixmapCache>
-#include <QThread>
-#include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <malloc.h>
 #include <string_view>
+#include <thread>
 
 using namespace vkm;
 
 namespace {
 
-constexpr int StartSettleMs = 1000;
 constexpr int DrawnPictureCacheKb = 1024;
 constexpr int LargeBlockBytes = 128 * 1024;
 
@@ -112,11 +112,10 @@ int main(int argc, char** argv)
         Options options;
         return parseOptions(app, options) ? 0 : 2;
     }
-    // The window's shape and every set's first page stand on this picture: its decoding, on another thread, starts
-    // before anything else, while the libraries of the window system are loaded and the display is opened.
-    // Qt takes the first thread that asks for its own as the main one: this one, before the decoding thread does.
-    QThread::currentThread();
-    decodeSkinPicturesAhead({QStringLiteral("L1_BackGround")});
+    // Fontconfig reads its configuration files and font lists when the window first asks for a font, some
+    // milliseconds of the main thread before the first frame; read here on another thread, alongside the display
+    // being opened. Fontconfig has no part of Qt in it, so nothing is shared with the application being made.
+    const std::jthread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gaming Mouse"));
@@ -125,10 +124,12 @@ int main(int argc, char** argv)
     Options options;
     if (!parseOptions(app, options))
         return 2;
-    // The rest of what the first frame shows, decoded while the window is put together.
-    decodeSkinPicturesAhead(
-        {QStringLiteral("L%1_BackGround").arg(options.setNumber), pagePicture(PageGroup::Keys, options.setNumber)});
-    QApplication::setWindowIcon(applicationIcon());
+    // What the first frame shows, decoded on other threads while the window is put together: the shared background
+    // (the window's shape and every set's first page), the set's own and its first page's picture. Not before the
+    // application exists: a picture's decoding asks for Qt's library folders, which making the application resets,
+    // and a decoding thread running meanwhile could crash or leave Qt without its platform plugin.
+    decodeSkinPicturesAhead({QStringLiteral("L1_BackGround"), QStringLiteral("L%1_BackGround").arg(options.setNumber),
+                             pagePicture(PageGroup::Keys, options.setNumber)});
 
     SingleInstance instance(MainWindow::DesignCaption);
     if (instance.activateRunningInstance())
@@ -179,6 +180,6 @@ int main(int argc, char** argv)
     QPixmapCache::setCacheLimit(DrawnPictureCacheKb);
     window.show();
     // What the start decoded and parsed and has let go of goes back to the system once the window is up.
-    QTimer::singleShot(StartSettleMs, [] { malloc_trim(0); });
+    returnFreedMemorySoon();
     return app.exec();
 }

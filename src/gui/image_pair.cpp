@@ -28,6 +28,22 @@ public:
     }
 };
 
+// Takes the focus policy away from `label` while it lives, so that QLabel makes no text document.
+class NoFocusWhile {
+public:
+    explicit NoFocusWhile(QLabel* label) : label_(label), policy_(label->focusPolicy())
+    {
+        label_->setFocusPolicy(Qt::NoFocus);
+    }
+    ~NoFocusWhile() { label_->setFocusPolicy(policy_); }
+    NoFocusWhile(const NoFocusWhile&) = delete;
+    NoFocusWhile& operator=(const NoFocusWhile&) = delete;
+
+private:
+    QLabel* label_;
+    Qt::FocusPolicy policy_;
+};
+
 } // namespace
 
 CaptionLabel::CaptionLabel(const QString& objectName, QWidget* parent) : QLabel(parent)
@@ -38,6 +54,29 @@ CaptionLabel::CaptionLabel(const QString& objectName, QWidget* parent) : QLabel(
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus); // Tab reaches every caption; a click leaves the focus where it is
     installEventFilter(new ActivationKeys(this));
+}
+
+void CaptionLabel::setText(const QString& text)
+{
+    const NoFocusWhile plainText(this);
+    QLabel::setText(text);
+}
+
+bool CaptionLabel::event(QEvent* event)
+{
+    if (event->type() != QEvent::Polish)
+        return QLabel::event(event);
+    const NoFocusWhile plainText(this);
+    return QLabel::event(event);
+}
+
+void CaptionLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    const QString shown = text();
+    const NoFocusWhile plainText(this);
+    QLabel::setText(QString()); // a text set anew, without the focus, leaves no document
+    QLabel::setText(shown);
 }
 
 void CaptionLabel::enterEvent(QEnterEvent* event)

@@ -11,12 +11,20 @@ class CaptionLabel : public QLabel {
 public:
     explicit CaptionLabel(const QString& objectName, QWidget* parent);
 
+    // QLabel's setText, without the text document QLabel makes for a label that takes the focus (for keyboard
+    // access to links) when it is given its text or polished: a caption is plain text, which QLabel draws without
+    // one, and a document costs each of the window's hundreds of captions kilobytes and a text layout.
+    void setText(const QString& text);
+
 signals:
     void entered();
     void left();
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
+    // QLabel makes the document anyway for the caption holding the focus, for its keys; it goes with the focus.
+    void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -64,9 +64,6 @@ void MainWindow::createWindow()
     createPages();
     createEngineeringShortcut();
     setPagesBlocked(true);
-    // The application's icon when the program set one; every window takes that without being told.
-    if (QApplication::windowIcon().isNull())
-        setWindowIcon(applicationIcon());
     createMenus();
     layout_->loadOrg();
     const QStringList startProblems = loadConfiguration();
@@ -75,6 +72,9 @@ void MainWindow::createWindow()
     useLanguageSet(state_.setNumber);
     followSession();
     session_.start();
+    // A mouse already plugged in is read as soon as the window has shown itself: the read-back's loading window
+    // and its exchanges would otherwise come before the first frame.
+    runAfterFirstFrame(*this, [this] { session_.readMouseThereAtStart(); });
     showStartProblems(startProblems);
 }
 
@@ -82,7 +82,6 @@ void MainWindow::createMenus()
 {
     tray_.setParent(this); // found by name like the window's controls
     tray_.setObjectName(QStringLiteral("TrayIcon"));
-    tray_.setIcon(windowIcon());
     trayMenu_ = new AppMenu(AppMenu::Kind::Tray, this);
     windowMenu_ = new AppMenu(AppMenu::Kind::Window, this);
     tray_.setContextMenu(trayMenu_);
@@ -96,8 +95,12 @@ void MainWindow::createMenus()
         if (reason == QSystemTrayIcon::Trigger)
             activateFromAnotherStart();
     });
-    // Asking the desktop for its tray takes round trips that the first frame need not wait for.
+    // The icon's pictures are decoded and handed to the window system, and asking the desktop for its tray takes
+    // round trips: none of it needs to come before the first frame. Every window takes the application's icon.
     runAfterFirstFrame(*this, [this] {
+        if (QApplication::windowIcon().isNull())
+            QApplication::setWindowIcon(applicationIcon());
+        tray_.setIcon(windowIcon());
         if (QSystemTrayIcon::isSystemTrayAvailable())
             tray_.show();
     });

@@ -1,5 +1,6 @@
 // The button bar's actions, page navigation and the image buttons' reactions to the pointer.
 #include "gui/button_bar.h"
+#include "gui/freed_memory.h"
 #include "gui/key_menu_widget.h"
 #include "gui/main_window.h"
 #include "gui/pages/button_page.h"
@@ -116,12 +117,34 @@ void MainWindow::showPage(PageGroup group)
 {
     fitWindowToPage(group);
     Page* shown = page(group);
-    for (Page* built : builtPages())
-        if (built != shown)
-            built->setShown(false);
+    for (Page* built : builtPages()) {
+        if (built == shown)
+            continue;
+        const bool left = !built->isHidden();
+        built->setShown(false);
+        if (left)
+            releasePageWhenLeft(built->group());
+    }
     shown->setShown(true);
     shown->raise();
     hintLabel_->raise(); // the status line stays readable above every page
+}
+
+void MainWindow::releasePageWhenLeft(PageGroup group)
+{
+    if (group != PageGroup::Fire && group != PageGroup::Engineering)
+        return;
+    const std::size_t slot = groupIndex(group);
+    if (!pages_[slot])
+        return;
+    // The page's bar (the fire page's window buttons) goes with it.
+    bars_[slot] = nullptr;
+    // Out of the window at once, so that no search by name finds its controls; deleted later, since the page may
+    // be what asked for the page change.
+    pages_[slot]->setParent(nullptr);
+    pages_[slot]->deleteLater();
+    pages_[slot] = nullptr;
+    returnFreedMemorySoon();
 }
 
 void MainWindow::showSelectedPage()
@@ -213,9 +236,12 @@ void MainWindow::handleHover(CaptionLabel* label, bool entered)
 
 void MainWindow::applyRoll(const RollEffects& effects)
 {
-    for (const CaptionWrite& write : effects.captions)
-        if (auto* caption = findChild<QLabel*>(write.control))
-            caption->setText(write.text);
+    for (const CaptionWrite& write : effects.captions) {
+        if (auto* caption = findChild<CaptionLabel*>(write.control))
+            caption->setText(write.text); // a caption's own, which keeps no text document
+        else if (auto* label = findChild<QLabel*>(write.control))
+            label->setText(write.text);
+    }
     if (effects.repaintList)
         keyMenu_->repaintList();
     if (effects.timer == RollTimer::Start)

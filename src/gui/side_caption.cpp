@@ -1,10 +1,10 @@
 #include "gui/side_caption.h"
 
-#include <QLabel>
+#include "gui/image_pair.h"
 
 namespace vkm {
 
-void setCaptionBesidePicture(QLabel* caption, int pictureWidth, const QString& text)
+void setCaptionBesidePicture(CaptionLabel* caption, int pictureWidth, const QString& text)
 {
     const int gap = 6;
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -90,8 +90,11 @@ void MouseSession::start()
     showNoMouse();
     emit deviceStatus(text(LookingKey));
     monitor_.start();
-    // A mouse already plugged in is read as soon as the window is up.
-    QTimer::singleShot(0, &monitor_, &ConnectionMonitor::checkAtStart);
+}
+
+void MouseSession::readMouseThereAtStart()
+{
+    monitor_.checkAtStart();
 }
 
 void MouseSession::close()

@@ -51,6 +51,8 @@ public:
     Result<> configureDevice(CodePair revision);
     // Starts looking: the editor shows the default image until a mouse is found and read.
     void start();
+    // Reads a mouse that was already plugged in at the start; the window calls it once it has shown itself.
+    void readMouseThereAtStart();
     // Forgets the mouse: the monitor and the reader stop and every handle is closed. Nothing is written.
     void close();
 

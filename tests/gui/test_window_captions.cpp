@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QTextDocument>
 
 namespace vkm::test {
 namespace {
@@ -59,6 +60,24 @@ TEST_F(WindowCaptions, EveryCaptionFitsItsControlInEverySet)
         const QStringList found = overflows();
         EXPECT_TRUE(found.isEmpty()) << "set " << set << ":\n" << found.join('\n').toStdString();
         window.reset();
+    }
+}
+
+// A caption is plain text: QLabel would keep a text document for each of the window's hundreds of captions, since
+// they take the focus, once given their text or shown. Tab still reaches them.
+TEST_F(WindowCaptions, CaptionsKeepNoTextDocumentAndTakeTheFocus)
+{
+    start(2);
+    arrive();
+    window->buildAllPages();
+    QCoreApplication::processEvents();
+    const QList<CaptionLabel*> captions = window->findChildren<CaptionLabel*>();
+    ASSERT_GT(captions.size(), 100);
+    for (const CaptionLabel* caption : captions) {
+        // QLabel gives the caption holding the keyboard focus one, for its keys.
+        if (!caption->hasFocus())
+            EXPECT_TRUE(caption->findChildren<QTextDocument*>().isEmpty()) << caption->objectName().toStdString();
+        EXPECT_EQ(caption->focusPolicy(), Qt::TabFocus) << caption->objectName().toStdString();
     }
 }
 

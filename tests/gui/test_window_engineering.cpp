@@ -4,6 +4,7 @@
 #include "support/temp_dir.h"
 
 #include <QFontMetrics>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -280,6 +281,27 @@ TEST_F(WindowEngineering, ANewLedTypeWritesThePackageAndLedInitialValuesOfThatTy
     EXPECT_EQ((std::array{stored[5], stored[6], stored[7], stored[40], stored[41]}),
               (std::array<std::uint8_t, 5>{0x3F, 0x7F, 0xCF, 0x06, 0x87}));
     EXPECT_TRUE(isSectionValid(areaBytes(stored, image::Vendor)));
+}
+
+// The page is the window's largest: once left it is let go of, and the next visit builds it again, unlocked as
+// the user left it (the unlock lives on in the editor state).
+TEST_F(WindowEngineering, LeftPageIsLetGoOfAndComesBackAsTheUserLeftIt)
+{
+    openPage();
+    unlock();
+    ASSERT_TRUE(tabShown(AdvancedTab));
+    const QPointer<QWidget> left = control(QStringLiteral("gbPage7"));
+    ASSERT_TRUE(left);
+    click(QStringLiteral("Btn_Adv_6"));
+    ASSERT_EQ(window->currentPage(), 2);
+    EXPECT_EQ(control(QStringLiteral("gbPage7")), nullptr) << "no longer part of the window";
+    EXPECT_TRUE(runUntil([&left] { return left.isNull(); })) << "deleted";
+
+    pressShortcut();
+    ASSERT_EQ(window->currentPage(), 7);
+    EXPECT_TRUE(tabShown(AdvancedTab));
+    EXPECT_TRUE(tabShown(GunConfirmTab));
+    EXPECT_TRUE(control(QStringLiteral("Btn_PatchCode"))->isVisible());
 }
 
 TEST_F(WindowEngineering, FireKeyChangedHereShowsOnTheAdvancedPageAndBack)

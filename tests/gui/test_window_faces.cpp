@@ -82,6 +82,9 @@ TEST_F(WindowFaces, AChangeOnEitherFaceShowsOnTheOtherWhetherItIsShownOrNot)
         ASSERT_EQ(window->currentPage(), test.group);
         test.seenOnPage();
 
+        // The engineering page is let go of when left; built again hidden, it must follow a change made meanwhile.
+        EXPECT_EQ(control(QStringLiteral("gbPage7")), nullptr);
+        window->buildAllPages();
         test.changeOnPage();
         test.seenOnEngineering();
         pressShortcut();

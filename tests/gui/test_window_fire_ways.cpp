@@ -5,6 +5,7 @@
 #include "shell/page_navigation.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -38,6 +39,26 @@ TEST_F(FirePageWays, EscGoesBackWithoutWritingInEverySet)
         window.reset();
         mouse.unplug();
     }
+}
+
+// The fire page is set up afresh at each opening: once left it is let go of, and the next opening builds it again.
+TEST_F(FirePageWays, LeftPageIsLetGoOfAndOpensAgain)
+{
+    openFromMacroPage(2);
+    const int macroPage = 4;
+    const QPointer<QWidget> left = control(QStringLiteral("gbPage6"));
+    ASSERT_TRUE(left);
+    click(QStringLiteral("Btn_FireExit"));
+    ASSERT_EQ(window->currentPage(), macroPage);
+    EXPECT_EQ(control(QStringLiteral("gbPage6")), nullptr) << "no longer part of the window";
+    EXPECT_TRUE(runUntil([&left] { return left.isNull(); })) << "deleted";
+
+    click(QStringLiteral("Btn_OpenFirePage"));
+    ASSERT_EQ(window->currentPage(), groupNumber(PageGroup::Fire));
+    for (const char* name : {"Btn_FireConfirm", "Btn_FireExit", "Btn_Exit1_6"})
+        EXPECT_TRUE(control(QLatin1String(name))->isVisible()) << name;
+    click(QStringLiteral("Btn_Exit1_6"));
+    EXPECT_FALSE(window->isVisible()) << "the window buttons of the new page act";
 }
 
 TEST_F(FirePageWays, TheWindowButtonsAreShownAndWork)

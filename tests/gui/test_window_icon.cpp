@@ -23,15 +23,16 @@ int opaquePixels(const QImage& image)
 TEST_F(WindowIcon, WindowAndTrayShowTheApplicationIcon)
 {
     start();
+    // The icon is decoded and handed to the window system, and to the tray, once the window's first frame is up.
+    const auto* tray = control<QSystemTrayIcon>(QStringLiteral("TrayIcon"));
+    ASSERT_NE(tray, nullptr);
+    ASSERT_TRUE(runUntil([this, tray] { return !window->windowIcon().isNull() && !tray->icon().isNull(); }));
     const QIcon icon = window->windowIcon();
-    ASSERT_FALSE(icon.isNull());
     EXPECT_THAT(icon.availableSizes(), IsSupersetOf({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)}));
     const QImage picture = icon.pixmap(QSize(48, 48)).toImage();
     EXPECT_EQ(picture.size(), QSize(48, 48));
     EXPECT_GT(opaquePixels(picture), 48 * 48 * 3 / 4) << "the tile fills most of the icon";
 
-    const auto* tray = control<QSystemTrayIcon>(QStringLiteral("TrayIcon"));
-    ASSERT_NE(tray, nullptr);
     EXPECT_EQ(tray->icon().pixmap(QSize(32, 32)).toImage(), icon.pixmap(QSize(32, 32)).toImage());
 }
 

@@ -1,5 +1,6 @@
 #include "gui/pages/page.h"
 
+#include "gui/freed_memory.h"
 #include "gui/picture_label.h"
 #include "gui/skin.h"
 #include "shell/page_navigation.h"
@@ -80,6 +81,8 @@ void Page::setShown(bool shown)
         picture_->setPicture({});
         pictureName_.clear();
     }
+    if (!shown && isVisible())
+        returnFreedMemorySoon(); // what the page drew with and let go of
     setVisible(shown);
 }
 
