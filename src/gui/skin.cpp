@@ -1,7 +1,7 @@
 #include "gui/skin.h"
 
 #include "base/resources.h"
-#include "gui/compact_picture.h"
+#include "gui/picture_cache.h"
 #include "gui/window_mask.h"
 
 #include <QHash>
@@ -53,11 +53,6 @@ QImage decodedPicture(const QString& path)
     return picture;
 }
 
-QImage compactDecodedPicture(const QString& path)
-{
-    return compactPicture(decodedPicture(path));
-}
-
 // The picture decoded ahead under `name`, or a null image when none was.
 QImage takeDecodedAhead(const QString& name)
 {
@@ -76,7 +71,7 @@ void decodeSkinPicturesAhead(const QStringList& names)
         const QString name = skinPictureOfSet(asked);
         const QString key = name.toLower();
         if (!keptPictures().contains(key) && !keptCompactPictures().contains(key) && !picturesAhead().count(key))
-            picturesAhead().emplace(key, std::async(std::launch::async, compactDecodedPicture, findResource(name)));
+            picturesAhead().emplace(key, std::async(std::launch::async, compactPictureOfFile, findResource(name)));
     }
 }
 
@@ -143,7 +138,7 @@ QImage loadCompactSkinPicture(const QString& name)
     const QString shown = skinPictureOfSet(name);
     if (QImage decoded = takeDecodedAhead(shown); !decoded.isNull())
         return decoded;
-    return compactDecodedPicture(findResource(shown));
+    return compactPictureOfFile(findResource(shown));
 }
 
 void maskMaroonPixels(QWidget* window, const QString& name, const QImage& background)

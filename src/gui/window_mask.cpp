@@ -2,14 +2,11 @@
 
 #include "base/file_store.h"
 #include "base/resources.h"
+#include "gui/cache_files.h"
 
 #include <QBitmap>
-#include <QCryptographicHash>
 #include <QDataStream>
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
-#include <QStandardPaths>
 
 namespace vkm {
 
@@ -39,26 +36,19 @@ QRegion cachedMask(const QString& path, const QRect& bounds)
     return region;
 }
 
-void keepMask(const QString& path, const QRegion& region)
+QByteArray maskFile(const QRegion& region)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out << MaskFileTag << region;
-    // A cache that cannot be written only costs the next start the scan.
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        qWarning("Cannot create the folder %s", qPrintable(folder));
-    else if (const Result<> written = writeFileAtomically(path, bytes, AtSymlink::ReplaceLink); !written)
-        qWarning("%s", qPrintable(logText(written.message())));
+    return bytes;
 }
 } // namespace
 
 QString maskCachePath(const QByteArray& fileBytes)
 {
-    const QByteArray hash = QCryptographicHash::hash(fileBytes, QCryptographicHash::Sha256).toHex();
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/window-masks/") +
-           QString::fromLatin1(hash) + QStringLiteral(".region");
+    return cacheFilePath(QStringLiteral("window-masks"), fileBytes, QStringLiteral(".region"));
 }
 
 QRegion maroonMask(const QString& name, const QImage& picture)
@@ -71,7 +61,7 @@ QRegion maroonMask(const QString& name, const QImage& picture)
     if (!cached.isEmpty())
         return cached;
     const QRegion region = computedMask(picture);
-    keepMask(path, region);
+    keepCacheFile(path, maskFile(region));
     return region;
 }
 
