@@ -19,7 +19,8 @@
 
 namespace vkm {
 
-MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(PageGroup::Macros, context, parent)
+MacroPage::MacroPage(PageFrame& frame, AppState& state, MemoryCommands& memory, QWidget* parent)
+    : Page(PageGroup::Macros, frame, parent), state_(state), memory_(memory)
 {
     refreshOn(ImageChange::WholeImage);
     recording_ = new RecordingController(this);
@@ -61,7 +62,7 @@ MacroPage::MacroPage(PageContext& context, QWidget* parent) : Page(PageGroup::Ma
     hint_ = new QLabel(this);
     hint_->setObjectName(QStringLiteral("lbl_RecordHint"));
     connect(recording_, &RecordingController::windowCaptureOnly, this,
-            [this] { hint_->setText(this->context().text(QStringLiteral("Str804"))); });
+            [this] { hint_->setText(this->frame().text(QStringLiteral("Str804"))); });
 
     libraryPanel_ = createContextPanel(this, QStringLiteral("Pnl_PCMacro"),
                                        {"Btn_NewMacro", "Btn_ImportOne", "Btn_Export", "Btn_Import", "Btn_ExportOne",
@@ -104,9 +105,9 @@ MacroPage::~MacroPage() = default;
 
 void MacroPage::applyOwnLayoutAndLanguage()
 {
-    const LayoutSection& section = context().layout.section();
-    const QString fontName = context().fontName();
-    const QFont font = context().layout.fontFor(fontName, section.integer(QStringLiteral("Size_F"), 9));
+    const LayoutSection& section = frame().layout.section();
+    const QString fontName = frame().fontName();
+    const QFont font = frame().layout.fontFor(fontName, section.integer(QStringLiteral("Size_F"), 9));
     const QString text = colourName(section.color(QStringLiteral("Color_F"), {255, 255, 255}));
     const QString listStyle = QStringLiteral("QListWidget { color: %1; background: %2; border: 1px solid %3; }")
                                   .arg(text, colourName(section.color(QStringLiteral("Color_F_LBack"), {31, 31, 31})),
@@ -141,42 +142,42 @@ void MacroPage::applyOwnLayoutAndLanguage()
                     {"Btn_DelPCMacro", "Str433"}, {"Btn_AddMacro", "Str434"},  {"Btn_DelMacro", "Str433"},
                     {"Btn_Edit", "Str435"},       {"Btn_Insert", "Str409"},    {"Btn_Del", "Str408"}};
     for (const auto& c : captions)
-        findChild<CaptionLabel*>(QLatin1String(c.name))->setText(context().text(QLatin1String(c.key)));
+        findChild<CaptionLabel*>(QLatin1String(c.name))->setText(frame().text(QLatin1String(c.key)));
     for (QFrame* panel : {libraryPanel_, mousePanel_, rowPanel_})
         panel->adjustSize();
 
     const QPoint newAt = section.position(QStringLiteral("BtnNew"));
     newButton_.place(newAt.x(), newAt.y());
-    newButton_.caption->setText(context().text(QStringLiteral("Str432")));
+    newButton_.caption->setText(frame().text(QStringLiteral("Str432")));
     const QPoint startAt = section.position(QStringLiteral("BtnStart"));
     recordButton_.place(startAt.x(), startAt.y());
     recordButton_.caption->setText(
-        context().text(recording_->recording() ? QStringLiteral("Str401") : QStringLiteral("Str400")));
+        frame().text(recording_->recording() ? QStringLiteral("Str401") : QStringLiteral("Str400")));
     // The fire macro button stands right of the record button.
     fireButton_.place(startAt.x() + recordButton_.image->width() + 10, startAt.y());
-    fireButton_.caption->setText(context().text(QStringLiteral("Str890")));
+    fireButton_.caption->setText(frame().text(QStringLiteral("Str890")));
     for (const ImagePair& pair : {newButton_, recordButton_, fireButton_}) {
-        context().layout.styleCaption(pair.caption, 'F', fontName);
+        frame().layout.styleCaption(pair.caption, 'F', fontName);
         pair.caption->setAlignment(Qt::AlignCenter);
     }
 
-    listTitles_.apply(context(), 'F');
-    delayTitle_->setText(context().text(QStringLiteral("Str417")));
-    context().layout.styleCaption(delayTitle_, 'F', fontName);
+    listTitles_.apply(frame(), 'F');
+    delayTitle_->setText(frame().text(QStringLiteral("Str417")));
+    frame().layout.styleCaption(delayTitle_, 'F', fontName);
     delayTitle_->adjustSize();
     delayTitle_->move(section.position(QStringLiteral("DelayTime")));
     const QPoint optionAt = section.position(QStringLiteral("RecDelay"));
     const int step = section.integer(QStringLiteral("RecDelay_H"), 24);
-    delays_->placeOptions(optionAt, step, context().layout, 'F', fontName,
-                          [this](const QString& key) { return context().text(key); });
+    delays_->placeOptions(optionAt, step, frame().layout, 'F', fontName,
+                          [this](const QString& key) { return frame().text(key); });
     const QPoint fieldAt = section.position(QStringLiteral("DelayEdit"));
     delays_->field()->setGeometry(fieldAt.x(), fieldAt.y(), 60, 20);
     delays_->field()->setFont(font);
     hint_->setGeometry(newAt.x(), newAt.y() + 36, 440, 20);
-    context().layout.styleCaption(hint_, 'F', fontName);
+    frame().layout.styleCaption(hint_, 'F', fontName);
     dialogOverlay_->setGeometry(rect());
-    insertPanel_->applyLayoutAndLanguage(context().layout, section, fontName,
-                                         [this](const QString& key) { return context().text(key); });
+    insertPanel_->applyLayoutAndLanguage(frame().layout, section, fontName,
+                                         [this](const QString& key) { return frame().text(key); });
 }
 
 void MacroPage::refreshFromImage()
@@ -193,7 +194,7 @@ void MacroPage::refreshFromImage()
 void MacroPage::refillLibraryList(int select)
 {
     libraryList_->clear();
-    libraryList_->addItems(libraryNames(context().state.macroLibrary));
+    libraryList_->addItems(libraryNames(state_.macroLibrary));
     if (select >= 0 && select < libraryList_->count())
         libraryList_->setCurrentRow(select);
     newButton_.caption->setEnabled(libraryList_->count() < int(LibrarySlotCount));
@@ -203,7 +204,7 @@ void MacroPage::refillLibraryList(int select)
 void MacroPage::refillMouseList()
 {
     mouseList_->clear();
-    mouseList_->addItems(macroNames(context().state.onboardMacros));
+    mouseList_->addItems(macroNames(state_.onboardMacros));
 }
 
 int MacroPage::selectedSlot() const
@@ -278,7 +279,7 @@ void MacroPage::showScript(int selectRow)
 void MacroPage::showLibraryMacro()
 {
     const int slot = selectedSlot();
-    script_ = slot < 0 ? QStringList() : slotScript(context().state.macroLibrary.entries[std::size_t(slot)]);
+    script_ = slot < 0 ? QStringList() : slotScript(state_.macroLibrary.entries[std::size_t(slot)]);
     showScript(-1);
 }
 
@@ -286,8 +287,8 @@ void MacroPage::showMouseMacro()
 {
     script_.clear();
     const int index = mouseList_->currentRow();
-    if (context().state.mouseMemoryType == MemoryType::I2C && index >= 0 && index < int(OnboardMacroSlots)) {
-        const OnboardMacroEntry& entry = context().state.onboardMacros.entries[std::size_t(index)];
+    if (state_.mouseMemoryType == MemoryType::I2C && index >= 0 && index < int(OnboardMacroSlots)) {
+        const OnboardMacroEntry& entry = state_.onboardMacros.entries[std::size_t(index)];
         if (entry.length > MacroRecordMinLength)
             script_ =
                 macro::streamToScript(std::span<const std::uint8_t>(entry.stream).first(entry.length - NameFieldSize));
@@ -303,7 +304,7 @@ void MacroPage::openValueDialog(MacroValueDialog::Kind kind,
     dialogOverlay_->raise();
     for (QListWidget* list : {libraryList_, mouseList_, rows_})
         list->setEnabled(false);
-    auto* dialog = new MacroValueDialog(kind, window(), context().table(), context().layout.section());
+    auto* dialog = new MacroValueDialog(kind, window(), frame().table(), frame().layout.section());
     connect(dialog, &MacroValueDialog::confirmed, this, apply);
     connect(dialog, &MacroValueDialog::closed, this, [this] {
         dialogOverlay_->hide();
@@ -318,9 +319,9 @@ void MacroPage::settle(const WriteResult& result, int selectRow)
     const int slot = selectedSlot();
     WriteResult saved = result;
     if (result.done() && slot >= 0)
-        saved = compileScriptIntoSlot(context().state.macroLibrary, std::size_t(slot), script_);
+        saved = compileScriptIntoSlot(state_.macroLibrary, std::size_t(slot), script_);
     if (!saved.done() && slot >= 0)
-        script_ = slotScript(context().state.macroLibrary.entries[std::size_t(slot)]); // back to what is stored
+        script_ = slotScript(state_.macroLibrary.entries[std::size_t(slot)]); // back to what is stored
     showScript(selectRow);
     emit resultReady(saved);
 }
@@ -373,7 +374,7 @@ void MacroPage::recordClicked()
 void MacroPage::startRecording()
 {
     if (selectedSlot() < 0) {
-        emit statusTold(context().text(QStringLiteral("Str939"))); // "Choose a macro in the list before recording."
+        emit statusTold(frame().text(QStringLiteral("Str939"))); // "Choose a macro in the list before recording."
         return;
     }
     script_.clear();
@@ -382,7 +383,7 @@ void MacroPage::startRecording()
     setup.delays = delays_->options();
     setup.noDelayAnywhere = delays_->mode() == macro::DelayMode::None;
     recording_->start(script_, setup);
-    recordButton_.caption->setText(context().text(QStringLiteral("Str401")));
+    recordButton_.caption->setText(frame().text(QStringLiteral("Str401")));
     for (QWidget* locked : std::initializer_list<QWidget*>{libraryList_, mouseList_, newButton_.caption})
         locked->setEnabled(false);
     delays_->setOptionsEnabled(false);
@@ -393,7 +394,7 @@ void MacroPage::stopRecording()
     if (!recording_->recording())
         return;
     recording_->stop();
-    recordButton_.caption->setText(context().text(QStringLiteral("Str400")));
+    recordButton_.caption->setText(frame().text(QStringLiteral("Str400")));
     for (QWidget* locked : std::initializer_list<QWidget*>{libraryList_, mouseList_, newButton_.caption})
         locked->setEnabled(true);
     delays_->setOptionsEnabled(true);

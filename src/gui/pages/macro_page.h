@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/memory_commands.h"
+#include "editor/app_state.h"
 #include "gui/image_pair.h"
 #include "gui/macro_value_dialog.h"
 #include "gui/pages/page.h"
@@ -20,7 +22,7 @@ class RecordingController;
 class MacroPage : public Page {
     Q_OBJECT
 public:
-    MacroPage(PageContext& context, QWidget* parent);
+    MacroPage(PageFrame& frame, AppState& state, MemoryCommands& memory, QWidget* parent);
     ~MacroPage() override;
 
     void refreshFromImage() override;
@@ -77,6 +79,8 @@ private:
     void stopInsertRecording();
     void setDelayOptionsVisible(bool visible);
 
+    AppState& state_;
+    MemoryCommands& memory_;
     PanelList* libraryList_ = nullptr; // LB_PCMacroName
     PanelList* mouseList_ = nullptr;   // LB_MacroName
     PanelList* rows_ = nullptr;        // LB_macro

@@ -46,7 +46,7 @@ void MacroPage::insertOkClicked()
         closeInsertPanel(rows_->currentRow());
         return settle(WriteResult::ok(), rows_->currentRow());
     }
-    const int length = slotStreamLength(context().state.macroLibrary.entries[std::size_t(selectedSlot())]);
+    const int length = slotStreamLength(state_.macroLibrary.entries[std::size_t(selectedSlot())]);
     const macro::RowChange change = macro::insertRow(script_, insertRow_, kind, insertPanel_->value(), length);
     recording_->clearOverflow();
     if (!change.result.done())
@@ -85,7 +85,7 @@ void MacroPage::insertRecordClicked()
     const bool noDelay = delays_->mode() == macro::DelayMode::None || delays.mode == macro::DelayMode::None;
     if (slot < 0 || row < 0 || recording_->overflowed())
         return;
-    const int used = slotStreamLength(context().state.macroLibrary.entries[std::size_t(slot)]) - 1;
+    const int used = slotStreamLength(state_.macroLibrary.entries[std::size_t(slot)]) - 1;
     if (!macro::insertRecordingFits(used, noDelay))
         return;
     macro::MacroRecorder::Setup setup;

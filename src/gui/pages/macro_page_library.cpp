@@ -27,7 +27,7 @@ void MacroPage::newMacroClicked()
     showScript(-1);
     openValueDialog(MacroValueDialog::Kind::Name, [this](const QString& name, const QString&) {
         std::size_t slot = 0;
-        const WriteResult result = createLibraryMacro(context().state.macroLibrary, name, &slot);
+        const WriteResult result = createLibraryMacro(state_.macroLibrary, name, &slot);
         if (result.done())
             refillLibraryList(int(slot));
         emit resultReady(result);
@@ -40,7 +40,7 @@ void MacroPage::renameClicked()
     if (slot < 0)
         return hidePanels();
     openValueDialog(MacroValueDialog::Kind::Name, [this, slot](const QString& name, const QString&) {
-        const WriteResult result = renameLibraryMacro(context().state.macroLibrary, std::size_t(slot), name);
+        const WriteResult result = renameLibraryMacro(state_.macroLibrary, std::size_t(slot), name);
         refillLibraryList(slot);
         emit resultReady(result);
     });
@@ -54,7 +54,7 @@ void MacroPage::deleteLibraryMacroClicked()
         return;
     script_.clear();
     showScript(-1);
-    const WriteResult result = deleteLibraryMacro(context().state.macroLibrary, std::size_t(slot));
+    const WriteResult result = deleteLibraryMacro(state_.macroLibrary, std::size_t(slot));
     refillLibraryList(std::max(slot - 1, 0));
     emit resultReady(result);
 }
@@ -68,17 +68,17 @@ void MacroPage::exportClicked(bool one)
     const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Save, MacroFilter);
     if (path.isEmpty())
         return;
-    const MacroLibrary& library = context().state.macroLibrary;
+    const MacroLibrary& library = state_.macroLibrary;
     const Result<> written = one ? exportOneMacro(library, std::size_t(slot), path) : exportAllMacros(library, path);
     // "The macros were exported to %1."
     emit resultToTell(written ? WriteResult::ok() : WriteResult::refused(written.message()),
-                      context().text(QStringLiteral("Str937")).arg(QDir::toNativeSeparators(path)));
+                      frame().text(QStringLiteral("Str937")).arg(QDir::toNativeSeparators(path)));
 }
 
 void MacroPage::importClicked(bool one)
 {
     hidePanels();
-    MacroLibrary& library = context().state.macroLibrary;
+    MacroLibrary& library = state_.macroLibrary;
     if (one && nextFreeSlot(library) >= ImportOneSlotLimit)
         return;
     const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Open, MacroLoadFilter);
@@ -87,14 +87,14 @@ void MacroPage::importClicked(bool one)
     script_.clear();
     showScript(-1);
     if (one) {
-        const ImportOneResult imported = importOneMacro(library, path, languageTable(context().state.setNumber));
+        const ImportOneResult imported = importOneMacro(library, path, languageTable(state_.setNumber));
         refillLibraryList(int(imported.slot));
         emit resultReady(imported.outcome == ImportOneResult::Outcome::Imported
                              ? WriteResult::ok()
                              : WriteResult::refused(imported.message));
         return;
     }
-    const Result<> replaced = importAllMacros(library, path, languageTable(context().state.setNumber));
+    const Result<> replaced = importAllMacros(library, path, languageTable(state_.setNumber));
     refillLibraryList();
     emit resultReady(replaced ? WriteResult::ok() : WriteResult::refused(replaced.message()));
 }
@@ -103,16 +103,15 @@ void MacroPage::addToMouseClicked()
 {
     hidePanels();
     const int slot = selectedSlot();
-    if (slot < 0 || context().exchange.busy())
+    if (slot < 0 || frame().exchange.busy())
         return;
     script_.clear();
     showScript(-1);
-    const MacroSlot& macro = context().state.macroLibrary.entries[std::size_t(slot)];
+    const MacroSlot& macro = state_.macroLibrary.entries[std::size_t(slot)];
     AddMacroOutcome outcome;
     {
-        const SessionExchange::Scope exchange(context().exchange);
-        outcome =
-            addMacroToMouse(context().state, context().state.onboardMacros, macro.name, macro.stream, context().memory);
+        const SessionExchange::Scope exchange(frame().exchange);
+        outcome = addMacroToMouse(state_, state_.onboardMacros, macro.name, macro.stream, memory_);
     }
     refillMouseList();
     mouseList_->scrollToBottom();
@@ -131,7 +130,7 @@ void MacroPage::deleteMouseMacroClicked()
         return;
     script_.clear();
     showScript(-1);
-    deleteOnboardMacro(context().state, context().state.onboardMacros, index);
+    deleteOnboardMacro(state_, state_.onboardMacros, index);
     refillMouseList();
     if (mouseList_->count() > 0)
         mouseList_->setCurrentRow(std::max(index - 1, 0));
