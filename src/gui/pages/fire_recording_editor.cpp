@@ -219,7 +219,7 @@ void FireRecordingEditor::listMenuRequested(QListWidget* list, const QPoint& pos
         list->setCurrentItem(item);
     if (list == names_)
         showRecord(); // a right click chooses the record under the pointer as a left click does
-    const bool rowChosen = rows_->currentItem() && rows_->currentItem()->isSelected();
+    const bool rowChosen = rows_->chosenRow() >= 0;
     QFrame* panel = list == names_                                                   ? namePanel_
                     : selectedRecord() >= 0 && rowChosen && insertPanel_->isHidden() ? rowPanel_
                                                                                      : nullptr;
