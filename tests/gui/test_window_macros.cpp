@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -155,6 +156,52 @@ TEST_F(MacroPageFlows, AForeignLibraryFileIsRefusedInTheWindow)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_EQ(libraryList()->count(), 1);
+}
+
+// The library's file commands tell a refusal in a message, say nothing done on the status line, and leave
+// the library as it was.
+TEST_F(MacroPageFlows, TheLibrarysFileCommandsTellARefusalAndKeepTheLibrary)
+{
+    TempDir dir;
+    MacroLibrary source;
+    source.filePath = dir.path("source.bin");
+    MacroNameStrToUnicode(source, 0, QStringLiteral("Twice"));
+    ASSERT_TRUE(compileScriptIntoSlot(source, 0, {"10", "1 A CODE:8204"}).done());
+    ASSERT_TRUE(succeeded(exportOneMacro(source, 0, dir.path("twice"))));
+    const QString macroFile = dir.path("twice.bin");
+    fileDialogs::setAnswerer([&](fileDialogs::Purpose, const QString&) { return macroFile; });
+    clickListAt(libraryList(), QPoint(10, 10), Qt::RightButton); // the library is empty
+    click(QStringLiteral("Btn_ImportOne"));
+    ASSERT_EQ(libraryList()->count(), 1);
+
+    const QString noFolder = dir.path("missing/macros");
+    struct Case {
+        const char* name;
+        const char* command;
+        QString path;
+        QString told; // the message's words, or empty for any
+    };
+    const Case cases[] = {
+        {"import a macro the library holds", "Btn_ImportOne", macroFile, languageTable(2).text("Str106")},
+        {"export the library where no folder is", "Btn_Export", noFolder, {}},
+        {"export the macro chosen where no folder is", "Btn_ExportOne", noFolder, {}},
+    };
+    auto* status = control<QLabel>(QStringLiteral("lbl_Content"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shownMessages.clear();
+        const QString statusBefore = status->text();
+        fileDialogs::setAnswerer([&](fileDialogs::Purpose, const QString&) { return c.path; });
+        clickListItem(libraryList(), 0, Qt::RightButton);
+        click(QLatin1String(c.command));
+        ASSERT_EQ(shownMessages.size(), 1);
+        if (!c.told.isEmpty())
+            EXPECT_EQ(shownMessages.last(), c.told);
+        EXPECT_EQ(status->text(), statusBefore);
+        EXPECT_EQ(libraryList()->count(), 1);
+        EXPECT_FALSE(QFile::exists(noFolder + QStringLiteral(".bin")));
+    }
+    fileDialogs::setAnswerer({});
 }
 
 TEST_F(MacroPageFlows, AddToMouseFillsTheMouseList)

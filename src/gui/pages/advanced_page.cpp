@@ -8,18 +8,22 @@
 
 namespace vkm {
 
-AdvancedPage::AdvancedPage(PageContext& context, QWidget* parent)
-    : Page(PageGroup::Advanced, context, parent), dpi_(new DpiPanel(this, context)),
-      fireKeys_(new FireKeyPanel(this, context)), reportRate_(new ReportRatePanel(this, context)),
-      pointer_(new PointerPanel(this, context))
+AdvancedPage::AdvancedPage(PageFrame& frame, AppState& state, MemoryCommands& memory, QWidget* parent)
+    : Page(PageGroup::Advanced, frame, parent), state_(state), memory_(memory),
+      dpi_(new DpiPanel(this, frame, state, memory)), fireKeys_(new FireKeyPanel(this, frame, state, memory)),
+      reportRate_(new ReportRatePanel(this, frame, state, memory)),
+      pointer_(new PointerPanel(this, frame, state, memory))
 {
     for (SettingsPanel* panel : std::initializer_list<SettingsPanel*>{dpi_, fireKeys_, reportRate_, pointer_})
         connect(panel, &SettingsPanel::resultReady, this, &Page::resultReady);
     connect(reportRate_, &ReportRatePanel::restartNeeded, this, &AdvancedPage::restartMouse);
-    // The engineering page changes the same levels and keys through the same models, and the mouse's own
-    // DPI button moves its level.
+    // The engineering page changes the same levels and keys through the same models.
     refreshOn(settingSections());
-    connect(&context.session, &MouseSession::dpiLevelReported, dpi_, &DpiPanel::showReportedLevel);
+}
+
+void AdvancedPage::showReportedDpiLevel(int level)
+{
+    dpi_->showReportedLevel(level);
 }
 
 void AdvancedPage::applyOwnLayoutAndLanguage()
@@ -40,14 +44,14 @@ void AdvancedPage::refreshFromImage()
 
 int AdvancedPage::currentProfile() const
 {
-    const int profile = context().state.copies.user[0] & 0x0F;
+    const int profile = state_.copies.user[0] & 0x0F;
     return profile <= 2 ? profile : 0;
 }
 
 void AdvancedPage::restartMouse()
 {
     // The mouse takes up a new report rate only after a restart; the host reads it back afterwards.
-    MemoryCommands& memory = context().memory;
+    MemoryCommands& memory = memory_;
     emit wholeImageOperationRequested([&memory](const WriteCallbacks& callbacks) {
         vkm::restartMouse(memory, callbacks);
         return WriteResult::ok();

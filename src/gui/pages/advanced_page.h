@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/memory_commands.h"
+#include "editor/app_state.h"
 #include "gui/pages/page.h"
 
 namespace vkm {
@@ -13,9 +15,11 @@ class ReportRatePanel;
 class AdvancedPage : public Page {
     Q_OBJECT
 public:
-    AdvancedPage(PageContext& context, QWidget* parent);
+    AdvancedPage(PageFrame& frame, AppState& state, MemoryCommands& memory, QWidget* parent);
 
     void refreshFromImage() override;
+    // The mouse's own DPI button moved the level (0-based).
+    void showReportedDpiLevel(int level);
 
 protected:
     void applyOwnLayoutAndLanguage() override;
@@ -24,6 +28,8 @@ private:
     int currentProfile() const;
     void restartMouse();
 
+    AppState& state_;
+    MemoryCommands& memory_;
     DpiPanel* dpi_;
     FireKeyPanel* fireKeys_;
     ReportRatePanel* reportRate_;

@@ -25,8 +25,9 @@ constexpr int GameMode = 1;
 constexpr int FireComboKey = 8; // belongs to the fire macros: game mode only, and only when the layout shows them
 } // namespace
 
-ButtonPage::ButtonPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent)
-    : Page(PageGroup::Keys, context, parent), keyMenu_(keyMenu)
+ButtonPage::ButtonPage(PageFrame& frame, AppState& state, MemoryCommands& memory, KeyMenuWidget& keyMenu,
+                       QWidget* parent)
+    : Page(PageGroup::Keys, frame, parent), state_(state), memory_(memory), keyMenu_(keyMenu)
 {
     refreshOn(ImageChange::WholeImage);
     for (int key = 1; key <= 12; ++key) {
@@ -49,8 +50,8 @@ ButtonPage::ButtonPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* pa
 
 void ButtonPage::applyOwnLayoutAndLanguage()
 {
-    const LayoutSection& section = context().layout.section();
-    const QString fontName = context().fontName();
+    const LayoutSection& section = frame().layout.section();
+    const QString fontName = frame().fontName();
     for (int layoutKey = 1; layoutKey <= 12; ++layoutKey) {
         const QString name = QStringLiteral("Key%1").arg(layoutKey);
         const ImagePair& label = keyLabels_[static_cast<std::size_t>(keyLabelOfLayoutKey(layoutKey) - 1)];
@@ -61,19 +62,19 @@ void ButtonPage::applyOwnLayoutAndLanguage()
     // Key labels keep a macro name, but a function name is carried over into the new language (a label
     // built a moment ago has no name yet, and the index of every text is not needed for it).
     for (const ImagePair& pair : keyLabels_) {
-        context().layout.styleCaption(pair.caption, 'C', fontName);
+        frame().layout.styleCaption(pair.caption, 'C', fontName);
         if (pair.caption->text().isEmpty())
             continue;
         if (const QString key = findLanguageKey(pair.caption->text()); !key.isEmpty())
-            pair.caption->setText(context().text(key));
+            pair.caption->setText(frame().text(key));
     }
     const int comboSize = section.integer(QStringLiteral("Size_C"), 10) - 1;
     for (int combo = 1; combo <= ComboKeyCount; ++combo) {
         const ImagePair& pair = comboKeys_[static_cast<std::size_t>(combo - 1)];
-        context().layout.styleCaption(pair.caption, 'C', fontName);
-        pair.caption->setFont(context().layout.fontFor(fontName, comboSize));
+        frame().layout.styleCaption(pair.caption, 'C', fontName);
+        pair.caption->setFont(frame().layout.fontFor(fontName, comboSize));
         setCaptionBesidePicture(pair.caption, pair.image->width(),
-                                context().text(QStringLiteral("Str%1").arg(699 + combo)));
+                                frame().text(QStringLiteral("Str%1").arg(699 + combo)));
     }
     placeComboKeys();
 }
@@ -93,7 +94,7 @@ void ButtonPage::refreshFromImage()
 
 void ButtonPage::refreshKeyLabels()
 {
-    AppState& state = context().state;
+    AppState& state = state_;
     const KeyNameSourceLists sources(state);
     for (int key = 0; key < 12; ++key) {
         const QString& code = state.keyCodeTexts[static_cast<std::size_t>(profile_ * 12 + key)];
@@ -103,7 +104,7 @@ void ButtonPage::refreshKeyLabels()
 
 void ButtonPage::placeComboKeys()
 {
-    const LayoutSection& section = context().layout.section();
+    const LayoutSection& section = frame().layout.section();
     for (int combo = 1; combo <= ComboKeyCount; ++combo) {
         const QString name = QStringLiteral("ComboKey%1").arg(combo);
         const QPoint at = section.position(name, Hidden);
@@ -111,21 +112,21 @@ void ButtonPage::placeComboKeys()
         pair.image->move(at);
         pair.caption->move(at.x(), at.y() - 2);
         const bool shown = section.enabled(name) &&
-                           (combo != FireComboKey || (context().layout.org().gunDisplay && profile_ == GameMode));
+                           (combo != FireComboKey || (frame().layout.org().gunDisplay && profile_ == GameMode));
         pair.setVisible(shown);
     }
 }
 
 void ButtonPage::comboKeyClicked(int combo)
 {
-    AppState& state = context().state;
-    if (context().exchange.busy() || state.writeSuppressed || state.programmaticChange)
+    AppState& state = state_;
+    if (frame().exchange.busy() || state.writeSuppressed || state.programmaticChange)
         return;
     WriteResult result;
     {
-        SessionExchange::Scope exchange(context().exchange);
+        SessionExchange::Scope exchange(frame().exchange);
         const FlagScope programmatic(state.programmaticChange);
-        ComboFunctions functions(SettingTarget{state.copies, context().memory, state.mouseMemoryType},
+        ComboFunctions functions(SettingTarget{state.copies, memory_, state.mouseMemoryType},
                                  state.keyCodeSettings.profileSwitch.offset);
         result = functions.toggle(combo, profile_);
     }
@@ -140,8 +141,8 @@ void ButtonPage::comboKeyClicked(int combo)
 
 void ButtonPage::showComboKeys()
 {
-    AppState& state = context().state;
-    const ComboFunctions functions(SettingTarget{state.copies, context().memory, state.mouseMemoryType},
+    AppState& state = state_;
+    const ComboFunctions functions(SettingTarget{state.copies, memory_, state.mouseMemoryType},
                                    state.keyCodeSettings.profileSwitch.offset);
     for (int combo = 1; combo <= ComboKeyCount; ++combo)
         comboKeys_[static_cast<std::size_t>(combo - 1)].setPicture(
@@ -152,12 +153,12 @@ void ButtonPage::openKeyMenu(CaptionLabel* label)
 {
     emit keyMenuOpening();
     menuTarget_ = pictureViewTarget(label->objectName());
-    context().state.keyCodeSettings.editingComboSlot = false;
+    state_.keyCodeSettings.editingComboSlot = false;
     if (auto* image = findChild<QLabel*>(QStringLiteral("Img_") + label->objectName()))
         showSkinPicture(image, QStringLiteral("KeyS_01"));
     keyMenu_.setForm(
-        keyMenuForm(MenuView::Picture, static_cast<ProfileMode>(profile_), context().layout.org().gunDisplay));
-    keyMenu_.setMacroNames(macroNames(context().state.onboardMacros));
+        keyMenuForm(MenuView::Picture, static_cast<ProfileMode>(profile_), frame().layout.org().gunDisplay));
+    keyMenu_.setMacroNames(macroNames(state_.onboardMacros));
     QWidget* window = this->window();
     const QRect labelRect(label->mapTo(window, QPoint(0, 0)), label->size());
     keyMenu_.openAt(pictureViewMenuPosition(labelRect, keyMenu_.mainPanelSize(), window->size()));
@@ -168,7 +169,7 @@ void ButtonPage::menuEntryChosen(const MenuEntry& entry)
     emit menusHideRequested();
     if (!isVisible()) // the engineering page's key grid opened the menu
         return;
-    const MenuChoice choice = chooseMenuEntry(entry, context().state, context().table());
+    const MenuChoice choice = chooseMenuEntry(entry, state_, frame().table());
     switch (choice.action) {
     case MenuAction::AssignCode:
         assignToTarget(choice.code);
@@ -196,8 +197,8 @@ void ButtonPage::assignToTarget(const QString& code)
     if (!targetIsButton())
         return;
     write([&] {
-        return assignPictureViewButton(context().state, context().memory, profile_, menuTarget_.number - 1, code,
-                                       context().layout.org().modeBCheckLeftKey);
+        return assignPictureViewButton(state_, memory_, profile_, menuTarget_.number - 1, code,
+                                       frame().layout.org().modeBCheckLeftKey);
     });
     refreshKeyLabels();
 }
@@ -210,11 +211,11 @@ void ButtonPage::macroChosen(int record)
     if (!targetIsButton())
         return;
     write([&] {
-        AppState& state = context().state;
+        AppState& state = state_;
         // The last left button is kept silently, as the chooser has no message of its own.
         if (!bindMacroToButton(state, state.onboardMacros, profile_, menuTarget_.number - 1, record))
             return WriteResult::skipped();
-        return sentResult(commitProfiles(state, context().memory));
+        return sentResult(commitProfiles(state, memory_));
     });
     refreshKeyLabels();
 }
@@ -223,14 +224,14 @@ void ButtonPage::openAssemblyDialog()
 {
     emit menusHideRequested();
     const int button = menuTarget_.number - 1;
-    const AppState& state = context().state;
+    const AppState& state = state_;
     const AssemblyTarget target{
         profile_ + 1, menuTarget_.number, state.keyCodeSettings.editingComboSlot,
         targetIsButton() && removesLastLeftButton(state.keyCodeTexts, profile_, button, QStringLiteral("00000000"))};
     if (!assemblyKeyOpens(target))
         return;
     setBlocked(true);
-    auto* dialog = new AssemblyKeyDialog(window(), context().table(), context().layout.section());
+    auto* dialog = new AssemblyKeyDialog(window(), frame().table(), frame().layout.section());
     connect(dialog, &AssemblyKeyDialog::confirmed, this, &ButtonPage::assemblyKeyConfirmed);
     connect(dialog, &AssemblyKeyDialog::closed, this, [this] { setBlocked(false); });
     dialog->show();
@@ -242,14 +243,14 @@ void ButtonPage::assemblyKeyConfirmed(const QString& displayText, const QString&
         return;
     const bool ran = write([&] {
         // The dialog opens only where the left-button rule cannot be broken, so the code is stored as it is.
-        setButtonCode(context().state, profile_, menuTarget_.number - 1, code);
-        return sentResult(commitProfiles(context().state, context().memory));
+        setButtonCode(state_, profile_, menuTarget_.number - 1, code);
+        return sentResult(commitProfiles(state_, memory_));
     });
     if (!ran)
         return;
     refreshKeyLabels();
     keyLabels_[static_cast<std::size_t>(menuTarget_.number - 1)].caption->setText(
-        displayText.isEmpty() ? context().text(EmptyCombinationKey) : displayText);
+        displayText.isEmpty() ? frame().text(EmptyCombinationKey) : displayText);
 }
 
 } // namespace vkm

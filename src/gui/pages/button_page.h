@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/memory_commands.h"
+#include "editor/app_state.h"
 #include "gui/image_pair.h"
 #include "gui/pages/page.h"
 #include "shell/menu_placement.h"
@@ -19,7 +21,7 @@ class ButtonPage : public Page {
 public:
     static constexpr int ComboKeyCount = 8;
 
-    ButtonPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent);
+    ButtonPage(PageFrame& frame, AppState& state, MemoryCommands& memory, KeyMenuWidget& keyMenu, QWidget* parent);
 
     // Shows the labels of `profile` (0..2) and the combo keys that profile offers.
     void showProfile(int profile);
@@ -46,6 +48,8 @@ private:
     void showComboKeys();
     bool targetIsButton() const { return menuTarget_.number >= 1 && menuTarget_.number <= 12; }
 
+    AppState& state_;
+    MemoryCommands& memory_;
     KeyMenuWidget& keyMenu_;
     MenuTarget menuTarget_;
     int profile_ = 0;

@@ -27,7 +27,8 @@ QStringList segmentNames(const QString& stem)
 
 } // namespace
 
-DpiPanel::DpiPanel(QWidget* page, PageContext& context) : SettingsPanel(page, context)
+DpiPanel::DpiPanel(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory)
+    : SettingsPanel(page, frame, state, memory)
 {
     title_ = new QLabel(page);
     title_->setObjectName(QStringLiteral("lbl_DPITitle"));
@@ -74,21 +75,21 @@ void DpiPanel::createLevel(int n)
 
 void DpiPanel::applyLayoutAndLanguage()
 {
-    const LayoutSection& section = context().layout.section();
+    const LayoutSection& section = frame().layout.section();
     const QPoint origin = section.position(QStringLiteral("P2"));
-    const QString fontName = context().fontName();
-    const QFont font = context().layout.fontFor(fontName, section.integer(QStringLiteral("Size_D"), 9));
+    const QString fontName = frame().fontName();
+    const QFont font = frame().layout.fontFor(fontName, section.integer(QStringLiteral("Size_D"), 9));
     const bool vertical = section.integer(QStringLiteral("DPI_Orientation"), 1) == 0;
     title_->setFont(font);
     title_->setStyleSheet(colourStyle(section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255})));
-    title_->setText(context().text(TitleKey));
+    title_->setText(frame().text(TitleKey));
     title_->adjustSize();
     title_->move(origin + TitleOffset);
     for (int n = 1; n <= dpi::MaxLevels; ++n) {
         const Level& level = levels_[std::size_t(n - 1)];
         const QString row = QStringLiteral("DPI%1").arg(n);
         level.label->setFont(font);
-        level.label->setText(context().text(LevelCaptionKey).arg(n));
+        level.label->setText(frame().text(LevelCaptionKey).arg(n));
         level.label->adjustSize();
         level.label->move(section.position(row));
         level.check->move(section.position(row + QStringLiteral("_Check")));
@@ -104,7 +105,7 @@ void DpiPanel::applyLayoutAndLanguage()
         level.colour->raise();
     }
     aimTitle_->setFont(font);
-    aimTitle_->setText(context().text(AimCaptionKey));
+    aimTitle_->setText(frame().text(AimCaptionKey));
     aimTitle_->adjustSize();
     aimTitle_->move(section.position(QStringLiteral("AIMDPI")));
     aimBar_->place(section.position(QStringLiteral("AIMDPI_Steps")),
@@ -132,7 +133,7 @@ void DpiPanel::refresh(int profile)
 
 void DpiPanel::refreshAimStep(int profile)
 {
-    KeyCodeSettings& settings = context().state.keyCodeSettings;
+    KeyCodeSettings& settings = state().keyCodeSettings;
     settings.aimDpiStep = AimStep(target(), settings).shownStep(profile);
     showAimStep(settings.aimDpiStep);
 }
@@ -183,11 +184,11 @@ void DpiPanel::chooseColour(int n)
 
 void DpiPanel::chooseAimStep(int step)
 {
-    KeyCodeSettings& settings = context().state.keyCodeSettings;
+    KeyCodeSettings& settings = state().keyCodeSettings;
     write([&] {
         const WriteResult result = AimStep(target(), settings).choose(step);
         if (result.done())
-            rebuildKeyCodeTexts(context().state);
+            rebuildKeyCodeTexts(state());
         return result;
     });
     showAimStep(settings.aimDpiStep);
@@ -195,7 +196,7 @@ void DpiPanel::chooseAimStep(int step)
 
 void DpiPanel::showLevels()
 {
-    const LayoutSection& section = context().layout.section();
+    const LayoutSection& section = frame().layout.section();
     const QString on = colourStyle(section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255}));
     const QString off = colourStyle(section.color(QStringLiteral("Color_D_notSelected"), {112, 112, 112}));
     const DpiLevels dpi(target());
@@ -251,7 +252,7 @@ void DpiPanel::showAimStep(int step)
 
 QString DpiPanel::stepText(int step) const
 {
-    return context().text(QStringLiteral("Str%1").arg(299 + step));
+    return frame().text(QStringLiteral("Str%1").arg(299 + step));
 }
 
 } // namespace vkm

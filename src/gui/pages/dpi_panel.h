@@ -14,7 +14,7 @@ namespace vkm {
 class DpiPanel : public SettingsPanel {
     Q_OBJECT
 public:
-    DpiPanel(QWidget* page, PageContext& context);
+    DpiPanel(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory);
 
     void applyLayoutAndLanguage();
     // Every row from the image; the AIM bar from the AIM keys of profile 0..2.

@@ -30,9 +30,10 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text)
 }
 } // namespace
 
-EngineeringAdvancedTab::EngineeringAdvancedTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage)
-    : SettingsPanel(page, context), fields_(new EngineeringFieldEdits(page, context)),
-      lighting_(new EngineeringLightingGroup(page, context, captionLanguage))
+EngineeringAdvancedTab::EngineeringAdvancedTab(QWidget* page, QWidget* tab, PageFrame& frame, AppState& state,
+                                               MemoryCommands& memory, int captionLanguage)
+    : SettingsPanel(page, frame, state, memory), fields_(new EngineeringFieldEdits(page, frame, state, memory)),
+      lighting_(new EngineeringLightingGroup(page, frame, state, memory, captionLanguage))
 {
     for (SettingsPanel* panel : std::initializer_list<SettingsPanel*>{fields_, lighting_})
         connect(panel, &SettingsPanel::resultReady, this, &SettingsPanel::resultReady);
@@ -76,7 +77,7 @@ QWidget* EngineeringAdvancedTab::createOptionGroup(QWidget* tab, std::uint8_t by
         form->addRow(ec::label(box, labelName, QString::fromUtf8(option.label)), selector);
         options_.emplace_back(&option, selector);
         connect(selector, &QComboBox::activated, this, [this, &option](int item) {
-            if (context().state.writeSuppressed)
+            if (state().writeSuppressed)
                 return;
             write([this, &option, item] { return chooseOptionItem(target(), option, item); });
             emit optionChosen();
@@ -142,7 +143,7 @@ void EngineeringAdvancedTab::refresh()
     fields_->refresh();
     lighting_->refresh();
     for (const auto& [option, selector] : options_)
-        selector->setCurrentIndex(chosenOptionItem(*option, context().state.copies));
+        selector->setCurrentIndex(chosenOptionItem(*option, state().copies));
 }
 
 void EngineeringAdvancedTab::readDataMemory()
@@ -151,7 +152,7 @@ void EngineeringAdvancedTab::readDataMemory()
     std::optional<std::uint8_t> byte;
     // A read the mouse does not answer shows nothing; the field keeps what it held.
     write([&] {
-        byte = readControllerByte(context().memory, address);
+        byte = readControllerByte(memory(), address);
         return WriteResult::ok();
     });
     if (byte)
@@ -162,12 +163,12 @@ void EngineeringAdvancedTab::writeDataMemory()
 {
     const std::uint16_t address = std::uint16_t(hexFieldValue(address_->text()).value_or(0));
     const std::uint8_t value = std::uint8_t(hexFieldValue(value_->text()).value_or(0));
-    write([&] { return writeControllerByte(context().memory, address, value); });
+    write([&] { return writeControllerByte(memory(), address, value); });
 }
 
 void EngineeringAdvancedTab::writeChangedDataMemory()
 {
-    write([this] { return writeChangedControllerData(context().memory); });
+    write([this] { return writeChangedControllerData(memory()); });
 }
 
 } // namespace vkm

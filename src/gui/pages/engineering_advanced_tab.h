@@ -18,7 +18,8 @@ struct DeviceOption;
 class EngineeringAdvancedTab : public SettingsPanel {
     Q_OBJECT
 public:
-    EngineeringAdvancedTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage);
+    EngineeringAdvancedTab(QWidget* page, QWidget* tab, PageFrame& frame, AppState& state, MemoryCommands& memory,
+                           int captionLanguage);
 
     void refresh();
     EngineeringLightingGroup& lighting() { return *lighting_; }

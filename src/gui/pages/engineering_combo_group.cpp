@@ -50,8 +50,9 @@ int itemOfMask(std::uint8_t mask)
 }
 } // namespace
 
-EngineeringComboGroup::EngineeringComboGroup(QWidget* page, PageContext& context, int captionLanguage)
-    : SettingsPanel(page, context), captionLanguage_(captionLanguage)
+EngineeringComboGroup::EngineeringComboGroup(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory,
+                                             int captionLanguage)
+    : SettingsPanel(page, frame, state, memory), captionLanguage_(captionLanguage)
 {
 }
 
@@ -93,9 +94,9 @@ QWidget* EngineeringComboGroup::createEnableGroup(QWidget* tab)
         const QString name = QLatin1String(MaskSelectors[i].first);
         masks_[i] = ec::selector(box, name, items);
         masks_[i]->setMinimumWidth(MaskSelectorWidth);
-        form->addRow(ec::label(box, QStringLiteral("lbl_") + name.mid(3),
-                               context().text(QLatin1String(MaskSelectors[i].second))),
-                     masks_[i]);
+        form->addRow(
+            ec::label(box, QStringLiteral("lbl_") + name.mid(3), frame().text(QLatin1String(MaskSelectors[i].second))),
+            masks_[i]);
         connect(masks_[i], &QComboBox::activated, this, &EngineeringComboGroup::maskChosen);
     }
     return box;
@@ -103,23 +104,23 @@ QWidget* EngineeringComboGroup::createEnableGroup(QWidget* tab)
 
 ComboFunctions EngineeringComboGroup::functions() const
 {
-    return ComboFunctions(target(), context().state.keyCodeSettings.profileSwitch.offset);
+    return ComboFunctions(target(), state().keyCodeSettings.profileSwitch.offset);
 }
 
 void EngineeringComboGroup::refresh()
 {
-    const ComboState state = functions().state();
-    ledModeStep_->setCurrentIndex(state.ledModeStep ? 1 : 0);
-    profileSwitch_->setCurrentIndex(state.profileSwitch);
-    fireMacroKeys_->setChecked(state.fireMacroKeysSwitch);
-    const KeyCodeSettings& settings = context().state.keyCodeSettings;
+    const ComboState combo = functions().state();
+    ledModeStep_->setCurrentIndex(combo.ledModeStep ? 1 : 0);
+    profileSwitch_->setCurrentIndex(combo.profileSwitch);
+    fireMacroKeys_->setChecked(combo.fireMacroKeysSwitch);
+    const KeyCodeSettings& settings = state().keyCodeSettings;
     for (std::size_t i = 0; i < ComboMaskButtonCount; ++i)
         masks_[i]->setCurrentIndex(itemOfMask(settings.comboMasks[i]));
 }
 
 void EngineeringComboGroup::changeFunctions(const std::function<WriteResult(ComboFunctions&)>& change)
 {
-    AppState& state = context().state;
+    AppState& state = this->state();
     if (state.writeSuppressed)
         return;
     write([&] {
@@ -135,7 +136,7 @@ void EngineeringComboGroup::changeFunctions(const std::function<WriteResult(Comb
 // The six buttons' masks are the ones new codes of those buttons take; every key then gets its mask.
 void EngineeringComboGroup::maskChosen()
 {
-    AppState& state = context().state;
+    AppState& state = this->state();
     for (std::size_t i = 0; i < ComboMaskButtonCount; ++i)
         if (masks_[i]->currentIndex() >= 0)
             state.keyCodeSettings.comboMasks[i] = maskOfItem(masks_[i]->currentIndex());

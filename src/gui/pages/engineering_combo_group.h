@@ -16,7 +16,8 @@ namespace vkm {
 class EngineeringComboGroup : public SettingsPanel {
     Q_OBJECT
 public:
-    EngineeringComboGroup(QWidget* page, PageContext& context, int captionLanguage);
+    EngineeringComboGroup(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory,
+                          int captionLanguage);
 
     QWidget* createFunctionGroup(QWidget* tab);
     QWidget* createEnableGroup(QWidget* tab);

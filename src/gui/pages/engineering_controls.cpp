@@ -72,7 +72,7 @@ void EngineeringFieldEdits::addRow(QFormLayout* form, QWidget* parent, const Eng
 void EngineeringFieldEdits::refresh()
 {
     for (const auto& [field, edit] : edits_)
-        edit->setText(fieldText(*field, context().state.copies));
+        edit->setText(fieldText(*field, state().copies));
 }
 
 void EngineeringFieldEdits::edited(std::size_t index)
@@ -81,7 +81,7 @@ void EngineeringFieldEdits::edited(std::size_t index)
     const FieldEntry entry = fieldEntry(*field, edit->text());
     if (entry.corrected)
         edit->setText(*entry.corrected);
-    if (!entry.writes || context().state.writeSuppressed)
+    if (!entry.writes || state().writeSuppressed)
         return;
     const QString text = edit->text();
     write([this, field = field, text] { return writeEngineeringField(target(), *field, text); });

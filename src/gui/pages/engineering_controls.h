@@ -31,7 +31,10 @@ QLineEdit* field(QWidget* parent, const QString& name, EngineeringField::Kind ki
 class EngineeringFieldEdits : public SettingsPanel {
     Q_OBJECT
 public:
-    EngineeringFieldEdits(QWidget* page, PageContext& context) : SettingsPanel(page, context) {}
+    EngineeringFieldEdits(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory)
+        : SettingsPanel(page, frame, state, memory)
+    {
+    }
 
     // The field's edit and its caption label (named after the field), for the caller to place.
     std::pair<QLabel*, QLineEdit*> add(QWidget* parent, const EngineeringField& field, const QString& caption);

@@ -35,8 +35,9 @@ QStringList numbers(int count)
 }
 } // namespace
 
-EngineeringDpiGroup::EngineeringDpiGroup(QWidget* page, PageContext& context, int captionLanguage)
-    : SettingsPanel(page, context), captionLanguage_(captionLanguage)
+EngineeringDpiGroup::EngineeringDpiGroup(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory,
+                                         int captionLanguage)
+    : SettingsPanel(page, frame, state, memory), captionLanguage_(captionLanguage)
 {
 }
 
@@ -63,7 +64,7 @@ QWidget* EngineeringDpiGroup::createLevelGroup(QWidget* tab)
                         level + 1, 0);
         grid->addWidget(value, level + 1, 1);
         connect(value, &QComboBox::activated, this, [this, level](int index) {
-            if (!context().state.writeSuppressed)
+            if (!state().writeSuppressed)
                 write([this, level, index] { return levels().setValueIndex(level, index); });
         });
     }
@@ -73,12 +74,12 @@ QWidget* EngineeringDpiGroup::createLevelGroup(QWidget* tab)
     grid->addWidget(aim_, dpi::MaxLevels + 2, 1);
     connect(aim_, &QComboBox::activated, this, &EngineeringDpiGroup::aimStepChosen);
     connect(count_, &QComboBox::activated, this, [this](int item) {
-        if (!context().state.writeSuppressed)
+        if (!state().writeSuppressed)
             write([this, item] { return levels().setLevelCount(item + 1).result; });
         refresh();
     });
     connect(current_, &QComboBox::activated, this, [this](int item) {
-        if (!context().state.writeSuppressed)
+        if (!state().writeSuppressed)
             write([this, item] { return levels().setCurrentLevel(item + 1); });
         refresh();
     });
@@ -109,7 +110,7 @@ QWidget* EngineeringDpiGroup::createColourGroup(QWidget* tab)
 void EngineeringDpiGroup::refresh()
 {
     const DpiLevels model = levels();
-    aim_->setCurrentIndex(shownAimStep(context().state.copies, currentProfile()) - 1);
+    aim_->setCurrentIndex(shownAimStep(state().copies, currentProfile()) - 1);
     count_->setCurrentIndex(model.levelCount() - 1);
     current_->setCurrentIndex(std::clamp(model.currentLevel(), 1, dpi::MaxLevels) - 1);
     for (int level = 1; level <= dpi::MaxLevels; ++level) {
@@ -127,7 +128,7 @@ void EngineeringDpiGroup::refresh()
 // Every AIM key of the three profiles takes the step; with none the choice is refused (Str105).
 void EngineeringDpiGroup::aimStepChosen(int item)
 {
-    AppState& state = context().state;
+    AppState& state = this->state();
     if (state.writeSuppressed)
         return;
     write([&] {
@@ -141,7 +142,7 @@ void EngineeringDpiGroup::aimStepChosen(int item)
 
 int EngineeringDpiGroup::currentProfile() const
 {
-    const int profile = context().state.copies.user[0] & 0x0F;
+    const int profile = state().copies.user[0] & 0x0F;
     return profile <= 2 ? profile : 0;
 }
 
@@ -151,7 +152,7 @@ void EngineeringDpiGroup::colourEdited(int level, int component)
     const int value = field->text().toInt(); // an empty field is 0
     if (value > ColourLimit)
         field->setText(QString::number(ColourLimit));
-    if (!context().state.writeSuppressed)
+    if (!state().writeSuppressed)
         write([this, level, component, value] { return levels().setColourComponent(level, component, value); });
 }
 

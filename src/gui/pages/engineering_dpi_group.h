@@ -16,7 +16,7 @@ namespace vkm {
 class EngineeringDpiGroup : public SettingsPanel {
     Q_OBJECT
 public:
-    EngineeringDpiGroup(QWidget* page, PageContext& context, int captionLanguage);
+    EngineeringDpiGroup(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory, int captionLanguage);
 
     QWidget* createLevelGroup(QWidget* tab);
     QWidget* createColourGroup(QWidget* tab);

@@ -27,10 +27,11 @@ constexpr int ComboColumns = 3;
 constexpr int ComboColumnWidth = 130;
 } // namespace
 
-EngineeringGunTab::EngineeringGunTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage,
-                                     EngineeringComboGroup& combo, EngineeringProfileGroup& profiles)
-    : SettingsPanel(page, context), captionLanguage_(captionLanguage),
-      scripts_(new EngineeringScriptGroup(page, context, captionLanguage))
+EngineeringGunTab::EngineeringGunTab(QWidget* page, QWidget* tab, PageFrame& frame, AppState& state,
+                                     MemoryCommands& memory, int captionLanguage, EngineeringComboGroup& combo,
+                                     EngineeringProfileGroup& profiles)
+    : SettingsPanel(page, frame, state, memory), captionLanguage_(captionLanguage),
+      scripts_(new EngineeringScriptGroup(page, frame, state, memory, captionLanguage))
 {
     connect(scripts_, &SettingsPanel::resultReady, this, &SettingsPanel::resultReady);
     auto* grid = new QGridLayout(tab);
@@ -92,7 +93,7 @@ QLineEdit* EngineeringGunTab::offsetField(Axis axis, int k) const
 
 void EngineeringGunTab::refresh()
 {
-    AppState& state = context().state;
+    AppState& state = this->state();
     scripts_->refresh();
     for (int k = 1; k <= recoil_offsets::Count; ++k)
         for (const Axis axis : {Axis::X, Axis::Y})
@@ -108,7 +109,7 @@ void EngineeringGunTab::offsetEdited(Axis axis, int k)
     const recoil_offsets::Entry entry = recoil_offsets::correctedEntry(field->text());
     if (entry.shown != field->text())
         field->setText(entry.shown);
-    if (!entry.value || context().state.writeSuppressed)
+    if (!entry.value || state().writeSuppressed)
         return;
     const int value = *entry.value;
     write([this, axis, k, value] { return setRecoilOffset(target(), axis, k, value); });

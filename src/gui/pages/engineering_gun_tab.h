@@ -20,8 +20,8 @@ class EngineeringScriptGroup;
 class EngineeringGunTab : public SettingsPanel {
     Q_OBJECT
 public:
-    EngineeringGunTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage,
-                      EngineeringComboGroup& combo, EngineeringProfileGroup& profiles);
+    EngineeringGunTab(QWidget* page, QWidget* tab, PageFrame& frame, AppState& state, MemoryCommands& memory,
+                      int captionLanguage, EngineeringComboGroup& combo, EngineeringProfileGroup& profiles);
 
     void refresh();
     const std::array<QPushButton*, 9>& comboKeyButtons() const { return comboKeys_; }

@@ -14,8 +14,9 @@
 
 namespace vkm {
 
-EngineeringKeyMenu::EngineeringKeyMenu(QWidget* page, PageContext& context, KeyMenuWidget& keyMenu, QWidget* gridArea)
-    : SettingsPanel(page, context), keyMenu_(keyMenu), gridArea_(gridArea)
+EngineeringKeyMenu::EngineeringKeyMenu(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory,
+                                       KeyMenuWidget& keyMenu, QWidget* gridArea)
+    : SettingsPanel(page, frame, state, memory), keyMenu_(keyMenu), gridArea_(gridArea)
 {
     connect(&keyMenu_, &KeyMenuWidget::entryChosen, this, &EngineeringKeyMenu::entryChosen);
     connect(&keyMenu_, &KeyMenuWidget::macroChosen, this, &EngineeringKeyMenu::macroChosen);
@@ -36,10 +37,10 @@ bool EngineeringKeyMenu::menuIsOurs() const
 void EngineeringKeyMenu::open(QPushButton* button)
 {
     target_ = gridViewTarget(button->objectName());
-    AppState& state = context().state;
+    AppState& state = this->state();
     state.keyCodeSettings.editingComboSlot = target_.comboSlot;
     const int profile = target_.comboSlot ? 0 : target_.number / 100 - 1;
-    keyMenu_.setForm(keyMenuForm(MenuView::Grid, static_cast<ProfileMode>(profile), context().layout.org().gunDisplay));
+    keyMenu_.setForm(keyMenuForm(MenuView::Grid, static_cast<ProfileMode>(profile), frame().layout.org().gunDisplay));
     keyMenu_.setMacroNames(macroNames(state.onboardMacros));
     keyMenu_.setScriptNames(fireScriptNames(state.fireScripts));
     QWidget* group = button->parentWidget();
@@ -54,7 +55,7 @@ void EngineeringKeyMenu::entryChosen(const MenuEntry& entry)
 {
     if (!menuIsOurs())
         return;
-    const MenuChoice choice = chooseMenuEntry(entry, context().state, context().table());
+    const MenuChoice choice = chooseMenuEntry(entry, state(), frame().table());
     emit menusHideRequested();
     // The user-defined combination and the fire page are offered by the key page's labels only.
     if (choice.action == MenuAction::AssignCode)
@@ -66,13 +67,13 @@ void EngineeringKeyMenu::macroChosen(int record)
     if (!menuIsOurs() || target_.comboSlot)
         return;
     emit menusHideRequested();
-    AppState& state = context().state;
+    AppState& state = this->state();
     const int profile = target_.number / 100 - 1;
     const int button = target_.number % 100 - 1;
     write([&] {
         if (!bindMacroToButton(state, state.onboardMacros, profile, button, record))
             return WriteResult::skipped();
-        return sentResult(commitProfiles(state, context().memory));
+        return sentResult(commitProfiles(state, memory()));
     });
     emit codesChanged();
 }
@@ -83,19 +84,18 @@ void EngineeringKeyMenu::scriptChosen(int item)
     if (!menuIsOurs() || target_.comboSlot)
         return;
     emit menusHideRequested();
-    AppState& state = context().state;
+    AppState& state = this->state();
     const int entry = fireScriptEntryOfItem(state.fireScripts, item);
     write([&] {
-        return assignFireScriptToGridButton(state, context().memory, target_.number / 100 - 1, target_.number % 100 - 1,
-                                            entry);
+        return assignFireScriptToGridButton(state, memory(), target_.number / 100 - 1, target_.number % 100 - 1, entry);
     });
     emit codesChanged();
 }
 
 void EngineeringKeyMenu::assign(const QString& code)
 {
-    AppState& state = context().state;
-    MemoryCommands& memory = context().memory;
+    AppState& state = this->state();
+    MemoryCommands& memory = this->memory();
     const MenuTarget target = target_;
     write([&] {
         if (target.comboSlot)

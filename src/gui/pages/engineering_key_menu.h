@@ -16,7 +16,8 @@ struct MenuEntry;
 class EngineeringKeyMenu : public SettingsPanel {
     Q_OBJECT
 public:
-    EngineeringKeyMenu(QWidget* page, PageContext& context, KeyMenuWidget& keyMenu, QWidget* gridArea);
+    EngineeringKeyMenu(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory, KeyMenuWidget& keyMenu,
+                       QWidget* gridArea);
 
     // Opens the menu for `button` when it is clicked.
     void addButton(QPushButton* button);

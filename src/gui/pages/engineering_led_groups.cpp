@@ -29,8 +29,9 @@ constexpr std::array<char, 3> LedComponents{'R', 'G', 'B'};
 constexpr int ModeColumns = 3;
 } // namespace
 
-EngineeringLedGroups::EngineeringLedGroups(QWidget* page, PageContext& context, int captionLanguage)
-    : SettingsPanel(page, context), captionLanguage_(captionLanguage)
+EngineeringLedGroups::EngineeringLedGroups(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory,
+                                           int captionLanguage)
+    : SettingsPanel(page, frame, state, memory), captionLanguage_(captionLanguage)
 {
 }
 
@@ -139,7 +140,7 @@ void EngineeringLedGroups::showColour(int colour)
 
 void EngineeringLedGroups::modeChosen(int item)
 {
-    if (activeMode_->itemText(item) == NotOffered || context().state.writeSuppressed) {
+    if (activeMode_->itemText(item) == NotOffered || state().writeSuppressed) {
         showModes();
         return;
     }
@@ -149,7 +150,7 @@ void EngineeringLedGroups::modeChosen(int item)
 
 void EngineeringLedGroups::modeTicked(int mode, bool ticked)
 {
-    if (!context().state.writeSuppressed)
+    if (!state().writeSuppressed)
         write([this, mode, ticked] { return lighting().setModeOffered(mode, ticked); });
     showModes();
 }
@@ -160,7 +161,7 @@ void EngineeringLedGroups::colourEdited(int colour, int component)
     const int value = std::min(field->text().toInt(), LedColourLimit); // an empty field is 0
     if (field->text().toInt() > LedColourLimit)
         field->setText(QString::number(LedColourLimit));
-    if (context().state.writeSuppressed)
+    if (state().writeSuppressed)
         return;
     RgbColour next = lighting().colour(colour);
     std::array<std::uint8_t*, 3> parts{&next.red, &next.green, &next.blue};

@@ -18,7 +18,7 @@ namespace vkm {
 class EngineeringLedGroups : public SettingsPanel {
     Q_OBJECT
 public:
-    EngineeringLedGroups(QWidget* page, PageContext& context, int captionLanguage);
+    EngineeringLedGroups(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory, int captionLanguage);
 
     QWidget* createModeGroup(QWidget* tab);
     QWidget* createModeSelectGroup(QWidget* tab);

@@ -28,8 +28,9 @@ constexpr std::array<lighting::Breathing, 4> Breathings{lighting::Breathing::Low
                                                         lighting::Breathing::UpperDelay};
 } // namespace
 
-EngineeringLightingGroup::EngineeringLightingGroup(QWidget* page, PageContext& context, int captionLanguage)
-    : SettingsPanel(page, context), captionLanguage_(captionLanguage)
+EngineeringLightingGroup::EngineeringLightingGroup(QWidget* page, PageFrame& frame, AppState& state,
+                                                   MemoryCommands& memory, int captionLanguage)
+    : SettingsPanel(page, frame, state, memory), captionLanguage_(captionLanguage)
 {
 }
 
@@ -52,11 +53,11 @@ QWidget* EngineeringLightingGroup::createSettingGroup(QWidget* tab)
         ec::label(box, QStringLiteral("lbl_LEDNum"), engineeringCaption(LightingCountCaption, captionLanguage_)),
         count_);
     connect(type_, &QComboBox::activated, this, [this](int item) {
-        if (!context().state.writeSuppressed && LedType(item) != lighting().ledType())
+        if (!state().writeSuppressed && LedType(item) != lighting().ledType())
             emit ledTypeChosen(LedType(item));
     });
     connect(count_, &QComboBox::activated, this, [this](int item) {
-        if (!context().state.writeSuppressed)
+        if (!state().writeSuppressed)
             write([this, item] { return lighting().setLedCount(item + 1); });
     });
     return box;
@@ -102,7 +103,7 @@ void EngineeringLightingGroup::breathingEdited(int field)
     const int value = edit->text().toInt(); // an empty field is 0
     if (value > limit)
         edit->setText(QString::number(limit));
-    if (context().state.writeSuppressed)
+    if (state().writeSuppressed)
         return;
     write([this, field, value] {
         Lighting model = lighting();

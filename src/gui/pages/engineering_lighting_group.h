@@ -16,7 +16,8 @@ namespace vkm {
 class EngineeringLightingGroup : public SettingsPanel {
     Q_OBJECT
 public:
-    EngineeringLightingGroup(QWidget* page, PageContext& context, int captionLanguage);
+    EngineeringLightingGroup(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory,
+                             int captionLanguage);
 
     QWidget* createSettingGroup(QWidget* tab);
     QWidget* createBreathGroup(QWidget* tab);

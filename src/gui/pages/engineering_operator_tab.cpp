@@ -71,12 +71,14 @@ const DeviceOption& rotationOption()
 }
 } // namespace
 
-EngineeringOperatorTab::EngineeringOperatorTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage)
-    : SettingsPanel(page, context), captionLanguage_(captionLanguage),
-      fields_(new EngineeringFieldEdits(page, context)), dpi_(new EngineeringDpiGroup(page, context, captionLanguage)),
-      led_(new EngineeringLedGroups(page, context, captionLanguage)),
-      combo_(new EngineeringComboGroup(page, context, captionLanguage)),
-      profiles_(new EngineeringProfileGroup(page, context, captionLanguage))
+EngineeringOperatorTab::EngineeringOperatorTab(QWidget* page, QWidget* tab, PageFrame& frame, AppState& state,
+                                               MemoryCommands& memory, int captionLanguage)
+    : SettingsPanel(page, frame, state, memory), captionLanguage_(captionLanguage),
+      fields_(new EngineeringFieldEdits(page, frame, state, memory)),
+      dpi_(new EngineeringDpiGroup(page, frame, state, memory, captionLanguage)),
+      led_(new EngineeringLedGroups(page, frame, state, memory, captionLanguage)),
+      combo_(new EngineeringComboGroup(page, frame, state, memory, captionLanguage)),
+      profiles_(new EngineeringProfileGroup(page, frame, state, memory, captionLanguage))
 {
     for (SettingsPanel* panel : std::initializer_list<SettingsPanel*>{fields_, dpi_, led_, combo_, profiles_})
         connect(panel, &SettingsPanel::resultReady, this, &SettingsPanel::resultReady);
@@ -146,7 +148,7 @@ QWidget* EngineeringOperatorTab::createReportGroup(QWidget* tab)
     // activated: the user's choice only, never the program's own setCurrentIndex().
     connect(rate_, &QComboBox::activated, this, &EngineeringOperatorTab::rateChosen);
     connect(rotation_, &QComboBox::activated, this, [this](int item) {
-        if (!context().state.writeSuppressed)
+        if (!state().writeSuppressed)
             write([this, item] { return chooseOptionItem(target(), rotationOption(), item); });
     });
     return box;
@@ -232,14 +234,14 @@ void EngineeringOperatorTab::refresh()
     profiles_->refresh();
     rateModel_ = std::make_unique<ReportRate>(target());
     rate_->setCurrentIndex(rateModel_->choice());
-    rotation_->setCurrentIndex(chosenOptionItem(rotationOption(), context().state.copies));
+    rotation_->setCurrentIndex(chosenOptionItem(rotationOption(), state().copies));
     showFireKeys();
     showKeyGrids();
 }
 
 void EngineeringOperatorTab::rateChosen(int choice)
 {
-    if (context().state.writeSuppressed)
+    if (state().writeSuppressed)
         return;
     if (!rateModel_)
         rateModel_ = std::make_unique<ReportRate>(target());
@@ -259,11 +261,11 @@ void EngineeringOperatorTab::fireKeyEdited(int n)
     const int delay = row.time->text().toInt();
     if (delay > fire_key::MaxDelay)
         row.time->setText(QString::number(fire_key::MaxDelay));
-    if (context().state.writeSuppressed)
+    if (state().writeSuppressed)
         return;
     const FireKeySetting setting{row.count->currentIndex() + 1, std::min(delay, fire_key::MaxDelay),
                                  row.continues->isChecked()};
-    AppState& state = context().state;
+    AppState& state = this->state();
     write([&] {
         const WriteResult result = FireKeys(target(), state.keyCodeSettings).set(n, setting);
         if (result.done())
@@ -276,7 +278,7 @@ void EngineeringOperatorTab::fireKeyEdited(int n)
 // Each fire key as the buttons of profiles 1, 2, 3 carry it (a later profile's button wins), else as kept.
 void EngineeringOperatorTab::showFireKeys()
 {
-    AppState& state = context().state;
+    AppState& state = this->state();
     const FireKeys fireKeys(target(), state.keyCodeSettings);
     for (int n = 1; n <= fire_key::Count; ++n) {
         const FireKeySetting shown = fireKeys.shownFromMouse(n).value_or(fireKeys.setting(n));
@@ -290,7 +292,7 @@ void EngineeringOperatorTab::showFireKeys()
 // Keys 10..12 exist on mice with RGB LEDs only (the LED package bit of Vendor byte 5).
 void EngineeringOperatorTab::showKeyGrids()
 {
-    AppState& state = context().state;
+    AppState& state = this->state();
     const KeyNameSourceLists sources(state);
     const bool rgbPackage = chosenOptionItem(*findDeviceOption(QStringLiteral("cb_Package")), state.copies) == 1;
     for (int profile = 0; profile < 3; ++profile)

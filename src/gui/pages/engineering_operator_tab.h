@@ -29,7 +29,8 @@ class ReportRate;
 class EngineeringOperatorTab : public SettingsPanel {
     Q_OBJECT
 public:
-    EngineeringOperatorTab(QWidget* page, QWidget* tab, PageContext& context, int captionLanguage);
+    EngineeringOperatorTab(QWidget* page, QWidget* tab, PageFrame& frame, AppState& state, MemoryCommands& memory,
+                           int captionLanguage);
     ~EngineeringOperatorTab() override;
 
     void refresh();

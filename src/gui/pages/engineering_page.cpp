@@ -53,8 +53,10 @@ const QString PageStyle = QStringLiteral(
     "QPushButton:hover { border-color: rgb(249,100,1); }");
 } // namespace
 
-EngineeringFieldsPage::EngineeringFieldsPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent)
-    : Page(PageGroup::Engineering, context, parent), captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
+EngineeringFieldsPage::EngineeringFieldsPage(PageFrame& frame, AppState& state, MemoryCommands& memory,
+                                             KeyMenuWidget& keyMenu, QWidget* parent)
+    : Page(PageGroup::Engineering, frame, parent), state_(state), memory_(memory),
+      captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
 {
     // The page shows every section of the image: any change elsewhere shows here.
     refreshOn(wholeImageChange());
@@ -79,15 +81,15 @@ EngineeringFieldsPage::EngineeringFieldsPage(PageContext& context, KeyMenuWidget
         pages[i]->setObjectName(QLatin1String(tabs[i].first));
         tabs_->addTab(pages[i], QLatin1String(tabs[i].second));
     }
-    operator_ = new EngineeringOperatorTab(this, pages[OperatorTab], context, captionLanguage_);
-    advanced_ = new EngineeringAdvancedTab(this, pages[AdvancedTab], context, captionLanguage_);
-    gun_ = new EngineeringGunTab(this, pages[GunConfirmTab], context, captionLanguage_, operator_->combo(),
+    operator_ = new EngineeringOperatorTab(this, pages[OperatorTab], frame, state, memory, captionLanguage_);
+    advanced_ = new EngineeringAdvancedTab(this, pages[AdvancedTab], frame, state, memory, captionLanguage_);
+    gun_ = new EngineeringGunTab(this, pages[GunConfirmTab], frame, state, memory, captionLanguage_, operator_->combo(),
                                  operator_->profiles());
     for (SettingsPanel* panel : std::initializer_list<SettingsPanel*>{operator_, advanced_, gun_})
         connect(panel, &SettingsPanel::resultReady, this, &Page::resultReady);
     connect(operator_, &EngineeringOperatorTab::restartNeeded, this, &EngineeringFieldsPage::restartMouse);
     connect(operator_, &EngineeringOperatorTab::codesChanged, this, &EngineeringFieldsPage::refreshFromImage);
-    auto* keys = new EngineeringKeyMenu(this, context, keyMenu, tabs_);
+    auto* keys = new EngineeringKeyMenu(this, frame, state, memory, keyMenu, tabs_);
     for (QPushButton* button : operator_->keyButtons())
         keys->addButton(button);
     for (QPushButton* button : gun_->comboKeyButtons())
@@ -98,7 +100,7 @@ EngineeringFieldsPage::EngineeringFieldsPage(PageContext& context, KeyMenuWidget
     connect(advanced_, &EngineeringAdvancedTab::optionChosen, operator_, &EngineeringOperatorTab::refresh);
     connect(&advanced_->lighting(), &EngineeringLightingGroup::ledTypeChosen, this,
             &EngineeringFieldsPage::changeLedTypeClicked);
-    showUnlocked(context.state.accessUnlock.engineeringToolsShown());
+    showUnlocked(state.accessUnlock.engineeringToolsShown());
     layOutTabs();
 }
 
@@ -186,7 +188,7 @@ bool EngineeringFieldsPage::eventFilter(QObject* watched, QEvent* event)
 
 void EngineeringFieldsPage::logoDoubleClicked()
 {
-    AccessUnlock& lock = context().state.accessUnlock;
+    AccessUnlock& lock = state_.accessUnlock;
     switch (lock.doubleClicked(AccessUnlock::Place::EngineeringLogo)) {
     case AccessUnlock::Step::Locked:
         showUnlocked(false);
@@ -196,7 +198,7 @@ void EngineeringFieldsPage::logoDoubleClicked()
     case AccessUnlock::Step::AskForCode:
         break;
     }
-    const std::optional<QString> code = accessCode::ask(window(), context().table(), context().layout.section());
+    const std::optional<QString> code = accessCode::ask(window(), frame().table(), frame().layout.section());
     if (code && lock.codeEntered(*code, AccessUnlock::Place::EngineeringLogo) == AccessUnlock::Grant::EngineeringTabs)
         showUnlocked(true);
 }
@@ -212,8 +214,8 @@ void EngineeringFieldsPage::showUnlocked(bool shown)
 
 void EngineeringFieldsPage::changeLedTypeClicked(LedType type)
 {
-    AppState& state = context().state;
-    MemoryCommands& memory = context().memory;
+    AppState& state = state_;
+    MemoryCommands& memory = memory_;
     emit wholeImageOperationRequested([&state, &memory, type](const WriteCallbacks& callbacks) {
         return changeLedType(state, memory, type, callbacks);
     });
@@ -221,8 +223,8 @@ void EngineeringFieldsPage::changeLedTypeClicked(LedType type)
 
 void EngineeringFieldsPage::restoreDefaultsClicked()
 {
-    AppState& state = context().state;
-    MemoryCommands& memory = context().memory;
+    AppState& state = state_;
+    MemoryCommands& memory = memory_;
     if (!haveDeviceHandles(memory))
         return;
     emit wholeImageOperationRequested([&state, &memory](const WriteCallbacks& callbacks) {
@@ -233,16 +235,16 @@ void EngineeringFieldsPage::restoreDefaultsClicked()
 void EngineeringFieldsPage::importBaseMacroClicked()
 {
     importChosenFile([this](const QString& path) {
-        AppState& state = context().state;
-        return importRawMacroAreaFile(state, state.onboardMacros, path, context().memory);
+        AppState& state = state_;
+        return importRawMacroAreaFile(state, state.onboardMacros, path, memory_);
     });
 }
 
 void EngineeringFieldsPage::importGunMacroClicked()
 {
     importChosenFile([this](const QString& path) {
-        AppState& state = context().state;
-        return importGunMacroFile(state, state.fireMacros, path, context().memory);
+        AppState& state = state_;
+        return importGunMacroFile(state, state.fireMacros, path, memory_);
     });
 }
 
@@ -260,20 +262,20 @@ void EngineeringFieldsPage::programPatchCodeClicked()
     const QString path = fileDialogs::ask(window(), fileDialogs::Purpose::Open, BinaryFilter);
     if (path.isEmpty())
         return;
-    AppState& state = context().state;
-    MemoryCommands& memory = context().memory;
+    AppState& state = state_;
+    MemoryCommands& memory = memory_;
     // "The update file %1 was programmed into the mouse, and it restarted."
     emit wholeImageOperationRequested(
         [&state, &memory, path](const WriteCallbacks& callbacks) {
             return loadAndProgramPatch(state, memory, path, callbacks);
         },
-        context().text(QStringLiteral("Str936")).arg(QDir::toNativeSeparators(path)));
+        frame().text(QStringLiteral("Str936")).arg(QDir::toNativeSeparators(path)));
 }
 
 void EngineeringFieldsPage::restartMouse()
 {
     // The mouse takes up a new report rate only after a restart; the host reads it back afterwards.
-    MemoryCommands& memory = context().memory;
+    MemoryCommands& memory = memory_;
     emit wholeImageOperationRequested([&memory](const WriteCallbacks& callbacks) {
         vkm::restartMouse(memory, callbacks);
         return WriteResult::ok();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/memory_commands.h"
+#include "editor/app_state.h"
 #include "gui/image_pair.h"
 #include "gui/pages/page.h"
 #include "settings/lighting.h"
@@ -28,7 +30,8 @@ public:
     static constexpr QSize PageSize{1256, 680};        // the window takes this size while the page is shown
     static constexpr QRect HintLine{560, 54, 680, 20}; // beside the unlocked buttons, clear of the tabs
 
-    EngineeringFieldsPage(PageContext& context, KeyMenuWidget& keyMenu, QWidget* parent);
+    EngineeringFieldsPage(PageFrame& frame, AppState& state, MemoryCommands& memory, KeyMenuWidget& keyMenu,
+                          QWidget* parent);
     ~EngineeringFieldsPage() override;
 
     void refreshFromImage() override;
@@ -51,6 +54,8 @@ private:
     void restartMouse();
     void changeLedTypeClicked(LedType type);
 
+    AppState& state_;
+    MemoryCommands& memory_;
     int captionLanguage_;
     QLabel* logo_ = nullptr; // Img_Logo4
     QTabWidget* tabs_ = nullptr;

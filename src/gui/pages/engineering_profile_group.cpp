@@ -33,8 +33,9 @@ constexpr std::array<const char*, 3> SwitchFlagNames{"cb_RTZ", "cb_AXY", "cb_CC"
 constexpr std::array<const char*, 3> SwitchFlagTexts{"Return to zero", "Adjust XY", "Change color"};
 } // namespace
 
-EngineeringProfileGroup::EngineeringProfileGroup(QWidget* page, PageContext& context, int captionLanguage)
-    : SettingsPanel(page, context), captionLanguage_(captionLanguage)
+EngineeringProfileGroup::EngineeringProfileGroup(QWidget* page, PageFrame& frame, AppState& state,
+                                                 MemoryCommands& memory, int captionLanguage)
+    : SettingsPanel(page, frame, state, memory), captionLanguage_(captionLanguage)
 {
 }
 
@@ -92,7 +93,7 @@ QWidget* EngineeringProfileGroup::createSettingGroup(QWidget* tab)
 
 void EngineeringProfileGroup::refresh()
 {
-    const AppState& state = context().state;
+    const AppState& state = this->state();
     const Lighting lighting(target());
     const bool colouredProfiles = lighting::hasProfileColours(lighting.ledType());
     for (int profile = 0; profile < 3; ++profile) {
@@ -114,7 +115,7 @@ void EngineeringProfileGroup::refresh()
 
 void EngineeringProfileGroup::profileColourChosen(int profile, int item)
 {
-    AppState& state = context().state;
+    AppState& state = this->state();
     if (state.writeSuppressed)
         return;
     write([&] {
@@ -129,7 +130,7 @@ void EngineeringProfileGroup::profileColourChosen(int profile, int item)
 // New flags or offset: every profile switch code takes them, each keeping its colour.
 void EngineeringProfileGroup::switchSettingEdited()
 {
-    AppState& state = context().state;
+    AppState& state = this->state();
     ProfileSwitchSetting& flags = state.keyCodeSettings.profileSwitch;
     flags.returnToZero = switchFlags_[0]->isChecked();
     flags.adjustXY = switchFlags_[1]->isChecked();
@@ -159,12 +160,12 @@ void EngineeringProfileGroup::switchSettingEdited()
 
 void EngineeringProfileGroup::buttonEffectChosen(int item)
 {
-    AppState& state = context().state;
+    AppState& state = this->state();
     if (state.writeSuppressed)
         return;
     write([&] {
         state.copies.user[ButtonEffectInUser] = std::uint8_t(item);
-        return sentResult(context().memory.writeLiveBytes(ButtonEffectOffset, std::uint8_t(item), 0, 0, 1));
+        return sentResult(memory().writeLiveBytes(ButtonEffectOffset, std::uint8_t(item), 0, 0, 1));
     });
 }
 
@@ -172,11 +173,11 @@ void EngineeringProfileGroup::buttonEffectChosen(int item)
 // buttons switch it.
 void EngineeringProfileGroup::currentProfileChosen()
 {
-    AppState& state = context().state;
+    AppState& state = this->state();
     if (state.writeSuppressed)
         return;
     ProfileModeInputs inputs;
-    inputs.gunDriveEnabled = context().layout.org().gunDisplay;
+    inputs.gunDriveEnabled = frame().layout.org().gunDisplay;
     inputs.buttonEffectItem = buttonEffect_->currentIndex();
     inputs.profileColourItem = currentColour_->currentIndex();
     inputs.switchOffset = state.keyCodeSettings.profileSwitch.offset;
@@ -184,7 +185,7 @@ void EngineeringProfileGroup::currentProfileChosen()
     write([&] {
         bool sent = true;
         for (const LiveByteWrite& byte : change.liveWrites)
-            sent = context().memory.writeLiveBytes(std::uint8_t(byte.offset), byte.value, 0, 0, 1) && sent;
+            sent = memory().writeLiveBytes(std::uint8_t(byte.offset), byte.value, 0, 0, 1) && sent;
         state.copies.user[0] = change.liveWrites.back().value;
         state.copies.user[ButtonEffectInUser] = change.liveWrites.front().value;
         return sentResult(sent);

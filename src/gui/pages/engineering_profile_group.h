@@ -18,7 +18,8 @@ namespace vkm {
 class EngineeringProfileGroup : public SettingsPanel {
     Q_OBJECT
 public:
-    EngineeringProfileGroup(QWidget* page, PageContext& context, int captionLanguage);
+    EngineeringProfileGroup(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory,
+                            int captionLanguage);
 
     QWidget* createColourGroup(QWidget* tab);
     QWidget* createSettingGroup(QWidget* tab);

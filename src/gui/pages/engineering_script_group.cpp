@@ -42,8 +42,9 @@ int hexByte(const QString& code, int index)
 }
 } // namespace
 
-EngineeringScriptGroup::EngineeringScriptGroup(QWidget* page, PageContext& context, int captionLanguage)
-    : SettingsPanel(page, context), captionLanguage_(captionLanguage)
+EngineeringScriptGroup::EngineeringScriptGroup(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory,
+                                               int captionLanguage)
+    : SettingsPanel(page, frame, state, memory), captionLanguage_(captionLanguage)
 {
 }
 
@@ -89,7 +90,7 @@ void EngineeringScriptGroup::showList(int selected)
 {
     const QSignalBlocker quiet(list_);
     list_->clear();
-    list_->addItems(fireScriptNames(context().state.fireScripts));
+    list_->addItems(fireScriptNames(state().fireScripts));
     list_->setCurrentRow(std::min(selected, list_->count() - 1));
 }
 
@@ -99,9 +100,9 @@ void EngineeringScriptGroup::addClicked()
     choice.keepLeftKey = keepLeft_->currentIndex() == 1;
     choice.startIndex = startIndex_->currentIndex();
     choice.numberItem = number_->currentIndex();
-    if (!addFireScript(context().state.fireScripts, buildFireScriptCode(choice)))
+    if (!addFireScript(state().fireScripts, buildFireScriptCode(choice)))
         return; // ten codes already listed
-    showList(fireScriptItemCount(context().state.fireScripts) - 1);
+    showList(fireScriptItemCount(state().fireScripts) - 1);
     list_->scrollToItem(list_->currentItem());
     saveFile();
 }
@@ -111,7 +112,7 @@ void EngineeringScriptGroup::deleteClicked()
     const int item = list_->currentRow();
     if (item < 0)
         return;
-    const int selected = deleteFireScript(context().state.fireScripts, item);
+    const int selected = deleteFireScript(state().fireScripts, item);
     showList(selected);
     saveFile();
 }
@@ -119,10 +120,10 @@ void EngineeringScriptGroup::deleteClicked()
 // The choices the chosen code was built from.
 void EngineeringScriptGroup::itemChosen(int item)
 {
-    const int entry = fireScriptEntryOfItem(context().state.fireScripts, item);
+    const int entry = fireScriptEntryOfItem(state().fireScripts, item);
     if (entry < 0)
         return;
-    const QString& code = context().state.fireScripts.codes[std::size_t(entry)];
+    const QString& code = state().fireScripts.codes[std::size_t(entry)];
     const int start = hexByte(code, 1);
     if (start & 0x80)
         return; // a colour script: its choices are not offered here
@@ -133,7 +134,7 @@ void EngineeringScriptGroup::itemChosen(int item)
 
 void EngineeringScriptGroup::saveFile()
 {
-    FireScripts& scripts = context().state.fireScripts;
+    FireScripts& scripts = state().fireScripts;
     if (const Result<> saved = saveFireScriptFile(scripts, fireScriptFilePath()); !saved) {
         emit resultReady(WriteResult::refused(saved.message()));
         return;

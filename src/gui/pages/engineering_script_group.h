@@ -14,7 +14,8 @@ namespace vkm {
 class EngineeringScriptGroup : public SettingsPanel {
     Q_OBJECT
 public:
-    EngineeringScriptGroup(QWidget* page, PageContext& context, int captionLanguage);
+    EngineeringScriptGroup(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory,
+                           int captionLanguage);
 
     QWidget* createGroup(QWidget* tab);
     void refresh();

@@ -31,7 +31,8 @@ QLineEdit* digitField(QWidget* parent, const QString& name, int digits)
 }
 } // namespace
 
-FireKeyPanel::FireKeyPanel(QWidget* page, PageContext& context) : SettingsPanel(page, context)
+FireKeyPanel::FireKeyPanel(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory)
+    : SettingsPanel(page, frame, state, memory)
 {
     for (int n = 1; n <= fire_key::Count; ++n)
         createRow(n);
@@ -64,9 +65,9 @@ void FireKeyPanel::createRow(int n)
 
 void FireKeyPanel::applyLayoutAndLanguage()
 {
-    const LayoutSection& section = context().layout.section();
-    const QString fontName = context().fontName();
-    const QFont font = context().layout.fontFor(fontName, section.integer(QStringLiteral("Size_D"), 9));
+    const LayoutSection& section = frame().layout.section();
+    const QString fontName = frame().fontName();
+    const QFont font = frame().layout.fontFor(fontName, section.integer(QStringLiteral("Size_D"), 9));
     const RgbColor text = section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255});
     const RgbColor back = section.color(QStringLiteral("Color_D_Back"), {31, 31, 31});
     const RgbColor border = section.color(QStringLiteral("Color_D_Border"), {249, 100, 1});
@@ -88,9 +89,9 @@ void FireKeyPanel::applyLayoutAndLanguage()
         const QPoint delayAt = section.position(QStringLiteral("FK%1Time").arg(n));
         const QPoint continueAt = section.position(QStringLiteral("FK%1Continue").arg(n));
         const std::array<std::pair<QLabel*, QString>, 3> captions{{
-            {row.title, context().text(QStringLiteral("Str%1").arg(230 + n))},
-            {row.repeatCaption, context().text(RepeatCaptionKey)},
-            {row.delayCaption, context().text(DelayCaptionKey)},
+            {row.title, frame().text(QStringLiteral("Str%1").arg(230 + n))},
+            {row.repeatCaption, frame().text(RepeatCaptionKey)},
+            {row.delayCaption, frame().text(DelayCaptionKey)},
         }};
         for (const auto& [label, caption] : captions) {
             label->setFont(font);
@@ -110,7 +111,7 @@ void FireKeyPanel::applyLayoutAndLanguage()
         row.check->move(continueAt);
         row.toggle->setFont(font);
         row.toggle->setStyleSheet(captionStyle);
-        setCaptionBesidePicture(row.toggle, row.check->width(), context().text(ContinueCaptionKey));
+        setCaptionBesidePicture(row.toggle, row.check->width(), frame().text(ContinueCaptionKey));
         row.toggle->move(continueAt.x(), continueAt.y() + (row.check->height() - row.toggle->height()) / 2);
         row.toggle->raise();
     }
@@ -118,7 +119,7 @@ void FireKeyPanel::applyLayoutAndLanguage()
 
 void FireKeyPanel::refresh(int profile)
 {
-    KeyCodeSettings& settings = context().state.keyCodeSettings;
+    KeyCodeSettings& settings = state().keyCodeSettings;
     const FireKeys fireKeys(target(), settings);
     for (int n = 1; n <= fire_key::Count; ++n) {
         FireKeySetting& kept = settings.fireKeys[std::size_t(n - 1)];
@@ -136,7 +137,7 @@ void FireKeyPanel::repeatEdited(int n, bool leavingField)
 {
     const Row& row = rows_[std::size_t(n - 1)];
     const int repeat = fire_key::correctedRepeat(row.repeat->text(), leavingField);
-    const FireKeySetting& setting = context().state.keyCodeSettings.fireKeys[std::size_t(n - 1)];
+    const FireKeySetting& setting = state().keyCodeSettings.fireKeys[std::size_t(n - 1)];
     if (row.repeat->text() != QString::number(repeat))
         row.repeat->setText(QString::number(repeat));
     if (setting.repeat == repeat)
@@ -150,7 +151,7 @@ void FireKeyPanel::delayEdited(int n)
     const int delay = fire_key::correctedDelay(row.delay->text());
     if (row.delay->text() != QString::number(delay))
         row.delay->setText(QString::number(delay));
-    storeTiming(n, context().state.keyCodeSettings.fireKeys[std::size_t(n - 1)].repeat, delay);
+    storeTiming(n, state().keyCodeSettings.fireKeys[std::size_t(n - 1)].repeat, delay);
 }
 
 void FireKeyPanel::toggleContinue(int n)
@@ -166,10 +167,10 @@ void FireKeyPanel::storeTiming(int n, int repeat, int delay)
 void FireKeyPanel::store(int n, const std::function<WriteResult(FireKeys&)>& change)
 {
     write([&] {
-        FireKeys fireKeys(target(), context().state.keyCodeSettings);
+        FireKeys fireKeys(target(), state().keyCodeSettings);
         const WriteResult result = change(fireKeys);
         if (result.done() || result.outcome == WriteResult::Outcome::Failed)
-            rebuildKeyCodeTexts(context().state);
+            rebuildKeyCodeTexts(state());
         return result;
     });
     showRow(n);
@@ -178,7 +179,7 @@ void FireKeyPanel::store(int n, const std::function<WriteResult(FireKeys&)>& cha
 void FireKeyPanel::showRow(int n)
 {
     const Row& row = rows_[std::size_t(n - 1)];
-    const FireKeySetting& setting = context().state.keyCodeSettings.fireKeys[std::size_t(n - 1)];
+    const FireKeySetting& setting = state().keyCodeSettings.fireKeys[std::size_t(n - 1)];
     showSkinPicture(row.check, QLatin1String(setting.continueTicked ? "CbS_E" : "CbS_D"));
     // The field being typed in keeps the user's text (a repeat of 1 stays until the field is left).
     if (!row.repeat->hasFocus())

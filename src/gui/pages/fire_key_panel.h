@@ -17,7 +17,7 @@ class FireKeys;
 class FireKeyPanel : public SettingsPanel {
     Q_OBJECT
 public:
-    FireKeyPanel(QWidget* page, PageContext& context);
+    FireKeyPanel(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory);
 
     void applyLayoutAndLanguage();
     // The fields from the buttons of profile 0..2 named after each fire key (the settings as kept otherwise).

@@ -39,8 +39,8 @@ QString gunPicture(int preset, bool chosen)
 }
 } // namespace
 
-FireMacroPage::FireMacroPage(PageContext& context, QWidget* parent)
-    : Page(PageGroup::Fire, context, parent), model_(context.state.fireMacros, context.state.copies)
+FireMacroPage::FireMacroPage(PageFrame& frame, AppState& state, MemoryCommands& memory, QWidget* parent)
+    : Page(PageGroup::Fire, frame, parent), state_(state), memory_(memory), model_(state.fireMacros, state.copies)
 {
     refreshOn(ImageChange::WholeImage);
     for (int p = 0; p < GunPresetCount; ++p) {
@@ -80,7 +80,7 @@ FireMacroPage::FireMacroPage(PageContext& context, QWidget* parent)
     connect(cancel_.caption, &CaptionLabel::clicked, this, &FireMacroPage::cancelClicked);
 
     columns_ = new FireColumns(this, model_);
-    editor_ = new FireRecordingEditor(this, context);
+    editor_ = new FireRecordingEditor(this, frame, state.fireMacros);
     connect(editor_, &FireRecordingEditor::resultReady, this, &Page::resultReady);
     if (auto* background = findChild<QLabel*>(QStringLiteral("Img_Base_%1").arg(groupNumber(PageGroup::Fire))))
         background->installEventFilter(this);
@@ -91,8 +91,8 @@ FireMacroPage::~FireMacroPage() = default;
 
 void FireMacroPage::applyOwnLayoutAndLanguage()
 {
-    const LayoutSection& section = context().layout.section();
-    const QString fontName = context().fontName();
+    const LayoutSection& section = frame().layout.section();
+    const QString fontName = frame().fontName();
     if (auto* picture = findChild<QLabel*>(QStringLiteral("Img_P%1").arg(groupNumber(PageGroup::Fire))))
         picture->move(section.position(QStringLiteral("P%1").arg(groupNumber(PageGroup::Fire)), picture->pos()));
     for (int p = 0; p < GunPresetCount; ++p) {
@@ -112,18 +112,18 @@ void FireMacroPage::applyOwnLayoutAndLanguage()
     for (const auto& b : buttons) {
         const QPoint at = section.position(QLatin1String(b.position), HiddenFireControl);
         b.pair.place(at.x(), at.y());
-        b.pair.caption->setText(context().text(QLatin1String(b.caption)));
-        context().layout.styleCaption(b.pair.caption, 'J', fontName);
+        b.pair.caption->setText(frame().text(QLatin1String(b.caption)));
+        frame().layout.styleCaption(b.pair.caption, 'J', fontName);
         b.pair.caption->setAlignment(Qt::AlignCenter);
     }
     for (std::size_t t = 0; t < rowTitles_.size(); ++t) {
         QLabel* title = rowTitles_[t];
-        title->setText(context().text(QLatin1String(RowTitles[t].key)));
-        context().layout.styleCaption(title, 'J', fontName);
+        title->setText(frame().text(QLatin1String(RowTitles[t].key)));
+        frame().layout.styleCaption(title, 'J', fontName);
         title->adjustSize();
     }
     placeRowTitles();
-    columns_->applyLayout(section, context().layout, fontName);
+    columns_->applyLayout(section, frame().layout, fontName);
     editor_->applyLayoutAndLanguage();
 }
 
@@ -154,7 +154,7 @@ void FireMacroPage::choosePreset(int preset)
 // The titles stand right of the last column the chosen preset shows; the left-button option's right of its box.
 void FireMacroPage::placeRowTitles()
 {
-    const LayoutSection& section = context().layout.section();
+    const LayoutSection& section = frame().layout.section();
     for (std::size_t t = 0; t < rowTitles_.size(); ++t) {
         const bool option = t + 1 == rowTitles_.size();
         const QString row = QString::fromLatin1(RowTitles[t].row);
@@ -179,7 +179,7 @@ void FireMacroPage::showLeftButtonOption()
 
 void FireMacroPage::confirmClicked()
 {
-    if (context().exchange.busy())
+    if (frame().exchange.busy())
         return;
     emit menusHideRequested();
     confirm_.setPicture(QStringLiteral("BtnS_03"));
@@ -190,20 +190,19 @@ void FireMacroPage::confirmClicked()
     // Without a button the records, colours and offsets are written, and no code is bound.
     binding.profile = opening_.button >= 0 ? opening_.profile : -1;
     binding.button = std::max(opening_.button, 0);
-    binding.gun6Num = context().layout.org().gun6Num;
-    binding.gun7Num = context().layout.org().gun7Num;
+    binding.gun6Num = frame().layout.org().gun6Num;
+    binding.gun7Num = frame().layout.org().gun7Num;
     FireConfirmOutcome outcome;
     {
-        const SessionExchange::Scope exchange(context().exchange);
-        const KeyNameSourceLists names(context().state);
-        outcome =
-            confirmFirePreset(context().state, names.view(), context().state.fireMacros, context().memory, binding);
+        const SessionExchange::Scope exchange(frame().exchange);
+        const KeyNameSourceLists names(state_);
+        outcome = confirmFirePreset(state_, names.view(), state_.fireMacros, memory_, binding);
     }
     const QString caption =
-        opening_.button >= 0 ? context().text(QLatin1String(gunPreset(model_.preset()).nameKey)) : QString();
+        opening_.button >= 0 ? frame().text(QLatin1String(gunPreset(model_.preset()).nameKey)) : QString();
     emit fireMacrosLeft(opening_, caption);
     // "The fire macro settings were written to the mouse."
-    emit resultToTell(outcome.result, context().text(QStringLiteral("Str938")));
+    emit resultToTell(outcome.result, frame().text(QStringLiteral("Str938")));
 }
 
 void FireMacroPage::cancelClicked()
@@ -237,10 +236,9 @@ void FireMacroPage::keyPressEvent(QKeyEvent* event)
 
 void FireMacroPage::backgroundDoubleClicked()
 {
-    AccessUnlock& lock = context().state.accessUnlock;
+    AccessUnlock& lock = state_.accessUnlock;
     if (lock.doubleClicked(AccessUnlock::Place::FireBackground) == AccessUnlock::Step::AskForCode) {
-        if (const std::optional<QString> code =
-                accessCode::ask(window(), context().table(), context().layout.section()))
+        if (const std::optional<QString> code = accessCode::ask(window(), frame().table(), frame().layout.section()))
             lock.codeEntered(*code, AccessUnlock::Place::FireBackground);
     }
     editor_->setShown(lock.unlocked());

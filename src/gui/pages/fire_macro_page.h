@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/memory_commands.h"
+#include "editor/app_state.h"
 #include "fire/fire_confirm.h"
 #include "fire/fire_page_model.h"
 #include "gui/image_pair.h"
@@ -18,7 +20,7 @@ class FireRecordingEditor;
 class FireMacroPage : public Page {
     Q_OBJECT
 public:
-    FireMacroPage(PageContext& context, QWidget* parent);
+    FireMacroPage(PageFrame& frame, AppState& state, MemoryCommands& memory, QWidget* parent);
     ~FireMacroPage() override;
 
     // Shows preset 1 of the fire records as they are now, for `opening`.
@@ -42,6 +44,8 @@ private:
     void cancelClicked();
     void backgroundDoubleClicked();
 
+    AppState& state_;
+    MemoryCommands& memory_;
     FirePageModel model_;
     FireOpening opening_;
     std::array<ImagePair, 7> presets_{};    // Btn_Fire<p> over Img_Fire<p>

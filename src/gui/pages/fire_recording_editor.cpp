@@ -9,7 +9,7 @@
 #include "gui/pages/fire_insert_panel.h"
 #include "gui/pages/list_panels.h"
 #include "gui/pages/macro_row_delegate.h"
-#include "gui/pages/page_context.h"
+#include "gui/pages/page_frame.h"
 #include "gui/skin.h"
 #include "macros/field_rules.h"
 
@@ -32,8 +32,8 @@ constexpr QPoint DelayAt(24, 486);
 constexpr QRect DelayFieldArea(122, 32, 50, 20); // in the delay box, clear of its border and its picture
 } // namespace
 
-FireRecordingEditor::FireRecordingEditor(QWidget* page, PageContext& context)
-    : QObject(page), page_(page), context_(context)
+FireRecordingEditor::FireRecordingEditor(QWidget* page, PageFrame& frame, FireMacros& fire)
+    : QObject(page), page_(page), frame_(frame), fire_(fire)
 {
     names_ = new PanelList(page_, QStringLiteral("LB_FireMacroName"));
     rows_ = new PanelList(page_, QStringLiteral("LB_FireMacro"));
@@ -89,9 +89,9 @@ FireRecordingEditor::~FireRecordingEditor() = default;
 
 void FireRecordingEditor::applyLayoutAndLanguage()
 {
-    const LayoutSection& section = context_.layout.section();
-    const QString fontName = context_.fontName();
-    const QFont font = context_.layout.fontFor(fontName, section.integer(QStringLiteral("Size_J"), 9));
+    const LayoutSection& section = frame_.layout.section();
+    const QString fontName = frame_.fontName();
+    const QFont font = frame_.layout.fontFor(fontName, section.integer(QStringLiteral("Size_J"), 9));
     const QString text = colourName(section.color(QStringLiteral("Color_J"), {255, 255, 255}));
     const QString back = colourName(section.color(QStringLiteral("Color_F_LBack"), {31, 31, 31}));
     const QString border = colourName(section.color(QStringLiteral("Color_J_Border"), {249, 100, 1}));
@@ -113,26 +113,25 @@ void FireRecordingEditor::applyLayoutAndLanguage()
         for (CaptionLabel* caption : panel->findChildren<CaptionLabel*>())
             caption->setFont(font);
     }
-    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_NewFireName"))
-        ->setText(context_.text(QStringLiteral("Str402")));
+    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_NewFireName"))->setText(frame_.text(QStringLiteral("Str402")));
     namePanel_->adjustSize();
-    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_FireDel"))->setText(context_.text(QStringLiteral("Str408")));
-    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_FireInsert"))->setText(context_.text(QStringLiteral("Str409")));
+    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_FireDel"))->setText(frame_.text(QStringLiteral("Str408")));
+    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_FireInsert"))->setText(frame_.text(QStringLiteral("Str409")));
     rowPanel_->adjustSize();
 
     recordButton_.place(RecordAt.x(), RecordAt.y());
     recordButton_.caption->setText(
-        context_.text(recording_->recording() ? QStringLiteral("Str401") : QStringLiteral("Str400")));
-    context_.layout.styleCaption(recordButton_.caption, 'J', fontName);
+        frame_.text(recording_->recording() ? QStringLiteral("Str401") : QStringLiteral("Str400")));
+    frame_.layout.styleCaption(recordButton_.caption, 'J', fontName);
     recordButton_.caption->setAlignment(Qt::AlignCenter);
     delayGroup_->move(DelayAt);
-    delays_->placeOptions({8, 8}, 24, context_.layout, 'J', fontName,
-                          [this](const QString& key) { return context_.text(key); });
+    delays_->placeOptions({8, 8}, 24, frame_.layout, 'J', fontName,
+                          [this](const QString& key) { return frame_.text(key); });
     delays_->field()->setGeometry(DelayFieldArea);
     delays_->field()->setFont(font);
     insertPanel_->move(DelayAt);
-    insertPanel_->applyLayoutAndLanguage(context_.layout, section, fontName,
-                                         [this](const QString& key) { return context_.text(key); });
+    insertPanel_->applyLayoutAndLanguage(frame_.layout, section, fontName,
+                                         [this](const QString& key) { return frame_.text(key); });
 }
 
 void FireRecordingEditor::setShown(bool shown)
@@ -151,7 +150,7 @@ void FireRecordingEditor::setShown(bool shown)
 void FireRecordingEditor::refresh()
 {
     names_->clear();
-    for (const FireNameItem& item : listedFireMacroNames(context_.state.fireMacros)) {
+    for (const FireNameItem& item : listedFireMacroNames(fire_)) {
         auto* entry = new QListWidgetItem(item.name, names_);
         entry->setData(RecordRole, item.record);
     }
@@ -177,11 +176,10 @@ void FireRecordingEditor::showRecord()
     script_.clear();
     const int record = selectedRecord();
     if (record >= 0) {
-        FireMacros& fire = context_.state.fireMacros;
         const auto r = std::size_t(record);
-        fire.lengths[r] = fireRecordLength(fire.records[r], fire.lengths[r]);
-        if (fire.lengths[r] > 1)
-            script_ = fireRecordScript(fire.records[r], fire.lengths[r]);
+        fire_.lengths[r] = fireRecordLength(fire_.records[r], fire_.lengths[r]);
+        if (fire_.lengths[r] > 1)
+            script_ = fireRecordScript(fire_.records[r], fire_.lengths[r]);
     }
     showRows(-1);
 }
@@ -198,11 +196,10 @@ void FireRecordingEditor::store(int selectRow)
     const int record = selectedRecord();
     if (record < 0)
         return;
-    FireMacros& fire = context_.state.fireMacros;
     const auto r = std::size_t(record);
-    const WriteResult result = storeFireScript(script_, fire.records[r], fire.lengths[r]);
+    const WriteResult result = storeFireScript(script_, fire_.records[r], fire_.lengths[r]);
     if (!result.done()) {
-        script_ = fireRecordScript(fire.records[r], fire.lengths[r]);
+        script_ = fireRecordScript(fire_.records[r], fire_.lengths[r]);
         emit resultReady(result);
     }
     showRows(selectRow);
@@ -222,7 +219,7 @@ void FireRecordingEditor::listMenuRequested(QListWidget* list, const QPoint& pos
         list->setCurrentItem(item);
     if (list == names_)
         showRecord(); // a right click chooses the record under the pointer as a left click does
-    const bool rowChosen = rows_->currentItem() && rows_->currentItem()->isSelected();
+    const bool rowChosen = rows_->chosenRow() >= 0;
     QFrame* panel = list == names_                                                   ? namePanel_
                     : selectedRecord() >= 0 && rowChosen && insertPanel_->isHidden() ? rowPanel_
                                                                                      : nullptr;

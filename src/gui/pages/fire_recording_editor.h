@@ -15,7 +15,8 @@ class DelayChoice;
 class FireInsertPanel;
 class PanelList;
 class RecordingController;
-struct PageContext;
+struct PageFrame;
+struct FireMacros;
 
 // The fire page's hidden recording editor: the fire records by name, the event rows of the chosen one,
 // recording left-button clicks into it, and deleting and inserting rows. Every change is encoded into the
@@ -23,7 +24,7 @@ struct PageContext;
 class FireRecordingEditor : public QObject {
     Q_OBJECT
 public:
-    FireRecordingEditor(QWidget* page, PageContext& context);
+    FireRecordingEditor(QWidget* page, PageFrame& frame, FireMacros& fire);
     ~FireRecordingEditor() override;
 
     void applyLayoutAndLanguage();
@@ -56,7 +57,8 @@ private:
     void lockForInsert(bool locked);
 
     QWidget* page_;
-    PageContext& context_;
+    PageFrame& frame_;
+    FireMacros& fire_;
     PanelList* names_ = nullptr;        // LB_FireMacroName
     PanelList* rows_ = nullptr;         // LB_FireMacro
     QFrame* namePanel_ = nullptr;       // Pnl_DevFireMacro

@@ -7,7 +7,7 @@
 #include "gui/macro_value_dialog.h"
 #include "gui/pages/fire_insert_panel.h"
 #include "gui/pages/list_panels.h"
-#include "gui/pages/page_context.h"
+#include "gui/pages/page_frame.h"
 #include "gui/recording_controller.h"
 
 #include <QLineEdit>
@@ -29,10 +29,9 @@ void FireRecordingEditor::startRecording()
     hidePanels();
     script_.clear();
     showRows(-1);
-    FireMacros& fire = context_.state.fireMacros;
-    fire.records[std::size_t(record)].fill(0);
+    fire_.records[std::size_t(record)].fill(0);
     recording_->start(script_, fireRecordingSetup(delays_->options()));
-    recordButton_.caption->setText(context_.text(QStringLiteral("Str401")));
+    recordButton_.caption->setText(frame_.text(QStringLiteral("Str401")));
     names_->setEnabled(false);
     rows_->setEnabled(false);
     delayGroup_->setEnabled(false);
@@ -43,7 +42,7 @@ void FireRecordingEditor::stopRecording()
     if (!recording_->recording())
         return;
     recording_->stop();
-    recordButton_.caption->setText(context_.text(QStringLiteral("Str400")));
+    recordButton_.caption->setText(frame_.text(QStringLiteral("Str400")));
     names_->setEnabled(true);
     rows_->setEnabled(true);
     delayGroup_->setEnabled(true);
@@ -62,10 +61,10 @@ void FireRecordingEditor::renameClicked()
     const int record = selectedRecord();
     if (record < 0)
         return;
-    auto* dialog = new MacroValueDialog(MacroValueDialog::Kind::Name, page_->window(), context_.table(),
-                                        context_.layout.section());
+    auto* dialog =
+        new MacroValueDialog(MacroValueDialog::Kind::Name, page_->window(), frame_.table(), frame_.layout.section());
     connect(dialog, &MacroValueDialog::confirmed, this, [this, record](const QString& name) {
-        const WriteResult result = renameFireMacro(context_.state.fireMacros, record, name);
+        const WriteResult result = renameFireMacro(fire_, record, name);
         if (!result.done())
             return emit resultReady(result);
         const int row = names_->currentRow();

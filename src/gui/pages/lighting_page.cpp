@@ -19,8 +19,9 @@ std::size_t at(int oneBased)
 }
 } // namespace
 
-LightingPage::LightingPage(PageContext& context, QWidget* parent)
-    : Page(PageGroup::Lighting, context, parent), captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
+LightingPage::LightingPage(PageFrame& frame, AppState& state, MemoryCommands& memory, QWidget* parent)
+    : Page(PageGroup::Lighting, frame, parent), state_(state), memory_(memory),
+      captionLanguage_(engineeringCaptionLanguage(QLocale::system()))
 {
     // The engineering page and the command-line operations change the same bytes (step delay, LED type).
     refreshOn(settingSections());
@@ -56,13 +57,13 @@ LightingPage::LightingPage(PageContext& context, QWidget* parent)
 
 void LightingPage::applyOwnLayoutAndLanguage()
 {
-    const LayoutSection& section = context().layout.section();
-    const QString fontName = context().fontName();
+    const LayoutSection& section = frame().layout.section();
+    const QString fontName = frame().fontName();
     for (int mode = 0; mode < lighting::ModeCount; ++mode) {
         const ImagePair& pair = modes_[static_cast<std::size_t>(mode)];
         const QPoint position = section.position(QStringLiteral("LEDMode%1").arg(mode + 1), HiddenLightingControl);
         pair.image->move(position);
-        context().layout.styleCaption(pair.caption, 'E', fontName);
+        frame().layout.styleCaption(pair.caption, 'E', fontName);
         pair.caption->move(position.x() - CaptionLeft, position.y() - 2);
         pair.caption->raise();
     }
@@ -80,7 +81,7 @@ void LightingPage::applyOwnLayoutAndLanguage()
         swatch.label->setGeometry(QRect(position, swatch.frame->size()));
         swatch.label->raise();
     }
-    panelTitles_.apply(context(), 'E');
+    panelTitles_.apply(frame(), 'E');
     showModes();
 }
 
@@ -93,13 +94,13 @@ void LightingPage::refreshFromImage()
 
 Lighting LightingPage::lighting()
 {
-    AppState& state = context().state;
-    return Lighting(SettingTarget{state.copies, context().memory, state.mouseMemoryType});
+    AppState& state = state_;
+    return Lighting(SettingTarget{state.copies, memory_, state.mouseMemoryType});
 }
 
 void LightingPage::writeAndShow(const std::function<WriteResult(Lighting&)>& change)
 {
-    if (context().state.writeSuppressed)
+    if (state_.writeSuppressed)
         return;
     write([&] {
         setBlocked(true);
@@ -123,7 +124,7 @@ void LightingPage::speedSegmentClicked(int segment)
 
 void LightingPage::colourClicked(int colour)
 {
-    if (context().exchange.busy())
+    if (frame().exchange.busy())
         return;
     const RgbColour now = lighting().colour(colour);
     const std::optional<QColor> chosen = colourDialogs::ask(window(), QColor(now.red, now.green, now.blue));
@@ -156,7 +157,7 @@ void LightingPage::showSpeed()
 {
     const Lighting model = lighting();
     const int step = model.speedSegment();
-    const int style = context().layout.org().dpiLedStatus;
+    const int style = frame().layout.org().dpiLedStatus;
     for (int segment = 1; segment <= lighting::SpeedSegments; ++segment) {
         CaptionLabel* image = speed_[at(segment)];
         showSkinPicture(image, QLatin1String(barSegmentLit(segment, step, style) ? "Bar1_E" : "Bar1_D"));

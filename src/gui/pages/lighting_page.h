@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/memory_commands.h"
+#include "editor/app_state.h"
 #include "gui/image_pair.h"
 #include "gui/pages/page.h"
 #include "gui/pages/panel_titles.h"
@@ -16,7 +18,7 @@ namespace vkm {
 class LightingPage : public Page {
     Q_OBJECT
 public:
-    LightingPage(PageContext& context, QWidget* parent);
+    LightingPage(PageFrame& frame, AppState& state, MemoryCommands& memory, QWidget* parent);
 
     void refreshFromImage() override;
 
@@ -40,6 +42,8 @@ private:
     void showSpeed();
     void showColours();
 
+    AppState& state_;
+    MemoryCommands& memory_;
     int captionLanguage_;
     std::array<ImagePair, lighting::ModeCount> modes_{};
     std::array<CaptionLabel*, lighting::SpeedSegments> speed_{};

@@ -15,6 +15,17 @@ PanelList::PanelList(QWidget* parent, const QString& name) : QListWidget(parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
+void PanelList::clearChoice()
+{
+    clearSelection();
+    setCurrentRow(-1);
+}
+
+int PanelList::chosenRow() const
+{
+    return currentItem() && currentItem()->isSelected() ? currentRow() : -1;
+}
+
 void PanelList::mousePressEvent(QMouseEvent* event)
 {
     if (itemAt(event->position().toPoint()))

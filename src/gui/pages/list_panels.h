@@ -15,6 +15,11 @@ class PanelList : public QListWidget {
 public:
     PanelList(QWidget* parent, const QString& name);
 
+    // No item selected and none current.
+    void clearChoice();
+    // The current item, when it is also selected; else -1.
+    int chosenRow() const;
+
 signals:
     // A press where the list holds no item.
     void blankPressed();

@@ -16,7 +16,7 @@ QString setPicture(const char* stem, int setNumber)
 }
 } // namespace
 
-Page::Page(PageGroup group, PageContext& context, QWidget* parent) : QWidget(parent), group_(group), context_(context)
+Page::Page(PageGroup group, PageFrame& frame, QWidget* parent) : QWidget(parent), group_(group), frame_(frame)
 {
     setObjectName(pageGroupName(group));
     if (group == PageGroup::Engineering)
@@ -34,7 +34,7 @@ Page::Page(PageGroup group, PageContext& context, QWidget* parent) : QWidget(par
 
 void Page::refreshOn(ImageChanges sections)
 {
-    connect(&context_.session, &MouseSession::imageChanged, this, [this, sections](ImageChanges changes) {
+    frame_.followChanges(*this, [this, sections](ImageChanges changes) {
         // The page shown already shows what its own controls changed (a refresh would retype the field being
         // typed in); what came from elsewhere it shows now.
         const bool fromElsewhere =
@@ -47,7 +47,7 @@ void Page::refreshOn(ImageChanges sections)
 void Page::applyLayoutAndLanguage()
 {
     if (background_) {
-        background_->setPicture(compactSkinPicture(setPicture("BackGround", context_.state.setNumber)));
+        background_->setPicture(compactSkinPicture(setPicture("BackGround", frame_.languageSet)));
         background_->resize(size());
     }
     if (picture_) {
@@ -55,7 +55,7 @@ void Page::applyLayoutAndLanguage()
             showPicture();
         // Img_P1..Img_P6 sit where the layout says (P1_X..P6_Y); the engineering page has no picture.
         picture_->move(
-            context_.layout.section().position(QStringLiteral("P%1").arg(groupNumber(group_)), picture_->pos()));
+            frame_.layout.section().position(QStringLiteral("P%1").arg(groupNumber(group_)), picture_->pos()));
     }
     if (overlay_)
         overlay_->resize(size());
@@ -66,7 +66,7 @@ void Page::showPicture()
 {
     if (!picture_)
         return;
-    const QString name = pagePicture(group_, context_.state.setNumber);
+    const QString name = pagePicture(group_, frame_.languageSet);
     if (name == pictureName_)
         return;
     picture_->setPicture(loadCompactSkinPicture(name));

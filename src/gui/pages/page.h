@@ -29,7 +29,7 @@ struct FireOpening {
 class Page : public QWidget {
     Q_OBJECT
 public:
-    Page(PageGroup group, PageContext& context, QWidget* parent);
+    Page(PageGroup group, PageFrame& frame, QWidget* parent);
 
     PageGroup group() const { return group_; }
 
@@ -71,13 +71,13 @@ protected:
     // The page refreshes what it shows whenever one of `sections` changes, whatever changed it: this page,
     // another page, a read-back, a whole-image operation or a press on the mouse.
     void refreshOn(ImageChanges sections);
-    PageContext& context() { return context_; }
-    const PageContext& context() const { return context_; }
+    PageFrame& frame() { return frame_; }
+    const PageFrame& frame() const { return frame_; }
     // The pages' one way to write the mouse: `change` runs as one exchange (nothing while another runs) and
     // its result goes to the window. False when nothing ran.
     bool write(const std::function<WriteResult()>& change, const QString& doneText = QString())
     {
-        const std::optional<WriteResult> result = runWrite(context_.exchange, change);
+        const std::optional<WriteResult> result = runWrite(frame_.exchange, change);
         if (result)
             emit resultToTell(*result, doneText);
         return result.has_value();
@@ -85,7 +85,7 @@ protected:
 
 private:
     PageGroup group_;
-    PageContext& context_;
+    PageFrame& frame_;
     PictureLabel* background_ = nullptr; // Img_Base_<group>
     PictureLabel* picture_ = nullptr;    // Img_P<group>
     QString pictureName_;                // the picture picture_ holds, empty while it holds none

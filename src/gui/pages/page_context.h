@@ -1,29 +1,28 @@
 #pragma once
 
-#include "base/language_table.h"
-#include "editor/app_state.h"
+#include "gui/pages/page_frame.h"
 #include "gui/window_layout.h"
 #include "session/mouse_session.h"
 
-#include <QFont>
-
 namespace vkm {
 
-// What every page works with: the mouse session (its editor state, memory commands and exchange guard) and
-// the layout in force. The host owns all of them and outlives its pages.
+// What the window holds for its pages: the mouse session and the layout in force. The page table hands each
+// page the frame and only the models and services that page uses. The host owns all of them and outlives
+// its pages.
 struct PageContext {
     MouseSession& session;
     WindowLayout& layout;
     AppState& state = session.state();
-    MemoryCommands& memory = session.memory();
-    SessionExchange& exchange = session.exchange();
+    PageFrame frame{layout, state.setNumber, session.exchange(),
+                    [&session = session](QObject& receiver, std::function<void(ImageChanges)> handler) {
+                        QObject::connect(&session, &MouseSession::imageChanged, &receiver, std::move(handler));
+                    }};
 
     // Text of a language key in the set in force.
-    QString text(const QString& key) const { return languageTable(state.setNumber).text(key); }
-    const LanguageTable& table() const { return languageTable(state.setNumber); }
-    // The font the language table names, mapped to an installed font.
-    QString fontName() const { return text(QStringLiteral("FontName")); }
-    QFont tableFont() const { return layout.fontFor(fontName()); }
+    QString text(const QString& key) const { return frame.text(key); }
+    const LanguageTable& table() const { return frame.table(); }
+    QString fontName() const { return frame.fontName(); }
+    QFont tableFont() const { return frame.tableFont(); }
 };
 
 } // namespace vkm

@@ -12,20 +12,32 @@ namespace vkm {
 
 namespace {
 
+// Each page takes the frame, the editor state its operations change and the memory commands they send.
 template <typename P> Page* build(const PageMaking& making)
 {
-    return new P(making.context, making.window);
+    PageContext& context = making.context;
+    return new P(context.frame, context.state, context.session.memory(), making.window);
 }
 
 template <typename P> Page* buildWithKeyMenu(const PageMaking& making)
 {
-    return new P(making.context, making.keyMenu, making.window);
+    PageContext& context = making.context;
+    return new P(context.frame, context.state, context.session.memory(), making.keyMenu, making.window);
+}
+
+// The mouse's own DPI button moves the advanced page's level.
+Page* buildAdvancedPage(const PageMaking& making)
+{
+    auto* page = static_cast<AdvancedPage*>(build<AdvancedPage>(making));
+    QObject::connect(&making.context.session, &MouseSession::dpiLevelReported, page,
+                     &AdvancedPage::showReportedDpiLevel);
+    return page;
 }
 
 // The macro page's own signal, passed on as every page's.
 Page* buildMacroPage(const PageMaking& making)
 {
-    auto* page = new MacroPage(making.context, making.window);
+    auto* page = static_cast<MacroPage*>(build<MacroPage>(making));
     QObject::connect(page, &MacroPage::firePageRequested, page, [page] {
         emit page->fireMacrosRequested({-1, -1, PageGroup::Macros});
     });
@@ -35,7 +47,7 @@ Page* buildMacroPage(const PageMaking& making)
 // One row per page group, in group order.
 constexpr std::array<PageRegistration, PageGroupCount> Registrations{{
     {PageGroup::Keys, &buildWithKeyMenu<ButtonPage>},
-    {PageGroup::Advanced, &build<AdvancedPage>},
+    {PageGroup::Advanced, &buildAdvancedPage},
     {PageGroup::Lighting, &build<LightingPage>},
     {PageGroup::Macros, &buildMacroPage},
     {PageGroup::Update, &build<UpdatePage>},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/pages/page.h"
+#include "gui/pages/page_context.h"
 
 #include <array>
 

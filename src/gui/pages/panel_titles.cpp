@@ -1,6 +1,6 @@
 #include "gui/pages/panel_titles.h"
 
-#include "gui/pages/page_context.h"
+#include "gui/pages/page_frame.h"
 #include "gui/window_layout.h"
 
 #include <QLabel>
@@ -21,14 +21,14 @@ PanelTitles::PanelTitles(QWidget* page, std::vector<PanelTitle> titles) : titles
     }
 }
 
-void PanelTitles::apply(const PageContext& context, char fontGroup)
+void PanelTitles::apply(const PageFrame& frame, char fontGroup)
 {
-    const LayoutSection& section = context.layout.section();
+    const LayoutSection& section = frame.layout.section();
     for (std::size_t i = 0; i < titles_.size(); ++i) {
         const PanelTitle& title = titles_[i];
         QLabel* label = labels_[i];
-        label->setText(context.text(QLatin1String(title.textKey)));
-        context.layout.styleCaption(label, fontGroup, context.fontName());
+        label->setText(frame.text(QLatin1String(title.textKey)));
+        frame.layout.styleCaption(label, fontGroup, frame.fontName());
         label->adjustSize();
         const QPoint strip = section.position(QLatin1String(title.anchor)) + title.offset;
         label->move(strip.x(), strip.y() + std::max(0, StripHeight - label->height()) / 2);

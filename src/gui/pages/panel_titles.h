@@ -8,7 +8,7 @@ class QWidget;
 
 namespace vkm {
 
-struct PageContext;
+struct PageFrame;
 
 // Where a panel's title goes: the title strip the page picture draws over the panel. `anchor` is the
 // layout key of a control placed in the panel (or of the page picture); `offset` leads from it to the
@@ -25,7 +25,7 @@ class PanelTitles {
 public:
     PanelTitles(QWidget* page, std::vector<PanelTitle> titles);
 
-    void apply(const PageContext& context, char fontGroup);
+    void apply(const PageFrame& frame, char fontGroup);
 
 private:
     std::vector<PanelTitle> titles_;

@@ -28,7 +28,8 @@ constexpr int HintMargin = 8;           // between the hint and the box's right 
 constexpr int QtOneScreenLines = 20;    // the editor's own lines for one screen per notch
 } // namespace
 
-PointerPanel::PointerPanel(QWidget* page, PageContext& context) : SettingsPanel(page, context)
+PointerPanel::PointerPanel(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory)
+    : SettingsPanel(page, frame, state, memory)
 {
     title_ = new QLabel(page);
     title_->setObjectName(QStringLiteral("lbl_PointerTitle"));
@@ -94,22 +95,22 @@ PointerPanel::Toggle PointerPanel::createToggle(const QString& stem)
 
 void PointerPanel::applyLayoutAndLanguage()
 {
-    const LayoutSection& section = context().layout.section();
-    const QFont font = context().layout.fontFor(context().fontName(), section.integer(QStringLiteral("Size_D"), 9));
+    const LayoutSection& section = frame().layout.section();
+    const QFont font = frame().layout.fontFor(frame().fontName(), section.integer(QStringLiteral("Size_D"), 9));
     const RgbColor text = section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255});
     const QString style = colourStyle(text);
     title_->setFont(font);
     title_->setStyleSheet(style);
-    title_->setText(context().text(PointerTitleKey));
+    title_->setText(frame().text(PointerTitleKey));
     title_->adjustSize();
     title_->move(section.position(QStringLiteral("P2")) + QPoint(PanelLeft, 0) + PointerTitleOffset);
-    placeBar(speed_, section.position(QStringLiteral("Spd")), font, style, context().text(SpeedKey));
-    placeBar(doubleClick_, section.position(QStringLiteral("DbSpd")), font, style, context().text(DoubleClickKey));
-    placeBar(wheel_, section.position(QStringLiteral("ScrSpd")), font, style, context().text(WheelKey));
+    placeBar(speed_, section.position(QStringLiteral("Spd")), font, style, frame().text(SpeedKey));
+    placeBar(doubleClick_, section.position(QStringLiteral("DbSpd")), font, style, frame().text(DoubleClickKey));
+    placeBar(wheel_, section.position(QStringLiteral("ScrSpd")), font, style, frame().text(WheelKey));
     placeToggle(acceleration_, section.position(QStringLiteral("IsControl")), font, style,
-                context().text(AccelerationKey));
+                frame().text(AccelerationKey));
     const QPoint screenAt = section.position(QStringLiteral("IsScreen"));
-    placeToggle(oneScreen_, screenAt, font, style, context().text(OneScreenKey));
+    placeToggle(oneScreen_, screenAt, font, style, frame().text(OneScreenKey));
     hint_->setFont(font);
     hint_->setStyleSheet(QStringLiteral("color: rgb(200,200,200);"));
     // The only free room in the column is the report-rate box's lower part; the hint wraps to fit it.
@@ -173,13 +174,13 @@ void PointerPanel::changed()
     reach |= applyToGnome(settings_);
     QStringList missed;
     if (!reach.speed)
-        missed << context().text(SpeedKey);
+        missed << frame().text(SpeedKey);
     if (!reach.acceleration)
-        missed << context().text(AccelerationKey);
+        missed << frame().text(AccelerationKey);
     if (!reach.doubleClick)
-        missed << context().text(DoubleClickKey);
-    missed << context().text(WheelKey); // no desktop here takes wheel lines from a program
-    hint_->setText(context().text(NotAppliedKey).arg(missed.join(QStringLiteral(", "))));
+        missed << frame().text(DoubleClickKey);
+    missed << frame().text(WheelKey); // no desktop here takes wheel lines from a program
+    hint_->setText(frame().text(NotAppliedKey).arg(missed.join(QStringLiteral(", "))));
 }
 
 void PointerPanel::show()

@@ -17,7 +17,7 @@ namespace vkm {
 class PointerPanel : public SettingsPanel {
     Q_OBJECT
 public:
-    PointerPanel(QWidget* page, PageContext& context);
+    PointerPanel(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory);
 
     void applyLayoutAndLanguage();
     // The values from the store (kept as they are when there is none), shown and applied to the editor.

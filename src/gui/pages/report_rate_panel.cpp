@@ -15,7 +15,8 @@ constexpr int RateTitleRise = 40;   // the panel's header strip above the choice
 constexpr int TitleIndent = 4;
 } // namespace
 
-ReportRatePanel::ReportRatePanel(QWidget* page, PageContext& context) : SettingsPanel(page, context)
+ReportRatePanel::ReportRatePanel(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory)
+    : SettingsPanel(page, frame, state, memory)
 {
     title_ = new QLabel(page);
     title_->setObjectName(QStringLiteral("lbl_RepTitle"));
@@ -39,8 +40,8 @@ ReportRatePanel::~ReportRatePanel() = default;
 
 void ReportRatePanel::applyLayoutAndLanguage()
 {
-    const LayoutSection& section = context().layout.section();
-    const QFont font = context().layout.fontFor(context().fontName(), section.integer(QStringLiteral("Size_D"), 9));
+    const LayoutSection& section = frame().layout.section();
+    const QFont font = frame().layout.fontFor(frame().fontName(), section.integer(QStringLiteral("Size_D"), 9));
     const RgbColor text = section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255});
     const QString style = colourStyle(text);
     for (int k = 1; k <= int(choices_.size()); ++k) {
@@ -50,14 +51,14 @@ void ReportRatePanel::applyLayoutAndLanguage()
         choice.caption->setFont(font);
         choice.caption->setStyleSheet(style);
         setCaptionBesidePicture(choice.caption, choice.image->width(),
-                                context().text(QStringLiteral("Str%1").arg(FirstChoiceKey + k - 1)));
+                                frame().text(QStringLiteral("Str%1").arg(FirstChoiceKey + k - 1)));
         choice.caption->move(at.x(), at.y() + (choice.image->height() - choice.caption->height()) / 2);
         choice.caption->raise();
     }
     const QPoint first = section.position(QStringLiteral("Rep1"));
     title_->setFont(font);
     title_->setStyleSheet(style);
-    title_->setText(context().text(RateTitleKey));
+    title_->setText(frame().text(RateTitleKey));
     title_->adjustSize();
     title_->move(first.x() + TitleIndent, first.y() - RateTitleRise);
 }

@@ -18,7 +18,7 @@ class CaptionLabel;
 class ReportRatePanel : public SettingsPanel {
     Q_OBJECT
 public:
-    ReportRatePanel(QWidget* page, PageContext& context);
+    ReportRatePanel(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory);
     ~ReportRatePanel() override;
 
     void applyLayoutAndLanguage();

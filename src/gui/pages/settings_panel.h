@@ -1,6 +1,8 @@
 #pragma once
 
-#include "gui/pages/page_context.h"
+#include "device/memory_commands.h"
+#include "editor/app_state.h"
+#include "gui/pages/page_frame.h"
 #include "image/write_result.h"
 #include "settings/setting_target.h"
 
@@ -9,27 +11,33 @@
 
 namespace vkm {
 
-// One group of controls on a settings page, over the setting models. Its handlers write through write(),
+// One group of controls on a settings page, over the setting models of the editor state, which write through
+// the memory commands. Its handlers write through write(),
 // which does nothing while another exchange runs, holds the exchange while the model writes, and passes the
 // result on to the window, which shows what the user must be told.
 class SettingsPanel : public QObject {
     Q_OBJECT
 public:
-    SettingsPanel(QWidget* page, PageContext& context) : QObject(page), page_(page), context_(context) {}
+    SettingsPanel(QWidget* page, PageFrame& frame, AppState& state, MemoryCommands& memory)
+        : QObject(page), page_(page), frame_(frame), state_(state), memory_(memory)
+    {
+    }
 
 signals:
     void resultReady(const WriteResult& result);
 
 protected:
     QWidget* page() const { return page_; }
-    PageContext& context() const { return context_; }
-    SettingTarget target() const { return {context_.state.copies, context_.memory, context_.state.mouseMemoryType}; }
-    int dpiLedStatus() const { return context_.layout.org().dpiLedStatus; }
+    PageFrame& frame() const { return frame_; }
+    AppState& state() const { return state_; }
+    MemoryCommands& memory() const { return memory_; }
+    SettingTarget target() const { return {state_.copies, memory_, state_.mouseMemoryType}; }
+    int dpiLedStatus() const { return frame_.layout.org().dpiLedStatus; }
 
     // Runs `change` inside the exchange; false when another exchange was running and nothing ran.
     bool write(const std::function<WriteResult()>& change)
     {
-        const std::optional<WriteResult> result = runWrite(context_.exchange, change);
+        const std::optional<WriteResult> result = runWrite(frame_.exchange, change);
         if (result)
             emit resultReady(*result);
         return result.has_value();
@@ -37,7 +45,9 @@ protected:
 
 private:
     QWidget* page_;
-    PageContext& context_;
+    PageFrame& frame_;
+    AppState& state_;
+    MemoryCommands& memory_;
 };
 
 } // namespace vkm

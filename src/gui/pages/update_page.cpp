@@ -23,7 +23,8 @@ const QString ProgramQuestionKey = QStringLiteral("Str935");
 const QString ProgrammedKey = QStringLiteral("Str936");
 } // namespace
 
-UpdatePage::UpdatePage(PageContext& context, QWidget* parent) : Page(PageGroup::Update, context, parent)
+UpdatePage::UpdatePage(PageFrame& frame, AppState& state, MemoryCommands& memory, QWidget* parent)
+    : Page(PageGroup::Update, frame, parent), state_(state), memory_(memory)
 {
     pathTitle_ = new QLabel(this);
     pathTitle_->setObjectName(QStringLiteral("lbl_BINPath"));
@@ -37,16 +38,16 @@ UpdatePage::UpdatePage(PageContext& context, QWidget* parent) : Page(PageGroup::
     connect(load_.caption, &CaptionLabel::clicked, this, &UpdatePage::loadPatchFileClicked);
     connect(program_.caption, &CaptionLabel::clicked, this, &UpdatePage::programClicked);
     connect(webLink_, &CaptionLabel::clicked, this,
-            [this] { QDesktopServices::openUrl(QUrl(this->context().layout.org().web)); });
+            [this] { QDesktopServices::openUrl(QUrl(this->frame().layout.org().web)); });
 }
 
 void UpdatePage::applyOwnLayoutAndLanguage()
 {
-    const LayoutSection& section = context().layout.section();
-    const QString fontName = context().fontName();
-    pathTitle_->setText(context().text(QStringLiteral("Str442")));
+    const LayoutSection& section = frame().layout.section();
+    const QString fontName = frame().fontName();
+    pathTitle_->setText(frame().text(QStringLiteral("Str442")));
     for (QLabel* label : {pathTitle_, path_})
-        context().layout.styleCaption(label, 'I', fontName);
+        frame().layout.styleCaption(label, 'I', fontName);
     pathTitle_->adjustSize();
     pathTitle_->move(section.position(QStringLiteral("lbl_BINPath")));
     const QPoint pathAt = section.position(QStringLiteral("lbl_LoadBin"));
@@ -59,8 +60,8 @@ void UpdatePage::applyOwnLayoutAndLanguage()
     for (const auto& button : buttons) {
         const QPoint at = section.position(QLatin1String(button.layoutKey));
         button.pair.place(at.x(), at.y());
-        button.pair.caption->setText(context().text(QLatin1String(button.captionKey)));
-        context().layout.styleCaption(button.pair.caption, 'I', fontName);
+        button.pair.caption->setText(frame().text(QLatin1String(button.captionKey)));
+        frame().layout.styleCaption(button.pair.caption, 'I', fontName);
     }
     const QPoint webLink = section.position(QStringLiteral("Btn_WebLink"), HiddenUpdateControl);
     webLink_->setGeometry(QRect(webLink, WebLinkSize));
@@ -69,7 +70,7 @@ void UpdatePage::applyOwnLayoutAndLanguage()
 void UpdatePage::pageShown()
 {
     path_->clear();
-    context().state.patchFile.loaded = false;
+    state_.patchFile.loaded = false;
 }
 
 void UpdatePage::loadPatchFileClicked()
@@ -77,31 +78,29 @@ void UpdatePage::loadPatchFileClicked()
     const QString path = fileDialogs::ask(this, fileDialogs::Purpose::Open, PatchFilter);
     if (path.isEmpty())
         return;
-    const WriteResult result = loadPatchFile(context().state, path);
+    const WriteResult result = loadPatchFile(state_, path);
     path_->setText(result.done() ? path : QString());
     emit resultReady(result);
 }
 
 void UpdatePage::programClicked()
 {
-    if (!context().state.patchFile.loaded) {
+    if (!state_.patchFile.loaded) {
         emit resultReady(WriteResult::refusedWithKey(NoFileChosenMessageKey));
         return;
     }
-    if (!haveDeviceHandles(context().memory)) {
+    if (!haveDeviceHandles(memory_)) {
         emit resultReady(WriteResult::refusedWithKey(NoDeviceMessageKey));
         return;
     }
     // The mouse's patch code is replaced and the mouse restarts: only with the user's yes.
-    const QString file = QDir::toNativeSeparators(context().state.patchFile.fileName);
-    if (!messages::ask(window(), context().text(ProgramQuestionKey).arg(file), context().tableFont(),
-                       context().text(QStringLiteral("Str620")), context().text(QStringLiteral("Str621"))))
+    const QString file = QDir::toNativeSeparators(state_.patchFile.fileName);
+    if (!messages::ask(window(), frame().text(ProgramQuestionKey).arg(file), frame().tableFont(),
+                       frame().text(QStringLiteral("Str620")), frame().text(QStringLiteral("Str621"))))
         return;
     emit wholeImageOperationRequested(
-        [this](const WriteCallbacks& callbacks) {
-            return programLoadedPatch(context().state, context().memory, callbacks);
-        },
-        context().text(ProgrammedKey).arg(file));
+        [this](const WriteCallbacks& callbacks) { return programLoadedPatch(state_, memory_, callbacks); },
+        frame().text(ProgrammedKey).arg(file));
 }
 
 } // namespace vkm

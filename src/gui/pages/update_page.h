@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/memory_commands.h"
+#include "editor/app_state.h"
 #include "gui/image_pair.h"
 #include "gui/pages/page.h"
 
@@ -12,7 +14,7 @@ namespace vkm {
 class UpdatePage : public Page {
     Q_OBJECT
 public:
-    UpdatePage(PageContext& context, QWidget* parent);
+    UpdatePage(PageFrame& frame, AppState& state, MemoryCommands& memory, QWidget* parent);
 
     // The page forgets a patch file chosen before it was left.
     void pageShown() override;
@@ -24,6 +26,8 @@ private:
     void loadPatchFileClicked();
     void programClicked();
 
+    AppState& state_;
+    MemoryCommands& memory_;
     QLabel* pathTitle_ = nullptr; // lbl_BINPath
     QLabel* path_ = nullptr;      // lbl_LoadBIN
     ImagePair load_;

@@ -1,44 +1,43 @@
-// The insert panel's share of the macro page: opening and closing the panel, its OK and Cancel, and
+// The insert panel's share of the step editor: opening and closing the panel, its OK and Cancel, and
 // insert recording.
 #include "gui/delay_choice.h"
 #include "gui/pages/list_panels.h"
 #include "gui/pages/macro_insert_panel.h"
-#include "gui/pages/macro_page.h"
+#include "gui/pages/macro_step_editor.h"
 #include "gui/recording_controller.h"
 #include "macros/library_edits.h"
 #include "macros/script_editing.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 
 namespace vkm {
 
-void MacroPage::lockForInsert(bool locked)
+void MacroStepEditor::lockForInsert(bool locked)
 {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{libraryList_, mouseList_, rows_, newButton_.caption, recordButton_.caption})
-        w->setEnabled(!locked);
+    emit othersLocked(locked);
+    rows_->setEnabled(!locked);
+    recordButton_.caption->setEnabled(!locked);
     setDelayOptionsVisible(!locked);
 }
 
-void MacroPage::setDelayOptionsVisible(bool visible)
+void MacroStepEditor::setDelayOptionsVisible(bool visible)
 {
     delayTitle_->setVisible(visible);
     delays_->field()->setVisible(visible);
     delays_->setOptionsVisible(visible);
 }
 
-void MacroPage::insertClicked()
+void MacroStepEditor::insertClicked()
 {
-    hidePanels();
+    emit menusHideRequested();
     insertRow_ = rows_->currentRow();
-    if (selectedSlot() < 0 || insertRow_ < 0)
+    if (chosenSlot_() < 0 || insertRow_ < 0)
         return;
     lockForInsert(true);
     insertPanel_->open();
 }
 
-void MacroPage::insertOkClicked()
+void MacroStepEditor::insertOkClicked()
 {
     const macro::InsertKind kind = insertPanel_->kind();
     if (kind == macro::InsertKind::KeyFront || kind == macro::InsertKind::KeyBack) {
@@ -46,7 +45,7 @@ void MacroPage::insertOkClicked()
         closeInsertPanel(rows_->currentRow());
         return settle(WriteResult::ok(), rows_->currentRow());
     }
-    const int length = slotStreamLength(context().state.macroLibrary.entries[std::size_t(selectedSlot())]);
+    const int length = slotStreamLength(library_.entries[std::size_t(chosenSlot_())]);
     const macro::RowChange change = macro::insertRow(script_, insertRow_, kind, insertPanel_->value(), length);
     recording_->clearOverflow();
     if (!change.result.done())
@@ -55,7 +54,7 @@ void MacroPage::insertOkClicked()
     settle(change.result, change.selectRow);
 }
 
-void MacroPage::insertCancelClicked()
+void MacroStepEditor::insertCancelClicked()
 {
     // Memory still holds what the library file holds: showing the slot again drops what insert recording
     // placed in the script.
@@ -66,7 +65,7 @@ void MacroPage::insertCancelClicked()
         rows_->setCurrentRow(row);
 }
 
-void MacroPage::closeInsertPanel(int selectRow)
+void MacroStepEditor::closeInsertPanel(int selectRow)
 {
     insertPanel_->hide();
     lockForInsert(false);
@@ -75,17 +74,17 @@ void MacroPage::closeInsertPanel(int selectRow)
         rows_->setCurrentRow(selectRow);
 }
 
-void MacroPage::insertRecordClicked()
+void MacroStepEditor::insertRecordClicked()
 {
     if (insertRecording_)
         return stopInsertRecording();
-    const int slot = selectedSlot();
+    const int slot = chosenSlot_();
     const int row = rows_->currentRow();
     const macro::DelayOptions delays = insertPanel_->delayOptions();
     const bool noDelay = delays_->mode() == macro::DelayMode::None || delays.mode == macro::DelayMode::None;
     if (slot < 0 || row < 0 || recording_->overflowed())
         return;
-    const int used = slotStreamLength(context().state.macroLibrary.entries[std::size_t(slot)]) - 1;
+    const int used = slotStreamLength(library_.entries[std::size_t(slot)]) - 1;
     if (!macro::insertRecordingFits(used, noDelay))
         return;
     macro::MacroRecorder::Setup setup;
@@ -98,7 +97,7 @@ void MacroPage::insertRecordClicked()
     insertPanel_->setRecording(true);
 }
 
-void MacroPage::stopInsertRecording()
+void MacroStepEditor::stopInsertRecording()
 {
     if (!insertRecording_)
         return;
