@@ -82,8 +82,9 @@ TEST_F(WindowFaces, AChangeOnEitherFaceShowsOnTheOtherWhetherItIsShownOrNot)
         ASSERT_EQ(window->currentPage(), test.group);
         test.seenOnPage();
 
+        // The engineering page was let go when it was left; built anew, it shows the change.
         test.changeOnPage();
-        test.seenOnEngineering();
+        EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("gbPage7")), nullptr);
         pressShortcut();
         ASSERT_EQ(window->currentPage(), 7);
         test.seenOnEngineering();

@@ -39,8 +39,9 @@ constexpr std::array<PageRegistration, PageGroupCount> Registrations{{
     {PageGroup::Lighting, &build<LightingPage>},
     {PageGroup::Macros, &buildMacroPage},
     {PageGroup::Update, &build<UpdatePage>},
-    {PageGroup::Fire, &build<FireMacroPage>},
-    {PageGroup::Engineering, &buildWithKeyMenu<EngineeringFieldsPage>},
+    {PageGroup::Fire, &build<FireMacroPage>, true},
+    {PageGroup::Engineering, &buildWithKeyMenu<EngineeringFieldsPage>, true, EngineeringFieldsPage::PageSize,
+     EngineeringFieldsPage::HintLine},
 }};
 
 } // namespace
@@ -50,9 +51,9 @@ const std::array<PageRegistration, PageGroupCount>& pageRegistrations()
     return Registrations;
 }
 
-Page* buildPage(PageGroup group, const PageMaking& making)
+const PageRegistration& pageRegistration(PageGroup group)
 {
-    return Registrations[groupIndex(group)].build(making);
+    return Registrations[groupIndex(group)];
 }
 
 } // namespace vkm

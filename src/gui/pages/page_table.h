@@ -2,6 +2,8 @@
 
 #include "gui/pages/page.h"
 
+#include <QRect>
+#include <QSize>
 #include <array>
 
 class QWidget;
@@ -23,10 +25,14 @@ struct PageMaking {
 struct PageRegistration {
     PageGroup group;
     Page* (*build)(const PageMaking& making);
+    // Let go when left and built anew on the next visit, so a large page holds no memory while unseen.
+    bool releasedWhenLeft = false;
+    QSize ownSize{};  // the window's size while the page is shown; empty: the skin's size, shaped by the skin
+    QRect hintLine{}; // where the hint line sits while the page is shown; empty: near the window's bottom edge
 };
 
 // Every page group, in group order.
 const std::array<PageRegistration, PageGroupCount>& pageRegistrations();
-Page* buildPage(PageGroup group, const PageMaking& making);
+const PageRegistration& pageRegistration(PageGroup group);
 
 } // namespace vkm
