@@ -89,8 +89,8 @@ void MainWindow::createParts()
     captions_ = new RollingCaptions(*this, timing_, *context_, *pages_, navigation_, *keyMenu_);
     language_ = new LanguageMenus(*this, *context_, *pages_, *keyMenu_, *captions_);
     connect(language_, &LanguageMenus::setApplied, this, [this] {
-        frame_->placeHintLine(currentPage() == groupNumber(PageGroup::Engineering) ? PageGroup::Engineering
-                                                                                   : PageGroup::Keys);
+        const int shown = currentPage();
+        frame_->placeHintLine(shown ? groupOfIndex(shown - 1) : PageGroup::Keys);
         hintLabel_->setFont(layout_->fontFor(context_->text(QStringLiteral("FontName")), 9));
     });
     connect(language_, &LanguageMenus::selectedPageWanted, this, &MainWindow::showSelectedPage);
@@ -101,12 +101,13 @@ void MainWindow::createParts()
     connect(pageEvents_, &PageEvents::menusHideRequested, this, &MainWindow::hideMenus);
     pages_->watchPagesWith(*pageEvents_);
 
-    // The page buttons select their pages; the engineering page is reached from the keyboard.
+    // The page buttons on the bar select their pages; a page whose button is not there is reached from the
+    // keyboard.
     for (const PageSelection& selection : pageSelections()) {
         if (selection.mode)
             pages_->setBarAction(QLatin1String(selection.stem),
                                  [this, &selection] { profileModeClicked(*selection.mode); });
-        else if (selection.group != PageGroup::Engineering)
+        else if (selection.onBar())
             pages_->setBarAction(QLatin1String(selection.stem), [this, &selection] { otherPageClicked(selection); });
     }
     for (int number = 1; number <= 3; ++number)

@@ -144,7 +144,7 @@ void PageHost::setBarCaption(const QString& stem, const QString& text) const
 void PageHost::showChosenPageButton(const QString& stem)
 {
     for (const PageSelection& selection : pageSelections())
-        if (selection.group != PageGroup::Engineering)
+        if (selection.onBar())
             setBarPicture(QLatin1String(selection.stem), UnchosenLook);
     for (const char* button : FileButtons)
         setBarPicture(QLatin1String(button), UnchosenLook);

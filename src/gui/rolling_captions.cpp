@@ -51,7 +51,7 @@ void RollingCaptions::hover(CaptionLabel* label, bool entered)
 void RollingCaptions::showChosenAgain(LeaveFollowUp followUp)
 {
     if (followUp == LeaveFollowUp::CurrentPageButton) {
-        if (const PageSelection& selection = navigation_.selected(); selection.group != PageGroup::Engineering)
+        if (const PageSelection& selection = navigation_.selected(); selection.onBar())
             pages_.setBarPicture(QLatin1String(selection.stem), PageHost::ChosenLook);
     }
     if (followUp == LeaveFollowUp::CurrentLanguageButton) {
