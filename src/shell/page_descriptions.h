@@ -58,22 +58,29 @@ struct PageDescription {
     std::array<PageButton, MaxPageButtons> buttons{}; // the first without a stem ends the list
 };
 
+// A page button on the bar.
+constexpr PageButton pageButtonOnBar(const char* stem, const char* layoutKey, const char* captionKey,
+                                     std::optional<ProfileMode> mode = std::nullopt)
+{
+    return {stem, layoutKey, captionKey, "", mode};
+}
+
 // One row per page group, in group order; the page buttons in the order of their selections.
 inline constexpr std::array<PageDescription, PageGroupCount> PageDescriptions{{
     {PageGroup::Keys,
      PageBar::All,
      "L%1_Back1",
-     {{{"Main", "Btn_B1", "Str004", "", ProfileMode::Office},
-       {"Switch", "Btn_B2", "Str005", "", ProfileMode::Game},
-       {"Fixed", "Btn_B3", "Str006", "", ProfileMode::Third}}}},
-    {PageGroup::Advanced, PageBar::All, "L%1_Back2", {{{"Adv", "Btn_B4", "Str007"}}}},
-    {PageGroup::Lighting, PageBar::All, "L%1_Back3", {{{"Breath", "Btn_B5", "Str008"}}}},
-    {PageGroup::Macros, PageBar::All, "L%1_Back4", {{{"Macro", "Btn_B11", "Str014"}}}},
-    {PageGroup::Update, PageBar::All, "Update", {{{"Update", "Btn_B12", "Str015"}}}},
+     {pageButtonOnBar("Main", "Btn_B1", "Str004", ProfileMode::Office),
+      pageButtonOnBar("Switch", "Btn_B2", "Str005", ProfileMode::Game),
+      pageButtonOnBar("Fixed", "Btn_B3", "Str006", ProfileMode::Third)}},
+    {PageGroup::Advanced, PageBar::All, "L%1_Back2", {pageButtonOnBar("Adv", "Btn_B4", "Str007")}},
+    {PageGroup::Lighting, PageBar::All, "L%1_Back3", {pageButtonOnBar("Breath", "Btn_B5", "Str008")}},
+    {PageGroup::Macros, PageBar::All, "L%1_Back4", {pageButtonOnBar("Macro", "Btn_B11", "Str014")}},
+    {PageGroup::Update, PageBar::All, "Update", {pageButtonOnBar("Update", "Btn_B12", "Str015")}},
     // Opened from the key menu and the macro page; no page button selects it.
     {PageGroup::Fire, PageBar::WindowOnly, "L%1_Back5", {}},
-    // Reached from the keyboard: its button is only on the page's own row.
-    {PageGroup::Engineering, PageBar::None, "", {{{"Engineer", "", "", "Engineer"}}}},
+    // Reached from the keyboard: its button, with a fixed caption, is only on the page's own row.
+    {PageGroup::Engineering, PageBar::None, "", {PageButton{"Engineer", "", "", "Engineer", std::nullopt}}},
 }};
 
 constexpr const PageDescription& pageDescription(PageGroup group)
