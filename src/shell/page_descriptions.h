@@ -83,6 +83,15 @@ inline constexpr std::array<PageDescription, PageGroupCount> PageDescriptions{{
     {PageGroup::Engineering, PageBar::None, "", {PageButton{"Engineer", "", "", "Engineer", std::nullopt}}},
 }};
 
+constexpr bool describedInGroupOrder()
+{
+    for (std::size_t i = 0; i < PageDescriptions.size(); ++i)
+        if (PageDescriptions[i].group != groupOfIndex(i))
+            return false;
+    return true;
+}
+static_assert(describedInGroupOrder(), "one row per page group, in group order");
+
 constexpr const PageDescription& pageDescription(PageGroup group)
 {
     return PageDescriptions[groupIndex(group)];

@@ -44,6 +44,15 @@ constexpr std::array<PageRegistration, PageGroupCount> Registrations{{
      EngineeringFieldsPage::HintLine},
 }};
 
+constexpr bool inGroupOrder()
+{
+    for (std::size_t i = 0; i < Registrations.size(); ++i)
+        if (Registrations[i].group != groupOfIndex(i))
+            return false;
+    return true;
+}
+static_assert(inGroupOrder(), "one row per page group, in group order");
+
 } // namespace
 
 const std::array<PageRegistration, PageGroupCount>& pageRegistrations()

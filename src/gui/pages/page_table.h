@@ -19,9 +19,10 @@ struct PageMaking {
     QWidget* window;
 };
 
-// One page of the window: its group and how it is built. A page's pure facts (its page button and caption,
-// its picture, the bar it carries) are in shell/page_navigation; everything a page asks of the window it
-// asks through Page's signals, which the build connects its own signals to.
+// One page of the window as the window builds it, keyed by its group. What identifies the page without
+// widgets (its bar, picture and page buttons) is its row in PageDescriptions (shell/page_descriptions.h);
+// everything a page asks of the window it asks through Page's signals, which the build connects its own
+// signals to.
 struct PageRegistration {
     PageGroup group;
     Page* (*build)(const PageMaking& making);
