@@ -83,7 +83,7 @@ void PageHost::show(PageGroup group)
     for (Page* built : builtPages()) {
         if (built == shown)
             continue;
-        const bool left = built->isVisible();
+        const bool left = !built->isHidden(); // shown before, also in a window not on screen
         built->setShown(false);
         if (left && pageRegistration(built->group()).releasedWhenLeft)
             release(built->group());
