@@ -1,37 +1,32 @@
 #include "gui/main_window.h"
 
-#include "base/language_choice.h"
 #include "base/language_table.h"
 #include "fire/fire_script_file.h"
-#include "gui/app_icon.h"
-#include "gui/app_menu.h"
-#include "gui/bar_buttons.h"
-#include "gui/button_bar.h"
 #include "gui/first_frame.h"
 #include "gui/focus_frame.h"
 #include "gui/key_menu_widget.h"
+#include "gui/language_menus.h"
 #include "gui/message_dialog.h"
-#include "gui/pages/button_page.h"
-#include "gui/pages/engineering_page.h"
-#include "gui/pages/page_table.h"
+#include "gui/page_events.h"
+#include "gui/page_host.h"
+#include "gui/rolling_captions.h"
 #include "gui/skin.h"
 #include "gui/status_line.h"
+#include "gui/window_frame.h"
 #include "gui/window_layout.h"
 #include "gui/window_operations.h"
 #include "macros/macro_library.h"
 #include "shell/engineering_captions.h"
-#include "shell/page_navigation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMouseEvent>
-#include <QScreen>
-#include <QWindow>
+#include <QDesktopServices>
+#include <QShortcut>
+#include <QUrl>
 
 namespace vkm {
 
 namespace {
-const QSize FallbackSize{1030, 662};
 constexpr std::chrono::seconds OutcomeHoldTime{15}; // long enough to read an outcome the hints leave alone
 } // namespace
 
@@ -43,9 +38,6 @@ MainWindow::MainWindow(HidBackend& backend, const Timing& timing, int setNumber,
 {
     setObjectName(QStringLiteral("Form1"));
     installFocusFrame(this);
-    labelRun_.setParent(this); // found with the window's other timers
-    labelRun_.setObjectName(QStringLiteral("LabelRun"));
-    connect(&labelRun_, &QTimer::timeout, this, [this] { applyRoll(roller_.tick(layout_->org().rollCaptions)); });
     state_.setNumber = setNumber;
     createWindow();
 }
@@ -60,16 +52,17 @@ void MainWindow::createWindow()
     decodeSkinPicturesAhead(
         {background.arg(1), background.arg(state_.setNumber), pagePicture(PageGroup::Keys, state_.setNumber)});
     setWindowTitle(DesignCaption);
-    createKeyMenu();
-    createPages();
-    createEngineeringShortcut();
-    setPagesBlocked(true);
-    createMenus();
+    createParts();
+    // The shipped layouts hide the Engineer buttons; the page is reached from the keyboard instead.
+    auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")), this);
+    shortcut->setObjectName(QStringLiteral("EngineeringShortcut"));
+    connect(shortcut, &QShortcut::activated, this, &MainWindow::openEngineeringPage);
+    pages_->setBlocked(true);
     layout_->loadOrg();
     const QStringList startProblems = loadConfiguration();
-    shapeWindow();
+    frame_->shape();
     engineeringCaptionLanguage_ = engineeringCaptionLanguage(QLocale::system());
-    useLanguageSet(state_.setNumber);
+    language_->useSet(state_.setNumber);
     followSession();
     session_.start();
     // A mouse already plugged in is read as soon as the window has shown itself: the read-back's loading window
@@ -78,162 +71,88 @@ void MainWindow::createWindow()
     showStartProblems(startProblems);
 }
 
-void MainWindow::createMenus()
-{
-    tray_.setParent(this); // found by name like the window's controls
-    tray_.setObjectName(QStringLiteral("TrayIcon"));
-    trayMenu_ = new AppMenu(AppMenu::Kind::Tray, this);
-    windowMenu_ = new AppMenu(AppMenu::Kind::Window, this);
-    tray_.setContextMenu(trayMenu_);
-    connect(trayMenu_, &AppMenu::showRequested, this, &MainWindow::activateFromAnotherStart);
-    connect(windowMenu_, &AppMenu::aboutRequested, this, &MainWindow::showAbout);
-    for (AppMenu* menu : {trayMenu_, windowMenu_}) {
-        connect(menu, &AppMenu::languageChosen, this, &MainWindow::chooseLanguage);
-        connect(menu, &AppMenu::quitRequested, this, &MainWindow::close);
-    }
-    connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            activateFromAnotherStart();
-    });
-    // The icon's pictures are decoded and handed to the window system, and asking the desktop for its tray takes
-    // round trips: none of it needs to come before the first frame. Every window takes the application's icon.
-    runAfterFirstFrame(*this, [this] {
-        if (QApplication::windowIcon().isNull())
-            QApplication::setWindowIcon(applicationIcon());
-        tray_.setIcon(windowIcon());
-        if (QSystemTrayIcon::isSystemTrayAvailable())
-            tray_.show();
-    });
-}
-
-void MainWindow::createKeyMenu()
+void MainWindow::createParts()
 {
     keyMenu_ = new KeyMenuWidget(this);
-    keyMenu_->setListRoller(
-        &roller_,
-        [this](int item, int count, const QString& itemText) {
-            return roller_.listPointerMoved(item, count, itemText, true);
-        },
-        [this](const RollEffects& effects) { applyRoll(effects); });
-}
-
-void MainWindow::createPages()
-{
-    // The page buttons select their pages; the engineering page is reached from the keyboard.
-    for (const PageSelection& selection : pageSelections()) {
-        if (selection.mode)
-            barActions_.insert(QLatin1String(selection.stem),
-                               [this, &selection] { profileModeClicked(*selection.mode); });
-        else if (selection.group != PageGroup::Engineering)
-            barActions_.insert(QLatin1String(selection.stem), [this, &selection] { otherPageClicked(selection); });
-    }
-    barActions_.insert({
-        {QStringLiteral("Lang1"), [this] { chooseLanguage(1); }},
-        {QStringLiteral("Lang2"), [this] { chooseLanguage(2); }},
-        {QStringLiteral("Lang3"), [this] { chooseLanguage(3); }},
-        {QStringLiteral("Confirm1"), [this] { operations_->restoreDefaultImage(1); }},
-        {QStringLiteral("Confirm2"), [this] { operations_->restoreDefaultImage(2); }},
-        {QStringLiteral("Confirm3"), [this] { operations_->restoreDefaultImage(3); }},
-        {QStringLiteral("Save"), [this] { operations_->saveToFile(); }},
-        {QStringLiteral("Load"), [this] { operations_->loadFromFile(); }},
-        {QStringLiteral("Web"), [this] { openWebPage(); }},
-        {QStringLiteral("Exit1"), [this] { close(); }},
-        {QStringLiteral("Exit2"), [this] { close(); }},
-        {QStringLiteral("Mini"), [this] { showMinimized(); }},
-    });
     hintLabel_ = new QLabel(this);
     hintLabel_->setObjectName(QStringLiteral("lbl_Content"));
     // Above every page, but clicks go through to what lies beneath.
     hintLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     hintLabel_->setStyleSheet(QStringLiteral("color: rgb(200,200,200);"));
+    frame_ = std::make_unique<WindowFrame>(*this, *hintLabel_);
     statusLine_ = new StatusLine(hintLabel_, OutcomeHoldTime, this);
     operations_ = new WindowOperations(*this, session_, *context_, *statusLine_);
     connect(operations_, &WindowOperations::menusHideRequested, this, &MainWindow::hideMenus);
     connect(operations_, &WindowOperations::keyPageWanted, this, [this] { showPage(PageGroup::Keys); });
+    pages_ = new PageHost(*this, {*context_, *keyMenu_, this});
+    connect(pages_, &PageHost::pageBuilt, this, &MainWindow::connectPage);
+    captions_ = new RollingCaptions(*this, timing_, *context_, *pages_, navigation_, *keyMenu_);
+    language_ = new LanguageMenus(*this, *context_, *pages_, *keyMenu_, *captions_);
+    connect(language_, &LanguageMenus::setApplied, this, [this] {
+        const int shown = currentPage();
+        frame_->placeHintLine(shown ? groupOfIndex(shown - 1) : PageGroup::Keys);
+        hintLabel_->setFont(layout_->fontFor(context_->text(QStringLiteral("FontName")), 9));
+    });
+    connect(language_, &LanguageMenus::selectedPageWanted, this, &MainWindow::showSelectedPage);
+    connect(language_, &LanguageMenus::showRequested, this, &MainWindow::activateFromAnotherStart);
+    connect(language_, &LanguageMenus::quitRequested, this, &MainWindow::close);
+    pageEvents_ =
+        new PageEvents({*frame_, *statusLine_, *language_, *captions_, *pages_, session_, *operations_}, this);
+    connect(pageEvents_, &PageEvents::menusHideRequested, this, &MainWindow::hideMenus);
+    pages_->watchPagesWith(*pageEvents_);
+
+    // The page buttons on the bar select their pages; a page whose button is not there is reached from the
+    // keyboard.
+    for (const PageSelection& selection : pageSelections()) {
+        if (selection.mode)
+            pages_->setBarAction(QLatin1String(selection.stem),
+                                 [this, &selection] { profileModeClicked(*selection.mode); });
+        else if (selection.onBar())
+            pages_->setBarAction(QLatin1String(selection.stem), [this, &selection] { otherPageClicked(selection); });
+    }
+    for (int number = 1; number <= 3; ++number)
+        pages_->setBarAction(QStringLiteral("Confirm%1").arg(number),
+                             [this, number] { operations_->restoreDefaultImage(number); });
+    pages_->setBarAction(QStringLiteral("Save"), [this] { operations_->saveToFile(); });
+    pages_->setBarAction(QStringLiteral("Load"), [this] { operations_->loadFromFile(); });
+    pages_->setBarAction(QStringLiteral("Web"), [this] {
+        pages_->setBarPicture(QStringLiteral("Web"), QStringLiteral("WebS_02"));
+        if (layout_->org().webEnabled)
+            QDesktopServices::openUrl(QUrl(layout_->org().web));
+    });
+    pages_->setBarAction(QStringLiteral("Exit1"), [this] { close(); });
+    pages_->setBarAction(QStringLiteral("Exit2"), [this] { close(); });
+    pages_->setBarAction(QStringLiteral("Mini"), [this] { showMinimized(); });
 }
 
-Page* MainWindow::page(PageGroup group)
+void MainWindow::connectPage(Page* page)
 {
-    Page*& page = pages_[groupIndex(group)];
-    if (!page)
-        page = buildPage(group);
-    return page;
-}
-
-Page* MainWindow::buildPage(PageGroup group)
-{
-    Page* page = vkm::buildPage(group, {*context_, *keyMenu_, this});
-    page->resize(group == PageGroup::Engineering ? EngineeringFieldsPage::PageSize : size());
-    page->hide(); // until it is chosen
     connect(page, &Page::resultReady, operations_,
             [this](const WriteResult& result) { operations_->showResult(result); });
     connect(page, &Page::resultToTell, operations_, &WindowOperations::showResult);
     connect(page, &Page::wholeImageOperationRequested, operations_, &WindowOperations::runWholeImage);
     connect(page, &Page::menusHideRequested, this, &MainWindow::hideMenus);
     connect(page, &Page::statusTold, statusLine_, &StatusLine::showOutcome);
-    connect(page, &Page::keyMenuOpening, this, [this] {
-        applyRoll(roller_.stopTimer());
-        applyRoll(roller_.restoreSavedCaption());
-    });
+    connect(page, &Page::keyMenuOpening, captions_, &RollingCaptions::keyMenuOpening);
     connect(page, &Page::fireMacrosRequested, this, &MainWindow::openFirePage);
     connect(page, &Page::fireMacrosLeft, this, &MainWindow::closeFirePage);
-    connect(page, &Page::pageButtonClicked, this, &MainWindow::barButtonClicked);
-    if (const PageBar kind = pageBar(group); kind != PageBar::None) {
-        auto* bar =
-            new ButtonBar(page, groupNumber(group),
-                          kind == PageBar::WindowOnly ? ButtonBar::Buttons::WindowOnly : ButtonBar::Buttons::All);
-        bars_[groupIndex(group)] = bar;
-        connect(bar, &ButtonBar::clicked, this, &MainWindow::barButtonClicked);
-        for (auto it = barPictures_.cbegin(); it != barPictures_.cend(); ++it)
-            bar->setPicture(it.key(), it.value());
-        bar->applyLayoutAndLanguage(*layout_, languageTable(state_.setNumber));
-    }
-    page->applyLayoutAndLanguage();
-    page->refreshFromImage();
-    page->setBlocked(pagesBlocked_);
-    // Backgrounds move the window, pictures close the menus, captions react to the pointer, and every
-    // control's hint reaches the hint line: all through this window's event filter.
-    for (QWidget* control : page->findChildren<QWidget*>())
-        control->installEventFilter(this);
-    layout_->flushWarnings();
-    return page;
+    connect(page, &Page::pageButtonClicked, pages_, &PageHost::runBarAction);
 }
 
 void MainWindow::buildAllPages()
 {
-    for (const PageRegistration& registration : pageRegistrations())
-        page(registration.group);
+    pages_->buildAll();
 }
 
-ButtonPage* MainWindow::buttonPage()
+int MainWindow::currentPage() const
 {
-    return static_cast<ButtonPage*>(page(PageGroup::Keys));
+    return pages_->shownGroupNumber();
 }
 
-std::vector<Page*> MainWindow::builtPages() const
+void MainWindow::hideMenus()
 {
-    std::vector<Page*> built;
-    for (Page* page : pages_)
-        if (page)
-            built.push_back(page);
-    return built;
-}
-
-void MainWindow::shapeWindow()
-{
-    const QString name = QStringLiteral("L1_BackGround");
-    const QImage background = compactSkinPicture(name);
-    ordinarySize_ = background.isNull() ? FallbackSize : background.size();
-    setFixedSize(ordinarySize_);
-    maskMaroonPixels(this, name, background);
-    // Wayland shapes a window by its transparent pixels only: the window is see-through wherever its
-    // pictures leave it unpainted.
-    if (QGuiApplication::platformName() == QLatin1String("wayland"))
-        setAttribute(Qt::WA_TranslucentBackground);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move((area.width() - width()) / 2, (area.height() - height()) / 2);
-    }
+    captions_->menusHidden();
+    keyMenu_->hideAll();
 }
 
 // The macro library, the fire macro scripts and what the default image tells of the mouse to look for.
@@ -242,9 +161,9 @@ QStringList MainWindow::loadConfiguration()
     QStringList problems;
     const LanguageTable& table = languageTable(state_.setNumber);
     if (const Result<> opened = openMacroLibrary(state_.macroLibrary, layout_->org().path, table); !opened)
-        problems << text(QStringLiteral("Str801")) + QLatin1Char(' ') + opened.message().in(table);
+        problems << context_->text(QStringLiteral("Str801")) + QLatin1Char(' ') + opened.message().in(table);
     if (const Result<> loaded = loadFireScriptFile(state_.fireScripts, fireScriptFilePath()); !loaded)
-        problems << text(QStringLiteral("Str802")) + QLatin1Char(' ') + loaded.message().in(table);
+        problems << context_->text(QStringLiteral("Str802")) + QLatin1Char(' ') + loaded.message().in(table);
     if (const Result<> configured = session_.configureDevice(CodePair{
             static_cast<std::uint8_t>(layout_->org().revManuId), static_cast<std::uint8_t>(layout_->org().revProId)});
         !configured)
@@ -261,74 +180,6 @@ void MainWindow::showStartProblems(const QStringList& problems)
     QTimer::singleShot(0, this, [this, message] { messages::show(this, message, context_->tableFont()); });
 }
 
-void MainWindow::applyLayoutAndLanguage()
-{
-    layout_->loadSet(state_.setNumber);
-    for (Page* page : builtPages())
-        page->applyLayoutAndLanguage();
-    for (ButtonBar* bar : bars_)
-        if (bar)
-            bar->applyLayoutAndLanguage(*layout_, languageTable(state_.setNumber));
-    keyMenu_->applyLook(languageTable(state_.setNumber), readKeyMenuLook(layout_->section()));
-    for (AppMenu* menu : {trayMenu_, windowMenu_})
-        menu->applyLanguage(languageTable(state_.setNumber), state_.setNumber);
-    const bool engineeringShown = currentPage() == groupNumber(PageGroup::Engineering);
-    placeHintLine(engineeringShown ? PageGroup::Engineering : PageGroup::Keys);
-    hintLabel_->setFont(layout_->fontFor(text(QStringLiteral("FontName")), 9));
-    layout_->flushWarnings();
-}
-
-void MainWindow::switchLanguage(int setNumber)
-{
-    // The pages stay blocked after the switch when they were blocked before it (no mouse read yet).
-    const bool wasBlocked = pagesBlocked();
-    setPagesBlocked(true);
-    useLanguageSet(setNumber);
-    showSelectedPage();
-    setPagesBlocked(wasBlocked);
-}
-
-void MainWindow::useLanguageSet(int setNumber)
-{
-    useSkinSet(setNumber);
-    showSkinPicturesOfSet(this);
-    for (int set = 1; set <= 3; ++set)
-        setBarPicture(QStringLiteral("Lang%1").arg(set), QLatin1String(set == setNumber ? "SetS_03" : "SetS_01"));
-    state_.setNumber = setNumber;
-    qtTranslations_.useForSet(setNumber);
-    applyLayoutAndLanguage();
-    const QString chosen = text(barCaptionKey(QStringLiteral("Lang%1").arg(setNumber)));
-    languageCaptionMemory_[setNumber - 1] = chosen;
-    roller_.resetCaptions(chosen);
-    messages::setOkText(text(QStringLiteral("Str511")));
-    // The title the task bar and the window manager show is the table's; the design caption only names
-    // the running instance.
-    QApplication::setApplicationDisplayName(text(QStringLiteral("Title")));
-    setWindowTitle(text(QStringLiteral("Title")));
-    tray_.setToolTip(text(QStringLiteral("Title")));
-}
-
-void MainWindow::chooseLanguage(int setNumber)
-{
-    if (session_.exchange().busy())
-        return;
-    switchLanguage(setNumber);
-    if (const Result<> remembered = rememberSetNumber(setNumber); !remembered)
-        qWarning("%s", qPrintable(logText(remembered.message())));
-}
-
-void MainWindow::showAbout()
-{
-    messages::show(
-        this, text(QStringLiteral("Str961")).arg(text(QStringLiteral("Title")), QApplication::applicationVersion()),
-        context_->tableFont());
-}
-
-QString MainWindow::text(const QString& key) const
-{
-    return context_->text(key);
-}
-
 void MainWindow::activateFromAnotherStart()
 {
     showNormal();
@@ -336,66 +187,11 @@ void MainWindow::activateFromAnotherStart()
     activateWindow();
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // Any press is the user's next action: an outcome on the status line no longer holds it.
-    if (event->type() == QEvent::MouseButtonPress)
-        statusLine_->actionStarted();
-    // A window that follows the pointer does so until the release, wherever it lands (the overlay too).
-    if (dragOffset_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
-        move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - *dragOffset_);
-        if (event->type() == QEvent::MouseButtonRelease)
-            dragOffset_.reset();
-        return true;
-    }
-    // A right press on a page background, or on the overlay of a page that waits for its mouse, opens the
-    // window's own menu.
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
-        (watched->objectName().startsWith(QLatin1String("Img_Base_")) ||
-         watched->objectName().startsWith(QLatin1String("Disable_All_")))) {
-        hideMenus();
-        windowMenu_->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        return true;
-    }
-    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
-        watched->objectName().startsWith(QLatin1String("Disable_All_")))
-        return overlayMouseEvent(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
-    // A press on any page background closes the menus and moves the window.
-    if (event->type() == QEvent::MouseButtonPress && watched->objectName().startsWith(QLatin1String("Img_Base_"))) {
-        hideMenus();
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            startWindowMove(static_cast<QMouseEvent*>(event));
-        return true;
-    }
-    // A click on a page picture closes the menus.
-    if (event->type() == QEvent::MouseButtonPress && watched->objectName().startsWith(QLatin1String("Img_P")))
-        hideMenus();
-    if (auto* label = qobject_cast<CaptionLabel*>(watched)) {
-        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
-            handleHover(label, event->type() == QEvent::Enter);
-    }
-    // The hint of the control under the pointer goes to lbl_Content.
-    if (event->type() == QEvent::ToolTip) {
-        if (auto* widget = qobject_cast<QWidget*>(watched))
-            statusLine_->showHint(widget->toolTip());
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void MainWindow::startWindowMove(QMouseEvent* press)
-{
-    // The window manager moves the window where it can; where it cannot (no support for being asked), the
-    // window follows the pointer itself until the button is released.
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
-    dragOffset_ = press->globalPosition().toPoint() - pos();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Forget the mouse and the tray icon; nothing is written anywhere.
     session_.close();
-    tray_.hide();
+    language_->hideTray();
     event->accept();
 }
 

@@ -2,36 +2,32 @@
 
 #include "gui/loading_window.h"
 #include "gui/pages/page.h"
-#include "gui/qt_translations.h"
 #include "session/mouse_session.h"
-#include "shell/caption_roller.h"
 #include "shell/page_navigation.h"
 #include "shell/profile_mode.h"
 
-#include <QHash>
-#include <QSystemTrayIcon>
-#include <QTimer>
 #include <QWidget>
-#include <array>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <vector>
+
+class QLabel;
 
 namespace vkm {
 
-class ButtonBar;
-class ButtonPage;
-class CaptionLabel;
 class KeyMenuWidget;
-class AppMenu;
+class LanguageMenus;
+class PageEvents;
+class PageHost;
+class RollingCaptions;
 class StatusLine;
+class WindowFrame;
 class WindowLayout;
 class WindowOperations;
 
-// The one main window: a borderless window shaped by its skin that hosts the pages, the button bar on
-// each of the five ordinary pages and page navigation. The mouse behind them is the session's: the window
-// shows what the session announces.
+// The one main window: a borderless window shaped by its skin that hosts the pages and navigates between
+// them. It composes the parts that do the rest: the pages and their bars (PageHost), the frame
+// (WindowFrame), the language and menus (LanguageMenus), the rolling captions (RollingCaptions), the
+// pointer on the pages (PageEvents) and the dialogs around operations (WindowOperations). The mouse behind
+// them is the session's: the window shows what the session announces.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -62,41 +58,21 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // --- Creation, skin, layout and language (main_window.cpp) ---
+    // --- Creation (main_window.cpp) ---
     void createWindow();
-    // The files that could not be read at start, on the hint line and in the message dialog.
-    void showStartProblems(const QStringList& problems);
-    // The bar's actions and the hint line; a page is built when it is first needed.
-    void createPages();
-    // The page of `group`, built with its bar, its layout and language and the current image first.
-    Page* page(PageGroup group);
-    Page* buildPage(PageGroup group);
-    ButtonPage* buttonPage();
-    // The pages built so far.
-    std::vector<Page*> builtPages() const;
-    void createKeyMenu();
-    void shapeWindow();
+    // The hint line, the window's parts and what each bar button does.
+    void createParts();
+    // A page just built: what it asks of the window reaches the window's parts.
+    void connectPage(Page* page);
     // What the start needs from files; the problems met, in the user's words.
     QStringList loadConfiguration();
-    // The session's announcements, shown: messages, status, blocking, and the key page following the mouse.
-    void followSession();
-    void applyLayoutAndLanguage();
-    void switchLanguage(int setNumber);
-    // Set `setNumber`'s layout and language on the window and the pages built so far; pages built later
-    // take them when they are built.
-    void useLanguageSet(int setNumber);
-    // The user chose a set (language button or a menu): switched to and remembered for the next start.
-    void chooseLanguage(int setNumber);
-    // The tray icon and the window's own menu, with the same language entries.
-    void createMenus();
-    void showAbout();
-    QString text(const QString& key) const;
+    // The files that could not be read at start, on the hint line and in the message dialog.
+    void showStartProblems(const QStringList& problems);
+    void hideMenus();
 
     // --- Navigation (main_window_navigation.cpp) ---
-    void barButtonClicked(const QString& stem);
     void profileModeClicked(ProfileMode mode);
     void otherPageClicked(const PageSelection& selection);
     bool pageButtonProceeds(bool profileModeButton);
@@ -106,32 +82,14 @@ private:
     // left, they are deleted with their bars, to be built again on the next visit. They are the window's largest.
     void releasePageWhenLeft(PageGroup group);
     void showSelectedPage();
-    void setBarPicture(const QString& stem, const QString& picture);
-    // Every page and file button in its unchosen look, and `stem`'s (if any) in the chosen look.
-    void showChosenPageButton(const QString& stem);
-    void setPagesBlocked(bool blocked);
-    bool pagesBlocked() const;
-    void hideMenus();
-    void handleHover(CaptionLabel* label, bool entered);
-    // A press or release on the overlay of a page that waits for its mouse: the bar's buttons still answer
-    // (those that need the mouse say it is missing), the background still moves the window.
-    bool overlayMouseEvent(QWidget* overlay, QMouseEvent* event);
-    void startWindowMove(QMouseEvent* press);
-    void applyRoll(const RollEffects& effects);
-    void openWebPage();
 
     // --- The fire page's way in and back (main_window_fire.cpp) ---
     void openFirePage(const FireOpening& opening);
     void closeFirePage(const FireOpening& opening, const QString& caption);
 
-    // --- Engineering page (main_window_engineering.cpp) ---
-    void createEngineeringShortcut();
-    // The window takes the engineering page's size (unmasked) for it, the skin's size for the others.
-    void fitWindowToPage(PageGroup group);
-    // The hint line: under the page, or beside the engineering page's buttons where its tabs leave no room.
-    void placeHintLine(PageGroup group);
-
     // --- The mouse as the window shows it (main_window_session.cpp) ---
+    // The session's announcements, shown: messages, status, blocking, and the key page following the mouse.
+    void followSession();
     void showNoDevicePage();
     // The key page follows the profile the image holds: shown when a profile is selected, else only set.
     void followProfileOfImage();
@@ -144,28 +102,16 @@ private:
     AppState& state_; // the session's
     std::unique_ptr<WindowLayout> layout_;
     std::unique_ptr<PageContext> context_;
-    KeyMenuWidget* keyMenu_ = nullptr;
-    QSystemTrayIcon tray_;
-    QtTranslations qtTranslations_;
-    AppMenu* trayMenu_ = nullptr;
-    AppMenu* windowMenu_ = nullptr; // the window's own context menu, on a right press on a page background
-    QTimer labelRun_;
-    CaptionRoller roller_;
-
-    std::array<Page*, PageGroupCount> pages_{}; // null until first needed
-    // Built with their pages: the bars of the five ordinary pages, then the fire page's window buttons.
-    std::array<ButtonBar*, PageGroupCount> bars_{}; // by page group; null for a page without a bar
-    // The picture each bar button shows, for bars built later; stems not listed show their start picture.
-    QHash<QString, QString> barPictures_;
-    bool pagesBlocked_ = false;
-    QHash<QString, std::function<void()>> barActions_;
     PageNavigation navigation_;
     QLabel* hintLabel_ = nullptr;
+    std::unique_ptr<WindowFrame> frame_;
+    KeyMenuWidget* keyMenu_ = nullptr;
     StatusLine* statusLine_ = nullptr; // what hintLabel_ shows
     WindowOperations* operations_ = nullptr;
-    QSize ordinarySize_;               // the skin's window size, which every page but the engineering page has
-    std::optional<QPoint> dragOffset_; // pointer to window corner while the window follows the pointer
-    QString languageCaptionMemory_[3];
+    PageEvents* pageEvents_ = nullptr;
+    PageHost* pages_ = nullptr;
+    RollingCaptions* captions_ = nullptr;
+    LanguageMenus* language_ = nullptr;
     int engineeringCaptionLanguage_ = 0;
 };
 

@@ -1,5 +1,6 @@
 // The fire page's way in (the key menu's fire macro entry, the macro page's fire macro button) and back.
 #include "gui/main_window.h"
+#include "gui/page_host.h"
 #include "gui/pages/button_page.h"
 #include "gui/pages/fire_macro_page.h"
 #include "shell/page_navigation.h"
@@ -11,8 +12,8 @@ void MainWindow::openFirePage(const FireOpening& opening)
     hideMenus();
     FireOpening forProfile = opening;
     if (forProfile.profile < 0) // opened without a key: for the profile the key page shows
-        forProfile.profile = buttonPage()->shownProfile();
-    static_cast<FireMacroPage*>(page(PageGroup::Fire))->openFor(forProfile);
+        forProfile.profile = pages_->keyPage()->shownProfile();
+    static_cast<FireMacroPage*>(pages_->page(PageGroup::Fire))->openFor(forProfile);
     showPage(PageGroup::Fire);
 }
 
@@ -24,7 +25,7 @@ void MainWindow::closeFirePage(const FireOpening& opening, const QString& captio
     }
     showProfilePage(opening.profile);
     if (!caption.isEmpty())
-        buttonPage()->showKeyCaption(opening.button, caption);
+        pages_->keyPage()->showKeyCaption(opening.button, caption);
 }
 
 } // namespace vkm

@@ -2,7 +2,9 @@
 // blocked pages and the key page of the profile the mouse is on.
 #include "gui/main_window.h"
 #include "gui/message_dialog.h"
+#include "gui/page_host.h"
 #include "gui/pages/button_page.h"
+#include "gui/rolling_captions.h"
 #include "gui/status_line.h"
 #include "shell/page_navigation.h"
 
@@ -17,12 +19,12 @@ void MainWindow::followSession()
             messages::show(this, message, context_->tableFont());
     });
     connect(&session_, &MouseSession::deviceStatus, statusLine_, &StatusLine::showDeviceStatus);
-    connect(&session_, &MouseSession::readyChanged, this, [this](bool ready) { setPagesBlocked(!ready); });
+    connect(&session_, &MouseSession::readyChanged, this, [this](bool ready) { pages_->setBlocked(!ready); });
     connect(&session_, &MouseSession::mouseAbsent, this, &MainWindow::showNoDevicePage);
     // The page of the profile the mouse reports: its mode button would change nothing while writes are
     // suppressed, so the page is shown directly.
-    connect(&session_, &MouseSession::mouseRead, this, [this] { showProfilePage(buttonPage()->shownProfile()); });
-    connect(&session_, &MouseSession::mouseLost, this, [this] { applyRoll(roller_.stopTimer()); });
+    connect(&session_, &MouseSession::mouseRead, this, [this] { showProfilePage(pages_->keyPage()->shownProfile()); });
+    connect(&session_, &MouseSession::mouseLost, captions_, &RollingCaptions::stop);
     connect(&session_, &MouseSession::profileReported, this, &MainWindow::showProfilePage);
     connect(&session_, &MouseSession::imageChanged, this, [this](ImageChanges changes) {
         if (changes.testFlag(ImageChange::WholeImage))
@@ -36,7 +38,7 @@ void MainWindow::followProfileOfImage()
         if (navigation_.keyPageSelected())
             showProfilePage(profile);
         else
-            buttonPage()->showProfile(profile);
+            pages_->keyPage()->showProfile(profile);
     }
 }
 
@@ -44,17 +46,17 @@ void MainWindow::showNoDevicePage()
 {
     navigation_.selectProfile(0);
     showPage(PageGroup::Keys);
-    buttonPage()->showProfile(0);
-    showChosenPageButton(QStringLiteral("Main"));
+    pages_->keyPage()->showProfile(0);
+    pages_->showChosenPageButton(QStringLiteral("Main"));
 }
 
 void MainWindow::showProfilePage(int profile)
 {
     const char* const modeButtons[] = {"Main", "Switch", "Fixed"};
-    showChosenPageButton(QLatin1String(modeButtons[profile]));
+    pages_->showChosenPageButton(QLatin1String(modeButtons[profile]));
     navigation_.selectProfile(profile);
     showPage(PageGroup::Keys);
-    buttonPage()->showProfile(profile);
+    pages_->keyPage()->showProfile(profile);
 }
 
 } // namespace vkm

@@ -1,5 +1,7 @@
 #include "shell/hover_images.h"
 
+#include "shell/page_navigation.h"
+
 #include <array>
 
 namespace vkm {
@@ -43,10 +45,6 @@ constexpr LabelPattern Exact(HoverPair pair, const char* stem)
 constexpr LabelPattern Patterns[] = {
     Copies(HoverPair::A, "Btn_Confirm1_"),   Copies(HoverPair::A, "Btn_Confirm2_"),
     Copies(HoverPair::A, "Btn_Confirm3_"),   Copies(HoverPair::A, "Btn_Exit2_"),
-    Copies(HoverPair::B, "Btn_Main_"),       Copies(HoverPair::B, "Btn_Switch_"),
-    Copies(HoverPair::B, "Btn_Fixed_"),      Copies(HoverPair::B, "Btn_Adv_"),
-    Copies(HoverPair::B, "Btn_Breath_"),     Copies(HoverPair::B, "Btn_Macro_"),
-    Copies(HoverPair::B, "Btn_Update_"),     Copies(HoverPair::B, "Btn_Engineer_"),
     Copies(HoverPair::B, "Btn_Save_"),       Copies(HoverPair::B, "Btn_Load_"),
     {HoverPair::C, "Key", 1, KeyLabelCount}, Copies(HoverPair::D, "Btn_Lang1_"),
     Copies(HoverPair::D, "Btn_Lang2_"),      Copies(HoverPair::D, "Btn_Lang3_"),
@@ -110,6 +108,9 @@ const HoverPairInfo& hoverPairInfo(HoverPair pair)
 
 std::optional<HoverPair> hoverPairOf(const QString& labelName)
 {
+    // Every page button, as the page descriptions name them.
+    if (pageSelectionOfButton(labelName))
+        return HoverPair::B;
     for (const LabelPattern& pattern : Patterns) {
         if (matches(pattern, labelName))
             return pattern.pair;

@@ -5,31 +5,20 @@
 namespace vkm {
 namespace {
 
-constexpr std::array<PageSelection, PageSelectionCount> Selections{{
-    {1, PageGroup::Keys, "Main", "Str004", "", ProfileMode::Office},
-    {2, PageGroup::Keys, "Switch", "Str005", "", ProfileMode::Game},
-    {3, PageGroup::Keys, "Fixed", "Str006", "", ProfileMode::Third},
-    {4, PageGroup::Advanced, "Adv", "Str007", "", std::nullopt},
-    {5, PageGroup::Lighting, "Breath", "Str008", "", std::nullopt},
-    {6, PageGroup::Macros, "Macro", "Str014", "", std::nullopt},
-    {7, PageGroup::Update, "Update", "Str015", "", std::nullopt},
-    {8, PageGroup::Engineering, "Engineer", "", "Engineer", std::nullopt},
-}};
-
 constexpr std::uint8_t ProfileBitsMask = 0x0F;
 
 } // namespace
 
 const std::array<PageSelection, PageSelectionCount>& pageSelections()
 {
-    return Selections;
+    return PageSelections;
 }
 
 const PageSelection* pageSelectionOfNumber(int number)
 {
     if (number < 1 || number > PageSelectionCount)
         return nullptr;
-    return &Selections[static_cast<std::size_t>(number - 1)];
+    return &PageSelections[static_cast<std::size_t>(number - 1)];
 }
 
 QString pageButtonLabelStem(const PageSelection& selection)
@@ -39,7 +28,7 @@ QString pageButtonLabelStem(const PageSelection& selection)
 
 const PageSelection* pageSelectionOfButton(const QString& labelName)
 {
-    for (const PageSelection& selection : Selections) {
+    for (const PageSelection& selection : PageSelections) {
         if (copyNumberOf(labelName, pageButtonLabelStem(selection)))
             return &selection;
     }
@@ -48,12 +37,15 @@ const PageSelection* pageSelectionOfButton(const QString& labelName)
 
 const PageSelection& pageSelectionOfMode(ProfileMode mode)
 {
-    return Selections[static_cast<std::size_t>(mode)];
+    for (const PageSelection& selection : PageSelections)
+        if (selection.mode == mode)
+            return selection;
+    return PageSelections[0]; // every mode has its button
 }
 
 const PageSelection* pageSelectionOfGroup(PageGroup group)
 {
-    for (const PageSelection& selection : Selections)
+    for (const PageSelection& selection : PageSelections)
         if (selection.group == group)
             return &selection;
     return nullptr;
@@ -61,24 +53,12 @@ const PageSelection* pageSelectionOfGroup(PageGroup group)
 
 PageBar pageBar(PageGroup group)
 {
-    switch (group) {
-    case PageGroup::Fire:
-        return PageBar::WindowOnly;
-    case PageGroup::Engineering:
-        return PageBar::None;
-    case PageGroup::Keys:
-    case PageGroup::Advanced:
-    case PageGroup::Lighting:
-    case PageGroup::Macros:
-    case PageGroup::Update:
-        break;
-    }
-    return PageBar::All;
+    return pageDescription(group).bar;
 }
 
 QStringList currentPageButtonImages(const PageSelection& selection)
 {
-    if (selection.group == PageGroup::Engineering)
+    if (!selection.onBar())
         return {};
     return buttonImages(pageButtonLabelStem(selection));
 }
@@ -90,27 +70,14 @@ QString pageGroupName(PageGroup group)
 
 QString pagePictureImage(PageGroup group)
 {
-    if (group == PageGroup::Engineering)
+    if (!*pageDescription(group).picture)
         return {};
     return QStringLiteral("Img_P%1").arg(groupNumber(group));
 }
 
 QString pagePicture(PageGroup group, int setNumber)
 {
-    switch (group) {
-    case PageGroup::Update:
-        return QStringLiteral("Update");
-    case PageGroup::Fire:
-        return QStringLiteral("L%1_Back5").arg(setNumber);
-    case PageGroup::Engineering:
-        return {};
-    case PageGroup::Keys:
-    case PageGroup::Advanced:
-    case PageGroup::Lighting:
-    case PageGroup::Macros:
-        break;
-    }
-    return QStringLiteral("L%1_Back%2").arg(setNumber).arg(groupNumber(group));
+    return QString::fromLatin1(pageDescription(group).picture).replace(QLatin1String("%1"), QString::number(setNumber));
 }
 
 void PageNavigation::selectProfile(int profile)
@@ -122,7 +89,7 @@ std::optional<PageGroup> PageNavigation::pageToShow(bool noDeviceMark) const
 {
     if (noDeviceMark)
         return PageGroup::Keys;
-    if (selected_->group == PageGroup::Engineering)
+    if (!selected_->onBar())
         return std::nullopt;
     return selected_->group;
 }

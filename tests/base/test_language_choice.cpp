@@ -55,7 +55,13 @@ TEST_F(LanguageChoice, TheFormatOfEarlierVersionsIsReadAndWritten)
     QSettings(languageChoiceFile(), QSettings::IniFormat).setValue(QStringLiteral("language/set"), 3);
     EXPECT_EQ(startingSetNumber(QLocale(QLocale::English)), 3);
     ASSERT_TRUE(rememberSetNumber(1));
-    EXPECT_EQ(QSettings(languageChoiceFile(), QSettings::IniFormat).value(QStringLiteral("language/set")).toInt(), 1);
+    // Read from a copy: QSettings keeps what it read of a path and may take a rewrite of the same size within the
+    // file system's clock tick for the file it already knows.
+    const QString copy = languageChoiceFile() + QStringLiteral(".copy");
+    QFile::remove(copy);
+    ASSERT_TRUE(QFile::copy(languageChoiceFile(), copy));
+    EXPECT_EQ(QSettings(copy, QSettings::IniFormat).value(QStringLiteral("language/set")).toInt(), 1);
+    QFile::remove(copy);
 }
 
 } // namespace

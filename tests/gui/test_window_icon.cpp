@@ -24,8 +24,8 @@ TEST_F(WindowIcon, WindowAndTrayShowTheApplicationIcon)
 {
     start();
     // The icon is decoded and handed to the window system, and to the tray, once the window's first frame is up.
-    const auto* tray = control<QSystemTrayIcon>(QStringLiteral("TrayIcon"));
-    ASSERT_NE(tray, nullptr);
+    const QSystemTrayIcon* tray = trayIcon();
+    ASSERT_NE(tray, nullptr) << "made after the first frame";
     ASSERT_TRUE(runUntil([this, tray] { return !window->windowIcon().isNull() && !tray->icon().isNull(); }));
     const QIcon icon = window->windowIcon();
     EXPECT_THAT(icon.availableSizes(), IsSupersetOf({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)}));

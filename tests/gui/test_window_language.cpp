@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
-#include <QSystemTrayIcon>
 
 namespace vkm::test {
 namespace {
@@ -17,7 +16,11 @@ protected:
     WindowLanguage() { QFile::remove(languageChoiceFile()); }
     ~WindowLanguage() override { QFile::remove(languageChoiceFile()); }
 
-    QMenu* trayMenu() { return control<QSystemTrayIcon>(QStringLiteral("TrayIcon"))->contextMenu(); }
+    QMenu* trayMenu()
+    {
+        QSystemTrayIcon* tray = trayIcon();
+        return tray ? tray->contextMenu() : nullptr;
+    }
     QAction* trayAction(const QString& name) { return trayMenu()->findChild<QAction*>(name); }
 };
 

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -223,6 +224,13 @@ protected:
         QWidget* widget = control(name);
         ASSERT_TRUE(widget && widget->isVisible()) << name.toStdString();
         pressAndRelease(widget, QPoint(widget->width() / 2, 40), Qt::RightButton);
+    }
+
+    // The tray icon, made once the window has drawn its first frame.
+    QSystemTrayIcon* trayIcon()
+    {
+        runUntil([this] { return control<QSystemTrayIcon>(QStringLiteral("TrayIcon")) != nullptr; });
+        return control<QSystemTrayIcon>(QStringLiteral("TrayIcon"));
     }
 
     QMenu* windowMenu() { return control<QMenu>(QStringLiteral("WindowMenu")); }

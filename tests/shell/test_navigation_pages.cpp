@@ -1,3 +1,4 @@
+#include "shell/hover_images.h"
 #include "shell/page_navigation.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,37 @@ TEST(PageNavigation, ReportedProfileFromTheStatusByte)
         EXPECT_EQ(profile, c.profile) << c.name;
         EXPECT_EQ(read, c.reads) << c.name;
     }
+}
+
+} // namespace
+} // namespace vkm
+
+namespace vkm {
+namespace {
+
+// The selections, the bar and the hover pictures all come from the page descriptions: every page button
+// there is a selection, numbered in table order, whose five bar copies react to the pointer.
+TEST(PageDescriptions, EveryPageButtonIsASelectionInTableOrder)
+{
+    int number = 0;
+    for (const PageDescription& page : PageDescriptions) {
+        for (const PageButton& button : page.buttons) {
+            if (!button.stem)
+                break;
+            ++number;
+            const PageSelection* selection = pageSelectionOfNumber(number);
+            ASSERT_NE(selection, nullptr) << button.stem;
+            EXPECT_EQ(selection->group, page.group) << button.stem;
+            EXPECT_EQ(selection->stem, std::string_view(button.stem));
+            EXPECT_EQ(selection->onBar(), *button.layoutKey != '\0') << button.stem;
+            for (int copy = 1; copy <= ButtonCopyCount; ++copy)
+                EXPECT_EQ(hoverPairOf(QStringLiteral("Btn_%1_%2").arg(QLatin1String(button.stem)).arg(copy)),
+                          HoverPair::B)
+                    << button.stem << copy;
+        }
+    }
+    EXPECT_EQ(number, PageSelectionCount);
+    EXPECT_EQ(hoverPairOf(QStringLiteral("Btn_Adv_6")), std::nullopt) << "no sixth copy on the bar";
 }
 
 } // namespace

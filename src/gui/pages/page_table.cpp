@@ -51,9 +51,19 @@ constexpr std::array<PageRegistration, PageGroupCount> Registrations{{
     {PageGroup::Lighting, &build<LightingPage>},
     {PageGroup::Macros, &buildMacroPage},
     {PageGroup::Update, &build<UpdatePage>},
-    {PageGroup::Fire, &build<FireMacroPage>},
-    {PageGroup::Engineering, &buildWithKeyMenu<EngineeringFieldsPage>},
+    {PageGroup::Fire, &build<FireMacroPage>, true},
+    {PageGroup::Engineering, &buildWithKeyMenu<EngineeringFieldsPage>, true, EngineeringFieldsPage::PageSize,
+     EngineeringFieldsPage::HintLine},
 }};
+
+constexpr bool inGroupOrder()
+{
+    for (std::size_t i = 0; i < Registrations.size(); ++i)
+        if (Registrations[i].group != groupOfIndex(i))
+            return false;
+    return true;
+}
+static_assert(inGroupOrder(), "one row per page group, in group order");
 
 } // namespace
 
@@ -62,9 +72,9 @@ const std::array<PageRegistration, PageGroupCount>& pageRegistrations()
     return Registrations;
 }
 
-Page* buildPage(PageGroup group, const PageMaking& making)
+const PageRegistration& pageRegistration(PageGroup group)
 {
-    return Registrations[groupIndex(group)].build(making);
+    return Registrations[groupIndex(group)];
 }
 
 } // namespace vkm
