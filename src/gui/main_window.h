@@ -77,10 +77,6 @@ private:
     void otherPageClicked(const PageSelection& selection);
     bool pageButtonProceeds(bool profileModeButton);
     void showPage(PageGroup group);
-    // The fire page and the engineering page hold nothing between visits that the editor state does not (the fire
-    // page is set up afresh at each opening, the engineering page shows the state and its unlock lives there): once
-    // left, they are deleted with their bars, to be built again on the next visit. They are the window's largest.
-    void releasePageWhenLeft(PageGroup group);
     void showSelectedPage();
 
     // --- The fire page's way in and back (main_window_fire.cpp) ---
