@@ -74,6 +74,8 @@ public:
     bool enabled(const QString& name) const;
     // The keys `<name>_X` and `<name>_Y`; each missing or malformed one takes its part of `fallback`.
     QPoint position(const QString& name, QPoint fallback = {}) const;
+    // Where a control goes whose layout gives it no place: out of the window's sight.
+    static constexpr QPoint OffScreen{9000, 9000};
     // The keys `<name>_R`, `<name>_G`, `<name>_B`; a part outside 0..255 is reported and clamped, a missing or
     // malformed one takes its part of `fallback`.
     RgbColor color(const QString& name, RgbColor fallback = {}) const;

@@ -19,7 +19,6 @@
 namespace vkm {
 
 namespace {
-const QPoint Hidden{9000, 9000};
 const QString EmptyCombinationKey = QStringLiteral("Str277");
 constexpr int GameMode = 1;
 constexpr int FireComboKey = 8; // belongs to the fire macros: game mode only, and only when the layout shows them
@@ -55,7 +54,7 @@ void ButtonPage::applyOwnLayoutAndLanguage()
     for (int layoutKey = 1; layoutKey <= 12; ++layoutKey) {
         const QString name = QStringLiteral("Key%1").arg(layoutKey);
         const ImagePair& label = keyLabels_[static_cast<std::size_t>(keyLabelOfLayoutKey(layoutKey) - 1)];
-        const QPoint at = section.position(name, Hidden);
+        const QPoint at = section.position(name, LayoutSection::OffScreen);
         label.place(at.x(), at.y());
         label.setVisible(section.enabled(name));
     }
@@ -107,7 +106,7 @@ void ButtonPage::placeComboKeys()
     const LayoutSection& section = frame().layout.section();
     for (int combo = 1; combo <= ComboKeyCount; ++combo) {
         const QString name = QStringLiteral("ComboKey%1").arg(combo);
-        const QPoint at = section.position(name, Hidden);
+        const QPoint at = section.position(name, LayoutSection::OffScreen);
         const ImagePair& pair = comboKeys_[static_cast<std::size_t>(combo - 1)];
         pair.image->move(at);
         pair.caption->move(at.x(), at.y() - 2);

@@ -24,8 +24,6 @@ constexpr FieldSpec Fields[] = {
     {"Edt_FireY%1Offset", "FireY%1_Offset", true, 4}, {"Edt_FireTime%1", "FireTime%1", false, 5},
 };
 
-const QPoint HiddenColumn(9000, 9000);
-
 } // namespace
 
 FireColumns::FireColumns(QWidget* page, FirePageModel& model) : QObject(page), page_(page), model_(model)
@@ -68,12 +66,13 @@ void FireColumns::applyLayout(const LayoutSection& section, const WindowLayout& 
         Column& column = columns_[std::size_t(c)];
         for (int f = 0; f < FieldCount; ++f) {
             QLineEdit* field = column.fields[std::size_t(f)];
-            field->setGeometry(QRect(section.position(QString::fromLatin1(Fields[f].layout).arg(c + 1), HiddenColumn),
-                                     QSize(FieldWidth, FieldHeight)));
+            field->setGeometry(
+                QRect(section.position(QString::fromLatin1(Fields[f].layout).arg(c + 1), LayoutSection::OffScreen),
+                      QSize(FieldWidth, FieldHeight)));
             field->setFont(font);
             field->setStyleSheet(style);
         }
-        const QPoint at = section.position(QStringLiteral("FireColor%1").arg(c + 1), HiddenColumn);
+        const QPoint at = section.position(QStringLiteral("FireColor%1").arg(c + 1), LayoutSection::OffScreen);
         column.frame->move(at);
         const QRect inside = QRect(at, column.frame->size()).adjusted(3, 3, -3, -3);
         column.swatch->setGeometry(inside);

@@ -14,7 +14,6 @@
 namespace vkm {
 
 namespace {
-const QPoint HiddenFireControl(9000, 9000);
 // The rows of the parameter columns with their titles: the layout key of the row's third-column field
 // (or the left-button option) and the language key of the title.
 struct RowTitle {
@@ -96,13 +95,13 @@ void FireMacroPage::applyOwnLayoutAndLanguage()
     if (auto* picture = findChild<QLabel*>(QStringLiteral("Img_P%1").arg(groupNumber(PageGroup::Fire))))
         picture->move(section.position(QStringLiteral("P%1").arg(groupNumber(PageGroup::Fire)), picture->pos()));
     for (int p = 0; p < GunPresetCount; ++p) {
-        const QPoint at = section.position(QStringLiteral("Fire%1").arg(p + 1), HiddenFireControl);
+        const QPoint at = section.position(QStringLiteral("Fire%1").arg(p + 1), LayoutSection::OffScreen);
         presets_[std::size_t(p)].place(at.x(), at.y());
     }
     for (int m = 0; m < int(stageMarkers_.size()); ++m)
         stageMarkers_[std::size_t(m)]->move(
-            section.position(QStringLiteral("GunMode%1").arg(m + 1), HiddenFireControl));
-    const QPoint left = section.position(QStringLiteral("IsHasLK"), HiddenFireControl);
+            section.position(QStringLiteral("GunMode%1").arg(m + 1), LayoutSection::OffScreen));
+    const QPoint left = section.position(QStringLiteral("IsHasLK"), LayoutSection::OffScreen);
     leftOption_.place(left.x(), left.y());
     const struct {
         const ImagePair& pair;
@@ -110,7 +109,7 @@ void FireMacroPage::applyOwnLayoutAndLanguage()
         const char* caption;
     } buttons[] = {{confirm_, "FireConfirm", "Str620"}, {cancel_, "FireCancel", "Str621"}};
     for (const auto& b : buttons) {
-        const QPoint at = section.position(QLatin1String(b.position), HiddenFireControl);
+        const QPoint at = section.position(QLatin1String(b.position), LayoutSection::OffScreen);
         b.pair.place(at.x(), at.y());
         b.pair.caption->setText(frame().text(QLatin1String(b.caption)));
         frame().layout.styleCaption(b.pair.caption, 'J', fontName);
@@ -158,7 +157,7 @@ void FireMacroPage::placeRowTitles()
     for (std::size_t t = 0; t < rowTitles_.size(); ++t) {
         const bool option = t + 1 == rowTitles_.size();
         const QString row = QString::fromLatin1(RowTitles[t].row);
-        const QPoint at = section.position(option ? row : row.arg(model_.columnCount()), HiddenFireControl);
+        const QPoint at = section.position(option ? row : row.arg(model_.columnCount()), LayoutSection::OffScreen);
         rowTitles_[t]->move(option ? at.x() + leftOption_.image->width() + TitleGap
                                    : at.x() + FireColumns::FieldWidth + TitleGap,
                             at.y() + 4);

@@ -8,7 +8,6 @@
 namespace vkm {
 
 namespace {
-const QPoint HiddenLightingControl{9000, 9000};
 const QRect SwatchInFrame{6, 6, 20, 26}; // the colour inside the "Col_F" frame picture
 constexpr int CaptionLeft = 4;           // the caption starts this far left of its option image
 constexpr int OptionCaptionGap = 6;      // between the option image and the text
@@ -61,13 +60,13 @@ void LightingPage::applyOwnLayoutAndLanguage()
     const QString fontName = frame().fontName();
     for (int mode = 0; mode < lighting::ModeCount; ++mode) {
         const ImagePair& pair = modes_[static_cast<std::size_t>(mode)];
-        const QPoint position = section.position(QStringLiteral("LEDMode%1").arg(mode + 1), HiddenLightingControl);
+        const QPoint position = section.position(QStringLiteral("LEDMode%1").arg(mode + 1), LayoutSection::OffScreen);
         pair.image->move(position);
         frame().layout.styleCaption(pair.caption, 'E', fontName);
         pair.caption->move(position.x() - CaptionLeft, position.y() - 2);
         pair.caption->raise();
     }
-    const QPoint bar = section.position(QStringLiteral("StepTime"), HiddenLightingControl);
+    const QPoint bar = section.position(QStringLiteral("StepTime"), LayoutSection::OffScreen);
     const int gap = section.integer(QStringLiteral("StepTime_D"), 1);
     for (int segment = 1; segment <= lighting::SpeedSegments; ++segment) {
         CaptionLabel* image = speed_[at(segment)];
@@ -75,7 +74,7 @@ void LightingPage::applyOwnLayoutAndLanguage()
     }
     for (int colour = 1; colour <= lighting::ColourCount; ++colour) {
         const ColourSwatch& swatch = colours_[at(colour)];
-        const QPoint position = section.position(QStringLiteral("LEDColor%1").arg(colour), HiddenLightingControl);
+        const QPoint position = section.position(QStringLiteral("LEDColor%1").arg(colour), LayoutSection::OffScreen);
         swatch.frame->move(position);
         swatch.swatch->setGeometry(SwatchInFrame.translated(position));
         swatch.label->setGeometry(QRect(position, swatch.frame->size()));

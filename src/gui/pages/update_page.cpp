@@ -12,7 +12,6 @@ namespace vkm {
 
 namespace {
 const QString PatchFilter = QStringLiteral("LoadFile (*.bin)");
-const QPoint HiddenUpdateControl{9000, 9000};
 const QSize WebLinkSize{200, 30};
 constexpr int PathRightMargin = 40;
 // "Choose an update file with Load File first."
@@ -63,7 +62,7 @@ void UpdatePage::applyOwnLayoutAndLanguage()
         button.pair.caption->setText(frame().text(QLatin1String(button.captionKey)));
         frame().layout.styleCaption(button.pair.caption, 'I', fontName);
     }
-    const QPoint webLink = section.position(QStringLiteral("Btn_WebLink"), HiddenUpdateControl);
+    const QPoint webLink = section.position(QStringLiteral("Btn_WebLink"), LayoutSection::OffScreen);
     webLink_->setGeometry(QRect(webLink, WebLinkSize));
 }
 
