@@ -1,9 +1,9 @@
 #include "emulated_fixture.h"
+#include "support/event_loop.h"
 
 #include "device/connection_monitor.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 namespace vkm::test {
 namespace {
@@ -212,14 +212,6 @@ protected:
         runFor(200);
         ASSERT_EQ(host.checks.size(), 1u) << "the start tick finds the mouse";
     }
-    static void runFor(int ms)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-
     int argc = 0;
     QCoreApplication app{argc, nullptr};
 };

@@ -1,9 +1,9 @@
 #include "emulated_fixture.h"
+#include "support/event_loop.h"
 
 #include "device/event_reader.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 namespace vkm::test {
 namespace {
@@ -28,11 +28,7 @@ protected:
 
     bool waitFor(std::size_t count)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (calls.size() < count && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return calls.size() >= count;
+        return runUntil([this, count] { return calls.size() >= count; });
     }
 
     int argc = 0;
@@ -83,10 +79,7 @@ TEST_F(EventReaderTest, ThreadReadsTheMouseAndStopsCleanly)
     statusRefresh = true; // a refresh is reading the mouse: the reader leaves the reports alone
     reader.wake();
     mouse.pressDpiButton();
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    runFor(300);
     EXPECT_EQ(calls.size(), 1u);
     statusRefresh = false;
     reader.wake();
@@ -113,10 +106,7 @@ TEST_F(EventReaderTest, WaitsWithoutReadingWhileNoMouseIsOpen)
 {
     reader.start();
     mouse.pressDpiButton(); // queued by the mouse, but the link has no event handle
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 200)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    runFor(200);
     EXPECT_TRUE(calls.empty());
     ASSERT_TRUE(connect());
     EXPECT_TRUE(waitFor(1)) << "the reports wait for the handle";

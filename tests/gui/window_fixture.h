@@ -9,10 +9,10 @@
 #include "gui/page_visits.h"
 #include "image/default_image.h"
 #include "shell/key_menu.h"
+#include "support/event_loop.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -71,22 +71,6 @@ protected:
     {
         mouse.plug();
         window->session().monitor().tick();
-    }
-
-    // Runs the event loop until `done` holds or five seconds pass; whether it holds.
-    static bool runUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return done();
-    }
-    static void runFor(int ms)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        runUntil([&clock, ms] { return clock.elapsed() >= ms; });
     }
 
     template <typename T = QWidget> T* control(const QString& name) { return window->findChild<T*>(name); }

@@ -3,9 +3,9 @@
 #include "device/connection_monitor.h"
 #include "device/emulated_fixture.h"
 #include "platform/udev_hotplug.h"
+#include "support/event_loop.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <deque>
 #include <fcntl.h>
 #include <unistd.h>
@@ -184,10 +184,7 @@ TEST(UdevHotplug, BurstDuringAnExchangeLeavesItAloneAndIsActedOnAfterIt)
 
     // Started again, the monitor looks at once and finds the mouse gone.
     monitor.start();
-    QElapsedTimer clock;
-    clock.start();
-    while (host.lost == 0 && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    runUntil([&host] { return host.lost > 0; });
     EXPECT_EQ(host.lost, 1);
     EXPECT_EQ(host.checks, 1);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "support/result_check.h"
-
 #include "device/emulated_mouse.h"
 #include "image/default_image.h"
 #include "session/mouse_session.h"
+#include "support/event_loop.h"
+#include "support/result_check.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace vkm::test {
@@ -52,16 +51,6 @@ protected:
         ASSERT_TRUE(session.hasMouse()) << "the mouse was read";
         events.clear();
         changes.clear();
-    }
-
-    // Runs the event loop until `done` holds or five seconds pass; whether it holds.
-    static bool runUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return done();
     }
 
     int argc = 0;
