@@ -1,6 +1,9 @@
 #include "gui/app_icon.h"
 
+#include "gui/png_pictures.h"
+
 #include <QDirIterator>
+#include <QPixmap>
 
 namespace vkm {
 
@@ -9,7 +12,7 @@ QIcon applicationIcon()
     QIcon icon;
     QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
     while (sizes.hasNext())
-        icon.addFile(sizes.next());
+        icon.addPixmap(QPixmap::fromImage(readPngFile(sizes.next())));
     return icon;
 }
 

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace vkm {
 
@@ -140,7 +142,36 @@ constexpr int SelectionBarClearance = 10;
 // Room kept free between a caption and its plate's edges (or the selection bar).
 constexpr int CaptionGap = 4;
 constexpr qreal SmallestFontPoints = 6;
+constexpr qreal FontStepPoints = 0.5;
 } // namespace
+
+QFont fontFittingRoom(QFont font, const QString& text, int room)
+{
+    const qreal full = font.pointSizeF();
+    const int fullWidth = QFontMetrics(font).horizontalAdvance(text);
+    if (fullWidth <= room || full <= SmallestFontPoints)
+        return font;
+    // Size `full - step * FontStepPoints` is taken when it fits or is the smallest; the first step that is.
+    const auto sizeOfStep = [full](int step) { return full - step * FontStepPoints; };
+    const auto taken = [&](int step) {
+        font.setPointSizeF(sizeOfStep(step));
+        return sizeOfStep(step) <= SmallestFontPoints || QFontMetrics(font).horizontalAdvance(text) <= room;
+    };
+    // Every size tried is a font of its own to load, so start near the size the width shrinks in proportion to,
+    // and step from there.
+    const qreal proportional = full * std::max(room, 0) / fullWidth;
+    int step = std::max(1, static_cast<int>(std::ceil((full - proportional) / FontStepPoints)));
+    if (taken(step)) {
+        while (step > 1 && taken(step - 1))
+            --step;
+    } else {
+        do
+            ++step;
+        while (!taken(step));
+    }
+    font.setPointSizeF(sizeOfStep(step));
+    return font;
+}
 
 void ImagePair::clearSelectionBar() const
 {
@@ -149,11 +180,8 @@ void ImagePair::clearSelectionBar() const
 
 void ImagePair::fitCaption() const
 {
-    QFont font = caption->font();
-    const int room = caption->contentsRect().width() - 2 * CaptionGap;
-    while (font.pointSizeF() > SmallestFontPoints && QFontMetrics(font).horizontalAdvance(caption->text()) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    caption->setFont(font);
+    caption->setFont(
+        fontFittingRoom(caption->font(), caption->text(), caption->contentsRect().width() - 2 * CaptionGap));
 }
 
 } // namespace vkm

@@ -49,4 +49,7 @@ struct ImagePair {
     void fitCaption() const;
 };
 
+// `font`, made smaller half a point at a time, down to 6 points, until `text` is at most `room` pixels wide.
+QFont fontFittingRoom(QFont font, const QString& text, int room);
+
 } // namespace vkm

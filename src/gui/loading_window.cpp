@@ -8,7 +8,6 @@
 namespace vkm {
 
 namespace {
-constexpr int FrameCount = 8;
 constexpr int FrameIntervalMs = 90;
 constexpr int ConfirmationLimitMs = 1000;
 
@@ -100,13 +99,17 @@ bool LoadingWindow::eventFilter(QObject* watched, QEvent* event)
 void LoadingWindow::hideEvent(QHideEvent* event)
 {
     animation_.stop();
+    frames_ = {};
     QWidget::hideEvent(event);
 }
 
 void LoadingWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(rect(), skinPicture(frameName(frame_)));
+    QPixmap& frame = frames_[std::size_t(frame_)];
+    if (frame.isNull())
+        frame = loadSkinPicture(frameName(frame_));
+    painter.drawPixmap(rect(), frame);
 }
 
 } // namespace vkm

@@ -2,8 +2,10 @@
 
 #include "session/session_exchange.h"
 
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 
 namespace vkm {
 
@@ -41,6 +43,10 @@ private:
 
     QWidget* mainWindow_;
     QTimer animation_;
+    // The frames of the animation, each decoded when first drawn and all let go of when the window hides: they are
+    // large, and shown only for the moments a read or write takes.
+    static constexpr int FrameCount = 8;
+    std::array<QPixmap, FrameCount> frames_;
     int frame_ = 0;
     bool wanted_ = false;
     Pending pending_ = Pending::Nothing;

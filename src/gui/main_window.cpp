@@ -78,7 +78,7 @@ void MainWindow::createParts()
     hintLabel_->setObjectName(QStringLiteral("lbl_Content"));
     // Above every page, but clicks go through to what lies beneath.
     hintLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    hintLabel_->setStyleSheet(QStringLiteral("color: rgb(200,200,200);"));
+    setTextColour(hintLabel_, {200, 200, 200});
     frame_ = std::make_unique<WindowFrame>(*this, *hintLabel_);
     statusLine_ = new StatusLine(hintLabel_, OutcomeHoldTime, this);
     operations_ = new WindowOperations(*this, session_, *context_, *statusLine_);

@@ -3,6 +3,7 @@
 #include "base/file_store.h"
 #include "gui/cache_files.h"
 #include "gui/compact_picture.h"
+#include "gui/png_pictures.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -91,7 +92,7 @@ QImage compactPictureOfFile(const QString& path)
     const QString kept = compactPictureCachePath(fileBytes);
     if (QImage stored = storedPicture(kept); !stored.isNull())
         return stored;
-    const QImage picture = compactPicture(QImage::fromData(fileBytes));
+    const QImage picture = compactPicture(readPngBytes(fileBytes));
     if (isCompactFormat(picture.format()))
         keepCacheFile(kept, pictureFile(picture));
     return picture;

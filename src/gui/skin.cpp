@@ -2,11 +2,13 @@
 
 #include "base/resources.h"
 #include "gui/picture_cache.h"
+#include "gui/png_pictures.h"
 #include "gui/window_mask.h"
 
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QWidget>
 #include <algorithm>
 #include <future>
@@ -43,14 +45,6 @@ std::map<QString, std::future<QImage>>& picturesAhead()
 {
     static std::map<QString, std::future<QImage>> ahead;
     return ahead;
-}
-
-QImage decodedPicture(const QString& path)
-{
-    QImage picture;
-    if (!path.isEmpty())
-        picture.load(path);
-    return picture;
 }
 
 // The picture decoded ahead under `name`, or a null image when none was.
@@ -115,11 +109,7 @@ QPixmap loadSkinPicture(const QString& name)
     const QString shown = skinPictureOfSet(name);
     if (QImage decoded = takeDecodedAhead(shown); !decoded.isNull())
         return QPixmap::fromImage(std::move(decoded));
-    QPixmap picture;
-    const QString path = findResource(shown);
-    if (!path.isEmpty())
-        picture.load(path);
-    return picture;
+    return QPixmap::fromImage(readPngFile(findResource(shown)));
 }
 
 QImage compactSkinPicture(const QString& name)
@@ -164,6 +154,13 @@ void placeInMessageTitleStrip(QWidget* title, int x)
     constexpr int StripTop = 221;
     constexpr int StripHeight = 39;
     title->move(x, StripTop + std::max(0, StripHeight - title->height()) / 2);
+}
+
+void setTextColour(QWidget* widget, const RgbColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour.red, colour.green, colour.blue));
+    widget->setPalette(palette);
 }
 
 QString colourName(const RgbColor& colour)

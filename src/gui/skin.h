@@ -48,6 +48,10 @@ void showMessageSkin(QWidget* window);
 // ends the strip.
 void placeInMessageTitleStrip(QWidget* title, int x);
 
+// Draws the text of `widget` in `colour` through its palette. A style sheet would do the same, but gives every
+// widget that has one a style object and rule caches of its own, which stay as long as the widget does.
+void setTextColour(QWidget* widget, const RgbColor& colour);
+
 // "rgb(r,g,b)" and the style sheet "color: rgb(r,g,b);" of a layout colour.
 QString colourName(const RgbColor& colour);
 QString colourStyle(const RgbColor& colour);

@@ -61,11 +61,7 @@ void WindowLayout::styleCaption(QLabel* caption, char group, const QString& font
 {
     const QString letter(QChar::fromLatin1(group));
     caption->setFont(fontFor(fontName, section_->integer(QStringLiteral("Size_") + letter, 10)));
-    const RgbColor color = section_->color(QStringLiteral("Color_") + letter, {255, 255, 255});
-    // The palette rather than a style sheet: a sheet per caption is parsed and polished one by one.
-    QPalette palette = caption->palette();
-    palette.setColor(QPalette::WindowText, QColor(color.red, color.green, color.blue));
-    caption->setPalette(palette);
+    setTextColour(caption, section_->color(QStringLiteral("Color_") + letter, {255, 255, 255}));
 }
 
 } // namespace vkm

@@ -81,7 +81,7 @@ void DpiPanel::applyLayoutAndLanguage()
     const QFont font = frame().layout.fontFor(fontName, section.integer(QStringLiteral("Size_D"), 9));
     const bool vertical = section.integer(QStringLiteral("DPI_Orientation"), 1) == 0;
     title_->setFont(font);
-    title_->setStyleSheet(colourStyle(section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255})));
+    setTextColour(title_, section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255}));
     title_->setText(frame().text(TitleKey));
     title_->adjustSize();
     title_->move(origin + TitleOffset);
@@ -197,20 +197,20 @@ void DpiPanel::chooseAimStep(int step)
 void DpiPanel::showLevels()
 {
     const LayoutSection& section = frame().layout.section();
-    const QString on = colourStyle(section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255}));
-    const QString off = colourStyle(section.color(QStringLiteral("Color_D_notSelected"), {112, 112, 112}));
+    const RgbColor on = section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255});
+    const RgbColor off = section.color(QStringLiteral("Color_D_notSelected"), {112, 112, 112});
     const DpiLevels dpi(target());
     for (int n = 1; n <= dpi::MaxLevels; ++n) {
         const Level& level = levels_[std::size_t(n - 1)];
         const bool enabled = dpi.isEnabled(n);
-        level.label->setStyleSheet(enabled ? on : off);
-        level.value->setStyleSheet(enabled ? on : off);
+        setTextColour(level.label, enabled ? on : off);
+        setTextColour(level.value, enabled ? on : off);
         level.check->setEnabled(enabled);
         level.bar->setEnabled(enabled);
         level.colour->setEnabled(enabled);
     }
-    aimTitle_->setStyleSheet(on);
-    aimValue_->setStyleSheet(on);
+    setTextColour(aimTitle_, on);
+    setTextColour(aimValue_, on);
 }
 
 void DpiPanel::showCurrent(int n)

@@ -71,7 +71,6 @@ void FireKeyPanel::applyLayoutAndLanguage()
     const RgbColor text = section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255});
     const RgbColor back = section.color(QStringLiteral("Color_D_Back"), {31, 31, 31});
     const RgbColor border = section.color(QStringLiteral("Color_D_Border"), {249, 100, 1});
-    const QString captionStyle = colourStyle(text);
     const QString fieldStyle = QStringLiteral("QLineEdit { color: rgb(%1,%2,%3); background: rgb(%4,%5,%6); "
                                               "border: 1px solid rgb(%7,%8,%9); }")
                                    .arg(text.red)
@@ -95,7 +94,7 @@ void FireKeyPanel::applyLayoutAndLanguage()
         }};
         for (const auto& [label, caption] : captions) {
             label->setFont(font);
-            label->setStyleSheet(captionStyle);
+            setTextColour(label, text);
             label->setText(caption);
             label->adjustSize();
         }
@@ -110,7 +109,7 @@ void FireKeyPanel::applyLayoutAndLanguage()
         row.delay->move(delayAt);
         row.check->move(continueAt);
         row.toggle->setFont(font);
-        row.toggle->setStyleSheet(captionStyle);
+        setTextColour(row.toggle, text);
         setCaptionBesidePicture(row.toggle, row.check->width(), frame().text(ContinueCaptionKey));
         row.toggle->move(continueAt.x(), continueAt.y() + (row.check->height() - row.toggle->height()) / 2);
         row.toggle->raise();

@@ -98,21 +98,20 @@ void PointerPanel::applyLayoutAndLanguage()
     const LayoutSection& section = frame().layout.section();
     const QFont font = frame().layout.fontFor(frame().fontName(), section.integer(QStringLiteral("Size_D"), 9));
     const RgbColor text = section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255});
-    const QString style = colourStyle(text);
     title_->setFont(font);
-    title_->setStyleSheet(style);
+    setTextColour(title_, text);
     title_->setText(frame().text(PointerTitleKey));
     title_->adjustSize();
     title_->move(section.position(QStringLiteral("P2")) + QPoint(PanelLeft, 0) + PointerTitleOffset);
-    placeBar(speed_, section.position(QStringLiteral("Spd")), font, style, frame().text(SpeedKey));
-    placeBar(doubleClick_, section.position(QStringLiteral("DbSpd")), font, style, frame().text(DoubleClickKey));
-    placeBar(wheel_, section.position(QStringLiteral("ScrSpd")), font, style, frame().text(WheelKey));
-    placeToggle(acceleration_, section.position(QStringLiteral("IsControl")), font, style,
+    placeBar(speed_, section.position(QStringLiteral("Spd")), font, text, frame().text(SpeedKey));
+    placeBar(doubleClick_, section.position(QStringLiteral("DbSpd")), font, text, frame().text(DoubleClickKey));
+    placeBar(wheel_, section.position(QStringLiteral("ScrSpd")), font, text, frame().text(WheelKey));
+    placeToggle(acceleration_, section.position(QStringLiteral("IsControl")), font, text,
                 frame().text(AccelerationKey));
     const QPoint screenAt = section.position(QStringLiteral("IsScreen"));
-    placeToggle(oneScreen_, screenAt, font, style, frame().text(OneScreenKey));
+    placeToggle(oneScreen_, screenAt, font, text, frame().text(OneScreenKey));
     hint_->setFont(font);
-    hint_->setStyleSheet(QStringLiteral("color: rgb(200,200,200);"));
+    setTextColour(hint_, {200, 200, 200});
     // The only free room in the column is the report-rate box's lower part; the hint wraps to fit it.
     const QPoint picture = section.position(QStringLiteral("P2"));
     const int hintTop = section.position(QStringLiteral("Rep1")).y() + HintBelowRadios;
@@ -123,11 +122,11 @@ void PointerPanel::applyLayoutAndLanguage()
     show();
 }
 
-void PointerPanel::placeBar(const Bar& bar, QPoint at, const QFont& font, const QString& style, const QString& title)
+void PointerPanel::placeBar(const Bar& bar, QPoint at, const QFont& font, const RgbColor& text, const QString& title)
 {
     bar.row->place(at, 0);
     bar.title->setFont(font);
-    bar.title->setStyleSheet(style);
+    setTextColour(bar.title, text);
     bar.title->setText(title);
     bar.title->adjustSize();
     bar.title->move(at.x(), at.y() - PointerTitleRise);
@@ -136,18 +135,18 @@ void PointerPanel::placeBar(const Bar& bar, QPoint at, const QFont& font, const 
     for (int step = 1; step <= pointer::StepCount; ++step) {
         QLabel* number = bar.numbers[std::size_t(step - 1)];
         number->setFont(small);
-        number->setStyleSheet(style);
+        setTextColour(number, text);
         number->adjustSize();
         number->move(bar.row->segment(step)->pos() + NumberOffset);
     }
 }
 
-void PointerPanel::placeToggle(const Toggle& toggle, QPoint at, const QFont& font, const QString& style,
+void PointerPanel::placeToggle(const Toggle& toggle, QPoint at, const QFont& font, const RgbColor& textColour,
                                const QString& text)
 {
     toggle.image->move(at);
     toggle.caption->setFont(font);
-    toggle.caption->setStyleSheet(style);
+    setTextColour(toggle.caption, textColour);
     setCaptionBesidePicture(toggle.caption, toggle.image->width(), text);
     toggle.caption->move(at.x(), at.y() + (toggle.image->height() - toggle.caption->height()) / 2);
     toggle.caption->raise();

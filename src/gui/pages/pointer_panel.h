@@ -4,6 +4,7 @@
 #include "gui/pages/step_row.h"
 #include "settings/pointer_settings.h"
 #include "settings/pointer_store.h"
+#include "shell/layout_ini.h"
 
 #include <array>
 
@@ -37,8 +38,9 @@ private:
 
     Bar createBar(const QString& stem);
     Toggle createToggle(const QString& stem);
-    void placeBar(const Bar& bar, QPoint at, const QFont& font, const QString& style, const QString& title);
-    void placeToggle(const Toggle& toggle, QPoint at, const QFont& font, const QString& style, const QString& text);
+    void placeBar(const Bar& bar, QPoint at, const QFont& font, const RgbColor& text, const QString& title);
+    void placeToggle(const Toggle& toggle, QPoint at, const QFont& font, const RgbColor& textColour,
+                     const QString& text);
     void changed();
     void show();
 

@@ -43,13 +43,12 @@ void ReportRatePanel::applyLayoutAndLanguage()
     const LayoutSection& section = frame().layout.section();
     const QFont font = frame().layout.fontFor(frame().fontName(), section.integer(QStringLiteral("Size_D"), 9));
     const RgbColor text = section.color(QStringLiteral("Color_D_Selected"), {255, 255, 255});
-    const QString style = colourStyle(text);
     for (int k = 1; k <= int(choices_.size()); ++k) {
         const Choice& choice = choices_[std::size_t(k - 1)];
         const QPoint at = section.position(QStringLiteral("Rep%1").arg(k));
         choice.image->move(at);
         choice.caption->setFont(font);
-        choice.caption->setStyleSheet(style);
+        setTextColour(choice.caption, text);
         setCaptionBesidePicture(choice.caption, choice.image->width(),
                                 frame().text(QStringLiteral("Str%1").arg(FirstChoiceKey + k - 1)));
         choice.caption->move(at.x(), at.y() + (choice.image->height() - choice.caption->height()) / 2);
@@ -57,7 +56,7 @@ void ReportRatePanel::applyLayoutAndLanguage()
     }
     const QPoint first = section.position(QStringLiteral("Rep1"));
     title_->setFont(font);
-    title_->setStyleSheet(style);
+    setTextColour(title_, text);
     title_->setText(frame().text(RateTitleKey));
     title_->adjustSize();
     title_->move(first.x() + TitleIndent, first.y() - RateTitleRise);
