@@ -1,6 +1,7 @@
 // vkm-editor: the configuration editor's window.
 #include "app/page_tour.h"
 #include "base/language_choice.h"
+#include "base/language_table.h"
 #include "device/emulated_faults.h"
 #include "device/emulated_mouse.h"
 #include "gui/bench_markers.h"
@@ -12,6 +13,7 @@
 #include "platform/emulated_hotplug.h"
 #include "platform/hidapi_backend.h"
 #include "platform/udev_hotplug.h"
+#include "shell/layout_ini.h"
 #include "shell/page_navigation.h"
 
 #include <fontconfig/fontconfig.h>
@@ -21,6 +23,7 @@
 #include <QPixmapCache>
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <malloc.h>
 #include <string_view>
@@ -88,6 +91,30 @@ bool parseOptions(const QCoreApplication& app, Options& options)
     return true;
 }
 
+// The set the window will start in, as far as it can be told before the application exists: "--set N" or
+// "--set=N", else the one the locale chooses. Only what is prepared ahead depends on it; an unusual command line
+// gives 0, which prepares nothing.
+int setToPrepare(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--set" && i + 1 < argc)
+            return std::atoi(argv[i + 1]);
+        if (argument.starts_with("--set="))
+            return std::atoi(argv[i] + 6);
+    }
+    return startingSetNumber(QLocale::system());
+}
+
+// What the window needs first and can be made without Qt's application: the texts and layout of its set, and
+// fontconfig's configuration and font lists, which the first font would otherwise read on the main thread.
+void prepareAhead(int setNumber)
+{
+    (void)languageTable(setNumber);
+    (void)shippedLayoutDocument(setNumber);
+    FcInit();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -112,10 +139,9 @@ int main(int argc, char** argv)
         Options options;
         return parseOptions(app, options) ? 0 : 2;
     }
-    // Fontconfig reads its configuration files and font lists when the window first asks for a font, some
-    // milliseconds of the main thread before the first frame; read here on another thread, alongside the display
-    // being opened. Fontconfig has no part of Qt in it, so nothing is shared with the application being made.
-    const std::jthread fontConfiguration([] { FcInit(); });
+    // Prepared on another thread while the display is opened; nothing of it is shared with the application being
+    // made. The window waits for it before it is made: it would otherwise do the same work itself.
+    std::jthread preparing(prepareAhead, setToPrepare(argc, argv));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gaming Mouse"));
@@ -165,6 +191,7 @@ int main(int argc, char** argv)
     }
 
     const bool notified = hotplug && hotplug->isActive();
+    preparing.join();
     MainWindow window(*backend, Timing{}, options.setNumber, notified);
     QObject::connect(&instance, &SingleInstance::activateRequested, &window, &MainWindow::activateFromAnotherStart);
     if (notified)

@@ -1,5 +1,7 @@
 #include "base/language_table.h"
 
+#include "base/kept_per_set.h"
+
 #include "base/resources.h"
 
 #include <QHash>
@@ -62,33 +64,24 @@ LanguageTable LoadLanguageTable(int setNumber)
     return LanguageTable::parse(loadResource(sectionNameOf(setNumber)), sectionNameOf(setNumber));
 }
 
-const std::array<LanguageTable, LanguageSetCount>& shippedLanguageTables()
-{
-    static const std::array<LanguageTable, LanguageSetCount> tables = {LoadLanguageTable(1), LoadLanguageTable(2),
-                                                                       LoadLanguageTable(3)};
-    return tables;
-}
-
 const LanguageTable& languageTable(int setNumber)
 {
-    static const LanguageTable empty;
-    if (setNumber < 1 || setNumber > LanguageSetCount)
-        return empty;
-    return shippedLanguageTables()[static_cast<std::size_t>(setNumber - 1)];
+    static KeptPerSet<LanguageTable, LanguageSetCount> tables(LoadLanguageTable);
+    return tables(setNumber);
 }
 
 namespace {
 
 // Every text of the keys Str0..Str800 with the key that finds it: built in the order of the search, so a later
 // match replaces an earlier one.
-QHash<QString, QString> languageKeyIndex(const std::array<LanguageTable, LanguageSetCount>& tables)
+QHash<QString, QString> languageKeyIndex(const std::array<const LanguageTable*, LanguageSetCount>& tables)
 {
     constexpr int HighestNumber = 800;
     QHash<QString, QString> index;
-    for (const LanguageTable& table : tables) {
+    for (const LanguageTable* table : tables) {
         for (int n = 0; n <= HighestNumber; ++n) {
             const QString key = QStringLiteral("Str%1").arg(n);
-            index.insert(table.text(key), key);
+            index.insert(table->text(key), key);
         }
     }
     return index;
@@ -98,12 +91,13 @@ QHash<QString, QString> languageKeyIndex(const std::array<LanguageTable, Languag
 
 QString findLanguageKey(const QString& text, const std::array<LanguageTable, LanguageSetCount>& tables)
 {
-    return languageKeyIndex(tables).value(text);
+    return languageKeyIndex({&tables[0], &tables[1], &tables[2]}).value(text);
 }
 
 QString findLanguageKey(const QString& text)
 {
-    static const QHash<QString, QString> index = languageKeyIndex(shippedLanguageTables());
+    static const QHash<QString, QString> index =
+        languageKeyIndex({&languageTable(1), &languageTable(2), &languageTable(3)});
     return index.value(text);
 }
 

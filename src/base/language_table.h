@@ -45,9 +45,8 @@ QString decodeLanguageTableText(const QByteArray& bytes);
 // an empty table, whose texts are all empty.
 LanguageTable LoadLanguageTable(int setNumber);
 
-// The shipped tables of sets 1..3, loaded once: the resources never change while the program runs.
-const std::array<LanguageTable, LanguageSetCount>& shippedLanguageTables();
-// The shipped table of a set; an empty table for a number outside 1..3.
+// The shipped table of a set, loaded when first asked for and kept: the resources never change while the program
+// runs. An empty table for a number outside 1..3. Any thread may ask; a second asker waits for the first.
 const LanguageTable& languageTable(int setNumber);
 
 // The key "Str<n>" (n = 0..800 in plain decimal, without leading zeros) whose text equals `text` exactly,

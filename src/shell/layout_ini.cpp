@@ -1,5 +1,7 @@
 #include "shell/layout_ini.h"
 
+#include "base/kept_per_set.h"
+#include "base/language_table.h"
 #include "base/resources.h"
 
 #include <QTextStream>
@@ -107,9 +109,16 @@ LayoutSection::LayoutSection(IniDocument document, QString sectionName, LayoutWa
 {
 }
 
+const IniDocument& shippedLayoutDocument(int setNumber)
+{
+    static KeptPerSet<IniDocument, LanguageSetCount> documents(
+        [](int set) { return parseLayoutText(loadResource(QStringLiteral("ORG%1").arg(set))); });
+    return documents(setNumber);
+}
+
 LayoutSection LayoutSection::load(int setNumber, LayoutWarnings* warnings)
 {
-    return LayoutSection(parseLayoutText(loadResource(QStringLiteral("ORG%1").arg(setNumber))),
+    return LayoutSection(shippedLayoutDocument(setNumber),
                          QStringLiteral("org%1").arg(setNumber), warnings);
 }
 

@@ -56,6 +56,9 @@ private:
 // The lines of a layout resource (UTF-8; a leading byte-order mark is skipped; lines end with CR LF, LF or CR)
 // parsed as an INI text.
 IniDocument parseLayoutText(const QByteArray& bytes);
+// The layout resource ORG<setNumber> parsed, when first asked for, and kept; any thread may ask. An empty document
+// for a number outside 1..3.
+const IniDocument& shippedLayoutDocument(int setNumber);
 
 // Reads the keys of one layout section. A key that is missing or not a decimal integer is reported to the
 // warnings (when given) and the caller's fallback is used, so one bad key never stops the rest of a layout.
