@@ -26,7 +26,8 @@ TEST(CaptionFontFit, TakesTheSizeSteppingDownWouldTake)
             for (const QString& text : texts) {
                 const int full = QFontMetrics(font).horizontalAdvance(text);
                 for (const int room : {full + 5, full, full - 1, full * 3 / 4, full / 2, full / 5, 0, -4}) {
-                    SCOPED_TRACE(QStringLiteral("%1 %2pt '%3' in %4").arg(family).arg(size).arg(text).arg(room).toStdString());
+                    SCOPED_TRACE(
+                        QStringLiteral("%1 %2pt '%3' in %4").arg(family).arg(size).arg(text).arg(room).toStdString());
                     const QFont fitted = fontFittingRoom(font, text, room);
                     EXPECT_EQ(fitted.pointSizeF(), sizeStepByStep(font, text, room));
                     EXPECT_EQ(fitted.family(), font.family());

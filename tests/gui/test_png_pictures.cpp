@@ -41,7 +41,8 @@ TEST(PngPictures, WhatIsNoPngGivesANullPicture)
     QByteArray cutShort = fileBytes(findResource(QStringLiteral("L1_BackGround")));
     cutShort.truncate(cutShort.size() / 2);
     const QImage half = readPngBytes(cutShort);
-    EXPECT_TRUE(half.isNull() || half.size() == QSize(1030, 662)) << "a damaged PNG is refused or read as far as it goes";
+    EXPECT_TRUE(half.isNull() || half.size() == QSize(1030, 662))
+        << "a damaged PNG is refused or read as far as it goes";
 }
 
 } // namespace
