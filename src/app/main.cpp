@@ -20,14 +20,17 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDBusConnection>
 #include <QPixmapCache>
 #include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 #include <string_view>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace vkm;
 
@@ -35,6 +38,7 @@ namespace {
 
 constexpr int DrawnPictureCacheKb = 1024;
 constexpr int LargeBlockBytes = 128 * 1024;
+constexpr int LowestPriority = 19;
 
 struct Options {
     bool emulate = false;
@@ -108,8 +112,11 @@ int setToPrepare(int argc, char** argv)
 
 // What the window needs first and can be made without Qt's application: the texts and layout of its set, and
 // fontconfig's configuration and font lists, which the first font would otherwise read on the main thread.
+// At the lowest priority: it fills the time the main thread and the display server leave over, and must not
+// take theirs on a machine with few cores.
 void prepareAhead(int setNumber)
 {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowestPriority);
     (void)languageTable(setNumber);
     (void)shippedLayoutDocument(setNumber);
     FcInit();
@@ -143,6 +150,10 @@ int main(int argc, char** argv)
     // made. The window waits for it before it is made: it would otherwise do the same work itself.
     std::jthread preparing(prepareAhead, setToPrepare(argc, argv));
     QApplication app(argc, argv);
+    // The accessibility bridge connects to the session bus at the window's first caption and waits for it; the
+    // connection is opened here, on another thread, while the window is made. Where there is no session bus,
+    // finding that out (libdbus tries to start one) takes as long.
+    const std::jthread sessionBusAhead([] { (void)QDBusConnection::sessionBus(); });
     QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gaming Mouse"));
     QApplication::setApplicationVersion(QStringLiteral(VKM_VERSION));

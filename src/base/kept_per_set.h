@@ -11,8 +11,7 @@ namespace vkm {
 // One value for each language set 1..Count, made by `make(set)` when first asked for and kept: for what is read
 // from the program's own resources, which never change while it runs. Any thread may ask; one that asks while
 // another is making the same value waits for it. A number outside 1..Count gives an empty value.
-template <typename T, std::size_t Count>
-class KeptPerSet {
+template <typename T, std::size_t Count> class KeptPerSet {
 public:
     explicit KeptPerSet(std::function<T(int)> make) : make_(std::move(make)) {}
 

@@ -118,8 +118,7 @@ const IniDocument& shippedLayoutDocument(int setNumber)
 
 LayoutSection LayoutSection::load(int setNumber, LayoutWarnings* warnings)
 {
-    return LayoutSection(shippedLayoutDocument(setNumber),
-                         QStringLiteral("org%1").arg(setNumber), warnings);
+    return LayoutSection(shippedLayoutDocument(setNumber), QStringLiteral("org%1").arg(setNumber), warnings);
 }
 
 void LayoutSection::report(const QString& key, const QString& problem) const
