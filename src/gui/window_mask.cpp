@@ -6,6 +6,7 @@
 
 #include <QBitmap>
 #include <QDataStream>
+#include <QIODevice>
 #include <QImage>
 
 namespace vkm {

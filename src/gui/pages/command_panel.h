@@ -7,6 +7,7 @@
 
 class QFrame;
 class QPoint;
+class QWidget;
 
 namespace vkm {
 
