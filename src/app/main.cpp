@@ -22,6 +22,7 @@
 #include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QPixmapCache>
+#include <QThread>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -148,6 +149,10 @@ int main(int argc, char** argv)
     }
     // Prepared on another thread while the display is opened; nothing of it is shared with the application being
     // made. The window waits for it before it is made: it would otherwise do the same work itself.
+    // Qt takes the first thread that asks for its thread data as the application's main thread: this one asks
+    // before the preparing thread makes its first object (a resource file), or the application would be made
+    // outside Qt's main thread.
+    (void)QThread::currentThread();
     std::jthread preparing(prepareAhead, setToPrepare(argc, argv));
     QApplication app(argc, argv);
     // The accessibility bridge connects to the session bus at the window's first caption and waits for it; the
