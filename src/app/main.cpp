@@ -49,7 +49,8 @@ struct Options {
     bool engineering = false; // --engineering: the engineering page once the mouse is read
 };
 
-bool parseOptions(const QCoreApplication& app, Options& options)
+// `setChosenLast` is the set when the command line names none.
+bool parseOptions(const QCoreApplication& app, Options& options, int setChosenLast)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Configuration editor for VKM4207x gaming mice"));
@@ -84,7 +85,7 @@ bool parseOptions(const QCoreApplication& app, Options& options)
     options.faults = parser.value(fault);
     options.engineering = parser.isSet(engineering);
     if (!parser.isSet(set)) {
-        options.setNumber = startingSetNumber(QLocale::system());
+        options.setNumber = setChosenLast;
         return true;
     }
     bool ok = false;
@@ -96,10 +97,10 @@ bool parseOptions(const QCoreApplication& app, Options& options)
     return true;
 }
 
-// The set the window will start in, as far as it can be told before the application exists: "--set N" or
-// "--set=N", else the one the locale chooses. Only what is prepared ahead depends on it; an unusual command line
-// gives 0, which prepares nothing.
-int setToPrepare(int argc, char** argv)
+// The set the window will start in, as far as it can be told before the options are parsed: "--set N" or
+// "--set=N", else `setChosenLast`. Only what is prepared ahead depends on it; an unusual command line gives 0,
+// which prepares nothing.
+int setToPrepare(int argc, char** argv, int setChosenLast)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
@@ -108,7 +109,7 @@ int setToPrepare(int argc, char** argv)
         if (argument.starts_with("--set="))
             return std::atoi(argv[i] + 6);
     }
-    return startingSetNumber(QLocale::system());
+    return setChosenLast;
 }
 
 // What the window needs first and can be made without Qt's application: the texts and layout of its set, and
@@ -145,7 +146,7 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("vkm-editor"));
         Options options;
-        return parseOptions(app, options) ? 0 : 2;
+        return parseOptions(app, options, 0) ? 0 : 2;
     }
     // Prepared on another thread while the display is opened; nothing of it is shared with the application being
     // made. The window waits for it before it is made: it would otherwise do the same work itself.
@@ -153,18 +154,20 @@ int main(int argc, char** argv)
     // before the preparing thread makes its first object (a resource file), or the application would be made
     // outside Qt's main thread.
     (void)QThread::currentThread();
-    std::jthread preparing(prepareAhead, setToPrepare(argc, argv));
+    // Named before anything asks for the settings folder, which is named after it.
+    QCoreApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
+    const int setChosenLast = startingSetNumber(QLocale::system());
+    std::jthread preparing(prepareAhead, setToPrepare(argc, argv, setChosenLast));
     QApplication app(argc, argv);
     // The accessibility bridge connects to the session bus at the window's first caption and waits for it; the
     // connection is opened here, on another thread, while the window is made. Where there is no session bus,
     // finding that out (libdbus tries to start one) takes as long.
     const std::jthread sessionBusAhead([] { (void)QDBusConnection::sessionBus(); });
-    QApplication::setApplicationName(QStringLiteral("vkm4207x-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gaming Mouse"));
     QApplication::setApplicationVersion(QStringLiteral(VKM_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(VKM_APP_ID)); // Wayland matches the window to its entry
     Options options;
-    if (!parseOptions(app, options))
+    if (!parseOptions(app, options, setChosenLast))
         return 2;
     // What the first frame shows, decoded on other threads while the window is put together: the shared background
     // (the window's shape and every set's first page), the set's own and its first page's picture. Not before the

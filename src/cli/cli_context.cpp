@@ -166,4 +166,11 @@ bool CliContext::restartMouse()
     return back;
 }
 
+int CliContext::fail(const QString& message)
+{
+    err_ << message << "\n";
+    err_.flush();
+    return 1;
+}
+
 } // namespace vkm

@@ -64,6 +64,9 @@ public:
     const QString& libraryFolder() const { return options_.libraryFolder; }
     QTextStream& out() { return out_; }
     QTextStream& err() { return err_; }
+    // Tells `message` on standard error; the exit status of a command that failed with it.
+    int fail(const QString& message);
+    int fail(const UserText& problem) { return fail(shown(problem)); }
     // Standard input and output as bytes, for the file name "-"; tests put buffers in their place.
     QIODevice& standardInput();
     QIODevice& standardOutput();

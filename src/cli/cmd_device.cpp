@@ -14,13 +14,6 @@ namespace vkm {
 
 namespace {
 
-int failWith(CliContext& context, const QString& message)
-{
-    context.err() << message << "\n";
-    context.err().flush();
-    return 1;
-}
-
 QJsonObject interfaceJson(const HidInterfaceInfo& info, bool mouse)
 {
     return {{"vendorId", hexDigits(info.vendorId, 4)},
@@ -87,19 +80,19 @@ int runBackup(CliContext& context, const QStringList& args)
         return 2;
     DeviceImage image;
     if (!context.readImage(image))
-        return failWith(context, QStringLiteral("Nothing was saved."));
+        return context.fail(QStringLiteral("Nothing was saved."));
     if (isStandardStream(args[0]) || args[0] == QLatin1String("/dev/stdout")) {
         // The image alone goes to standard output, for a pipe; the confirmation goes to stderr.
         if (const Result<> written =
                 writeNamedOutput(context, QStringLiteral("-"),
                                  QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size())));
             !written)
-            return failWith(context, context.shown(written.message()));
+            return context.fail(written.message());
         context.err() << "Wrote the mouse's image (" << image.size() << " bytes) to standard output\n";
         return 0;
     }
     if (const Result<> written = writeProfileFile(args[0], image); !written)
-        return failWith(context, context.shown(written.message()));
+        return context.fail(written.message());
     if (context.json())
         printJson(context.out(), {{"file", args[0]}, {"bytes", int(image.size())}});
     else
@@ -115,11 +108,11 @@ int runRestore(CliContext& context, const QStringList& args)
     const QString path = args.back();
     const Result<ProfileFile> file = readProfile(context, path);
     if (!file)
-        return failWith(context, context.shown(file.message())); // nothing has reached the mouse
+        return context.fail(file.message()); // nothing has reached the mouse
     if (!file->invalidSections.empty() && !force)
-        return failWith(context, QStringLiteral("These sections of %1 fail their checks: %2. The mouse would keep "
-                                                "them broken; nothing was written. Use --force to write it anyway.")
-                                     .arg(path, sectionList(file->invalidSections)));
+        return context.fail(QStringLiteral("These sections of %1 fail their checks: %2. The mouse would keep "
+                                           "them broken; nothing was written. Use --force to write it anyway.")
+                                .arg(path, sectionList(file->invalidSections)));
     if (!context.connectMouse())
         return 1;
     const FailureWatch watch(context.link());
@@ -133,8 +126,8 @@ int runRestore(CliContext& context, const QStringList& args)
         context.out().flush();
     }
     if (!context.restartMouse())
-        return failWith(context, QStringLiteral("The image was written, but the mouse did not come back after "
-                                                "the restart."));
+        return context.fail(QStringLiteral("The image was written, but the mouse did not come back after "
+                                           "the restart."));
     if (context.json())
         printJson(context.out(), {{"file", path}, {"restarted", true}});
     else

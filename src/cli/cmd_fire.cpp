@@ -110,10 +110,8 @@ int exportGunMacros(CliContext& context, const QStringList& args)
         return 1;
     const std::optional<int> only = args.size() == 3 ? std::optional<int>(record - 1) : std::nullopt;
     const QByteArray bytes = gunMacroFileBytes(state.fireMacros, only);
-    if (const Result<> written = writeNamedOutput(context, args.last(), bytes); !written) {
-        context.err() << context.shown(written.message()) << "\n";
-        return 1;
-    }
+    if (const Result<> written = writeNamedOutput(context, args.last(), bytes); !written)
+        return context.fail(written.message());
     if (context.json() && !isStandardStream(args.last()))
         printJson(context.out(), {{"file", args.last()}, {"bytes", int(bytes.size())}});
     return 0;

@@ -61,10 +61,8 @@ int runImageCheck(CliContext& context, const QStringList& args)
     if (args.size() != 1)
         return 2;
     const Result<ProfileFile> file = readProfile(context, args[0]);
-    if (!file) {
-        context.err() << context.shown(file.message()) << "\n";
-        return 1;
-    }
+    if (!file)
+        return context.fail(file.message());
     // Repairs as the editor makes them when it reads a mouse holding this image: I2C, LED type not yet known.
     const DeviceImage& image = file->image;
     AppState state;
@@ -112,10 +110,8 @@ int runImageDefaults(CliContext& context, const QStringList& args)
             ? writeNamedOutput(context, args[0],
                                QByteArray(reinterpret_cast<const char*>(image->data()), qsizetype(image->size())))
             : writeProfileFile(args[0], *image);
-    if (!written) {
-        context.err() << context.shown(written.message()) << "\n";
-        return 1;
-    }
+    if (!written)
+        return context.fail(written.message());
     if (toStandardOutput)
         return 0; // the image is the output
     if (context.json())

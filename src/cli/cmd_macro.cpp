@@ -27,7 +27,7 @@ bool openLibrary(CliContext& context, MacroLibrary& library, bool replacingAll =
     // Import All replaces the whole library: it is the way to repair a damaged file, which therefore opens.
     if (replacingAll && library.damaged)
         return true;
-    context.err() << context.shown(opened.message()) << "\n";
+    (void)context.fail(opened.message());
     return false;
 }
 
@@ -49,8 +49,7 @@ int writeFile(CliContext& context, const QString& path, const QByteArray& bytes)
             printJson(context.out(), {{"file", path}, {"bytes", int(bytes.size())}});
         return 0;
     }
-    context.err() << context.shown(written.message()) << "\n";
-    return 1;
+    return context.fail(written.message());
 }
 
 int listLibrary(CliContext& context, const MacroLibrary& library)

@@ -58,10 +58,8 @@ int runPointer(CliContext& context, const QStringList& args)
             return 2;
     QJsonArray notApplied; // the settings this desktop did not take
     if (!args.isEmpty()) {
-        if (const Result<> written = store.write(settings.values()); !written) {
-            context.err() << context.shown(written.message()) << "\n";
-            return 1;
-        }
+        if (const Result<> written = store.write(settings.values()); !written)
+            return context.fail(written.message());
         DesktopPointerReach reach = applyToX11(settings);
         reach |= applyToGnome(settings);
         QStringList missed;

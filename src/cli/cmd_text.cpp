@@ -27,10 +27,8 @@ int runExport(CliContext& context, const QStringList& args)
             context.out() << text;
         return 0;
     }
-    if (const Result<> written = writeFileAtomically(args[0], text.toUtf8(), AtSymlink::ReplaceLinkedFile); !written) {
-        context.err() << context.shown(written.message()) << "\n";
-        return 1;
-    }
+    if (const Result<> written = writeFileAtomically(args[0], text.toUtf8(), AtSymlink::ReplaceLinkedFile); !written)
+        return context.fail(written.message());
     if (context.json())
         printJson(context.out(), {{"file", args[0]}, {"bytes", int(text.toUtf8().size())}});
     else
@@ -43,10 +41,8 @@ int runImport(CliContext& context, const QStringList& args)
     if (args.size() != 1)
         return 2;
     const Result<QByteArray> bytes = readNamedInput(context, args[0]);
-    if (!bytes) {
-        context.err() << context.shown(bytes.message()) << "\n";
-        return 1;
-    }
+    if (!bytes)
+        return context.fail(bytes.message());
     AppState state;
     if (!readEditorState(context, state))
         return 1;

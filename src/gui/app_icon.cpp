@@ -4,7 +4,6 @@
 
 #include <QDirIterator>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -73,9 +72,7 @@ QIcon applicationIcon()
     QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
-        QImageReader header(file, "png");
-        header.setAutoDetectImageFormat(false);
-        if (const QSize size = header.size(); size.isValid())
+        if (const QSize size = pngSize(file); size.isValid())
             sizes.emplace_back(size, file);
     }
     std::sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {

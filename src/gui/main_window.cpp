@@ -18,7 +18,6 @@
 #include "macros/macro_library.h"
 #include "shell/engineering_captions.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QShortcut>
@@ -47,10 +46,6 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createWindow()
 {
     useSkinSet(state_.setNumber);
-    // The pictures behind the first page are decoded on other threads while the window is put together.
-    const QString background = QStringLiteral("L%1_BackGround");
-    decodeSkinPicturesAhead(
-        {background.arg(1), background.arg(state_.setNumber), pagePicture(PageGroup::Keys, state_.setNumber)});
     setWindowTitle(DesignCaption);
     createParts();
     // The shipped layouts hide the Engineer buttons; the page is reached from the keyboard instead.

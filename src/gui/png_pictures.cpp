@@ -6,25 +6,35 @@
 namespace vkm {
 
 namespace {
-QImage readPng(QImageReader& reader)
+// A reader that takes the file as PNG without asking the image plugins.
+void readAsPng(QImageReader& reader)
 {
+    reader.setFormat("png");
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
 }
 } // namespace
 
 QImage readPngFile(const QString& path)
 {
-    QImageReader reader(path, "png");
-    return readPng(reader);
+    QImageReader reader(path);
+    readAsPng(reader);
+    return reader.read();
+}
+
+QSize pngSize(const QString& path)
+{
+    QImageReader reader(path);
+    readAsPng(reader);
+    return reader.size();
 }
 
 QImage readPngBytes(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer, "png");
-    return readPng(reader);
+    QImageReader reader(&buffer);
+    readAsPng(reader);
+    return reader.read();
 }
 
 } // namespace vkm

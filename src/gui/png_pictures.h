@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace vkm {
@@ -11,5 +12,7 @@ namespace vkm {
 // libraries behind them, such as the SVG module) for nothing. A null image when the file or bytes are not a PNG.
 QImage readPngFile(const QString& path);
 QImage readPngBytes(const QByteArray& bytes);
+// The size of the PNG at `path` from its header, without decoding it; an invalid size when it is none.
+QSize pngSize(const QString& path);
 
 } // namespace vkm

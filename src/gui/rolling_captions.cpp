@@ -87,8 +87,6 @@ void RollingCaptions::apply(const RollEffects& effects)
     for (const CaptionWrite& write : effects.captions) {
         if (auto* caption = window_.findChild<CaptionLabel*>(write.control))
             caption->setText(write.text); // a caption's own, which keeps no text document
-        else if (auto* label = window_.findChild<QLabel*>(write.control))
-            label->setText(write.text);
     }
     if (effects.repaintList)
         keyMenu_.repaintList();

@@ -29,6 +29,7 @@ void WindowFrame::shape()
     ordinarySize_ = background.isNull() ? FallbackSize : background.size();
     window_.setFixedSize(ordinarySize_);
     maskMaroonPixels(&window_, BackgroundName, background);
+    ordinaryMask_ = window_.mask();
     // Wayland shapes a window by its transparent pixels only: the window is see-through wherever its
     // pictures leave it unpainted.
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
@@ -60,7 +61,8 @@ void WindowFrame::fitToPage(PageGroup group)
         window_.clearMask();
         return;
     }
-    maskMaroonPixels(&window_, BackgroundName, compactSkinPicture(BackgroundName));
+    if (!ordinaryMask_.isEmpty())
+        window_.setMask(ordinaryMask_);
 }
 
 void WindowFrame::startMove(const QMouseEvent& press)

@@ -3,6 +3,7 @@
 #include "shell/page_navigation.h"
 
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 #include <optional>
 
@@ -34,6 +35,7 @@ private:
     QWidget& window_;
     QLabel& hintLine_;
     QSize ordinarySize_;               // the skin's window size, which every page without its own size has
+    QRegion ordinaryMask_;             // and its shape
     std::optional<QPoint> dragOffset_; // pointer to window corner while the window follows the pointer
 };
 

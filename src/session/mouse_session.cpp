@@ -7,6 +7,7 @@
 #include "editor/whole_image_writes.h"
 #include "image/default_image.h"
 #include "settings/dpi_levels.h"
+#include "shell/page_navigation.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -15,6 +16,8 @@ namespace vkm {
 
 namespace {
 constexpr std::uint16_t CurrentProfileAddress = 164;
+// A status byte whose profile bits name no profile, for a mouse that did not answer.
+constexpr std::uint8_t NoProfileStatus = 0x0F;
 constexpr std::uint16_t CurrentDpiAddress = 166;
 constexpr std::size_t CurrentDpiInUser = 2; // User byte 2 (image 166): the level the mouse is on
 const QString LookingKey = QStringLiteral("Str852");
@@ -270,7 +273,9 @@ std::optional<WriteResult> MouseSession::saveToFile(const QString& path, bool as
         return asSettingsText ? saveSettingsText(state_, memory_, path, callbacks)
                               : saveProfileFile(state_, memory_, path, callbacks);
     });
-    exchange_.finishLoading();
+    // Nothing ran while another exchange was running, whose loading window is not this one's to take down.
+    if (result)
+        exchange_.finishLoading();
     return result;
 }
 
@@ -356,11 +361,13 @@ void MouseSession::readCurrentProfile()
     if (deferWhileBusy(&MouseSession::readCurrentProfile))
         return;
     const StatusRefreshScope refreshing(statusRefresh_, reader_);
-    std::array<std::uint8_t, 1> status{0};
-    if (state_.mouseMemoryType == MemoryType::I2C && !memory_.readStored(CurrentProfileAddress, status))
-        return; // the mouse did not answer: the page stays as it is
-    if (const int profile = status[0] & 0x0F; profile <= 2)
-        emit profileReported(profile);
+    // A mouse that does not answer reads as no profile: the page stays as it is.
+    const std::optional<ProfileMode> mode = reportedProfile(state_.mouseMemoryType, [this]() -> std::uint8_t {
+        std::array<std::uint8_t, 1> status{};
+        return memory_.readStored(CurrentProfileAddress, status) ? status[0] : NoProfileStatus;
+    });
+    if (mode)
+        emit profileReported(static_cast<int>(*mode));
 }
 
 } // namespace vkm

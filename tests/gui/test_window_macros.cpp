@@ -60,8 +60,6 @@ protected:
         confirm(form);
     }
 
-    // A click with `button` on item `row` of `list`.
-
     // Imports a macro named "Keys" whose rows are the lines of `script` after its delay-mode line, and
     // shows it.
     void importMacro(const QStringList& script)

@@ -39,7 +39,13 @@ void AdvancedPage::refreshFromImage()
     dpi_->refresh(currentProfile());
     fireKeys_->refresh(currentProfile());
     reportRate_->refresh();
-    pointer_->refresh(); // changes made outside the program meanwhile are picked up
+}
+
+void AdvancedPage::pageShown()
+{
+    // The desktop's pointer settings are no part of the image: read at each visit, so that changes made outside
+    // the program meanwhile are picked up.
+    pointer_->refresh();
 }
 
 int AdvancedPage::currentProfile() const

@@ -18,6 +18,7 @@ public:
     AdvancedPage(PageFrame& frame, AppState& state, MemoryCommands& memory, QWidget* parent);
 
     void refreshFromImage() override;
+    void pageShown() override;
     // The mouse's own DPI button moved the level (0-based).
     void showReportedDpiLevel(int level);
 

@@ -92,8 +92,6 @@ void FireMacroPage::applyOwnLayoutAndLanguage()
 {
     const LayoutSection& section = frame().layout.section();
     const QString fontName = frame().fontName();
-    if (auto* picture = findChild<QLabel*>(QStringLiteral("Img_P%1").arg(groupNumber(PageGroup::Fire))))
-        picture->move(section.position(QStringLiteral("P%1").arg(groupNumber(PageGroup::Fire)), picture->pos()));
     for (int p = 0; p < GunPresetCount; ++p) {
         const QPoint at = section.position(QStringLiteral("Fire%1").arg(p + 1), LayoutSection::OffScreen);
         presets_[std::size_t(p)].place(at.x(), at.y());

@@ -8,8 +8,6 @@
 
 #include <QObject>
 
-class QListWidget;
-
 namespace vkm {
 
 class MacroValuePrompt;

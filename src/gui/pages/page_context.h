@@ -21,7 +21,6 @@ struct PageContext {
     // Text of a language key in the set in force.
     QString text(const QString& key) const { return frame.text(key); }
     const LanguageTable& table() const { return frame.table(); }
-    QString fontName() const { return frame.fontName(); }
     QFont tableFont() const { return frame.tableFont(); }
 };
 
