@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "gui/colour_dialogs.h"
+#include "gui/colour_swatch.h"
 #include "gui/skin.h"
 #include "image/image_layout.h"
 #include "settings/pointer_store.h"
@@ -149,7 +150,7 @@ TEST_F(WindowAdvanced, ColourDialogChoiceGoesToTheLevelsThreeBytes)
     });
     click(QStringLiteral("lbl_DPI2Col"));
     EXPECT_EQ(sentFrames(), (std::vector<FeatureReport>{liveWrite(90, 10, 20, 30, 3)}));
-    EXPECT_TRUE(control<QLabel>(QStringLiteral("cs_DPI2Col"))->styleSheet().contains(QLatin1String("rgb(10,20,30)")));
+    EXPECT_EQ(control<ColourSwatch>(QStringLiteral("cs_DPI2Col"))->colour(), QColor(10, 20, 30));
 
     mouse.clearFrames();
     colourDialogs::setAnswerer([](const QColor&) { return std::optional<QColor>(); });
@@ -237,10 +238,10 @@ TEST_F(WindowAdvanced, NewReportRateRestartsTheMouseOnce)
     ASSERT_FALSE(sentFrames().empty());
     EXPECT_EQ(sentFrames().front(), liveWrite(4, 0xAF)); // bits 5-4 = 10
     EXPECT_EQ(mouse.restartCount(), 1);
-    EXPECT_TRUE(checked(QStringLiteral("rb_Rep3")));
     EXPECT_EQ(mouse.storedImage()[4], 0xAF);
 
     clickBar("Adv"); // the read-back after the restart shows the profile page
+    EXPECT_TRUE(checked(QStringLiteral("rb_Rep3")));
     mouse.clearFrames();
     click(QStringLiteral("lbl_Rep3"));
     EXPECT_EQ(sentFrames(), (std::vector<FeatureReport>{liveWrite(4, 0xAF)}));

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 
 namespace vkm::test {
 namespace {
@@ -49,6 +50,32 @@ TEST_F(WindowEngineering, HintLineStaysClearOfTheTabs)
     click(QStringLiteral("Btn_Main_6"));
     ASSERT_EQ(window->currentPage(), 1);
     EXPECT_EQ(hint->geometry().bottom(), window->height() - 11) << "back under the ordinary page";
+}
+
+// The dark look with orange accents comes from the page's style and palette: no control of the page carries a
+// style sheet (which would give each of them rule caches of their own), and the chosen tab is drawn orange.
+TEST_F(WindowEngineering, TheLookIsDrawnWithoutStyleSheets)
+{
+    openPage();
+    QWidget* page = control(QStringLiteral("gbPage7"));
+    ASSERT_NE(page, nullptr);
+    QStringList styled;
+    for (const QWidget* widget : page->findChildren<QWidget*>())
+        if (!widget->styleSheet().isEmpty())
+            styled << widget->objectName();
+    EXPECT_TRUE(styled.isEmpty()) << styled.join(u' ').toStdString();
+
+    unlock(); // every tab shown
+    showTab(AdvancedTab);
+    const QTabBar* bar = tabs()->tabBar();
+    const QImage drawn = tabs()->grab().toImage();
+    const auto colourIn = [&](Tab tab) { // left of the caption
+        return drawn.pixelColor(
+            bar->mapTo(tabs(), QPoint(bar->tabRect(tab).left() + 3, bar->tabRect(tab).center().y())));
+    };
+    const QColor orange(249, 100, 1);
+    EXPECT_EQ(colourIn(AdvancedTab), orange);
+    EXPECT_NE(colourIn(OperatorTab), orange);
 }
 
 // The page row's plates mark the selected one with a bar at their left edge: every caption stays right of

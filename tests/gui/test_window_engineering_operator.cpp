@@ -1,5 +1,6 @@
 #include "engineering_fixture.h"
 
+#include "gui/colour_swatch.h"
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -40,8 +41,7 @@ TEST_F(WindowEngineeringOperator, BasicColourFieldsWriteTheColourAndTheLightingP
 
     click(QStringLiteral("Btn_Breath_6"));
     ASSERT_EQ(window->currentPage(), 3);
-    EXPECT_EQ(control(QStringLiteral("cs_Col3"))->palette().color(QPalette::Window),
-              QColor(0, 255, std::uint8_t(before[2])));
+    EXPECT_EQ(control<ColourSwatch>(QStringLiteral("cs_Col3"))->colour(), QColor(0, 255, std::uint8_t(before[2])));
 }
 
 TEST_F(WindowEngineeringOperator, ModeBoxesAndTheActiveModeWriteTheLightingBytes)

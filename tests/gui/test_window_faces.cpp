@@ -2,6 +2,7 @@
 // other, hidden or shown, without anything refreshing the other face when it is chosen.
 #include "engineering_fixture.h"
 
+#include "gui/colour_swatch.h"
 #include "gui/skin.h"
 
 namespace vkm::test {
@@ -19,10 +20,7 @@ protected:
                 return n;
         return 0;
     }
-    QColor swatch(int colour)
-    {
-        return control(QStringLiteral("cs_Col%1").arg(colour))->palette().color(QPalette::Window);
-    }
+    QColor swatch(int colour) { return control<ColourSwatch>(QStringLiteral("cs_Col%1").arg(colour))->colour(); }
     void chooseItem(const char* name, int item)
     {
         auto* box = control<QComboBox>(QLatin1String(name));
@@ -70,11 +68,13 @@ TEST_F(WindowFaces, AChangeOnEitherFaceShowsOnTheOtherWhetherItIsShownOrNot)
         SCOPED_TRACE(test.what);
         start(3); // the set that shows the lighting page
         arrive();
-        // Both faces are built before the changes.
+        // Both faces are built before the changes: the page left for the engineering page was let go of, and is
+        // built again hidden.
         clickBar(test.pageButton);
         ASSERT_EQ(window->currentPage(), test.group);
         pressShortcut();
         ASSERT_EQ(window->currentPage(), 7);
+        window->buildAllPages();
 
         test.changeOnEngineering();
         test.seenOnPage(); // already on the hidden page

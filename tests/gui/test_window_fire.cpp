@@ -2,6 +2,7 @@
 
 #include "editor/key_name_sources.h"
 #include "fire/fire_confirm.h"
+#include "gui/colour_swatch.h"
 #include "gui/skin.h"
 
 namespace vkm::test {
@@ -115,7 +116,7 @@ TEST_F(FirePageTest, AColourChosenForAColumnGoesToTheRecordsColourOnConfirm)
     EXPECT_EQ(stored[57 + 4], 20);
     EXPECT_EQ(stored[57 + 5], 30);
     window->buildAllPages(); // the lighting page, built when first shown, shows the colour too
-    EXPECT_EQ(control<QLabel>("cs_Col2")->palette().color(QPalette::Window), QColor(10, 20, 30));
+    EXPECT_EQ(control<ColourSwatch>("cs_Col2")->colour(), QColor(10, 20, 30));
 }
 
 // The colour the window shows in the middle of a swatch, drawn as the user sees it (frames and all).

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "gui/colour_dialogs.h"
+#include "gui/colour_swatch.h"
 #include "gui/picture_label.h"
 #include "gui/skin.h"
 #include "image/section_checksum.h"
@@ -146,7 +147,7 @@ TEST_F(WindowLighting, ColourLabelAsksForAColourAndWritesItsThreeBytes)
     click(QStringLiteral("lbl_Col3"));
     EXPECT_EQ(asked, QColor(shipped[red3], shipped[red3 + 1], shipped[red3 + 2])) << "the dialog starts on colour 3";
     EXPECT_EQ(sentFrames(), (std::vector<FeatureReport>{liveBytes(red3, 0x12, 0x34, 0x56, 3)}));
-    EXPECT_EQ(control(QStringLiteral("cs_Col3"))->palette().color(QPalette::Window), answer);
+    EXPECT_EQ(control<ColourSwatch>(QStringLiteral("cs_Col3"))->colour(), answer);
     const auto live = mouse.liveConfiguration();
     EXPECT_EQ((std::array<std::uint8_t, 3>{live[red3], live[red3 + 1], live[red3 + 2]}),
               (std::array<std::uint8_t, 3>{0x12, 0x34, 0x56}));
@@ -155,7 +156,7 @@ TEST_F(WindowLighting, ColourLabelAsksForAColourAndWritesItsThreeBytes)
     answer = QColor(); // cancelled
     click(QStringLiteral("lbl_Col3"));
     EXPECT_TRUE(sentFrames().empty());
-    EXPECT_EQ(control(QStringLiteral("cs_Col3"))->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(control<ColourSwatch>(QStringLiteral("cs_Col3"))->colour(), QColor(0x12, 0x34, 0x56));
 }
 
 } // namespace

@@ -98,7 +98,8 @@ TEST_F(WindowNavigation, EveryBarButtonOfEveryCopyShowsItsPage)
             click(QStringLiteral("Btn_%1_%2").arg(QLatin1String(c.stem)).arg(copy));
             EXPECT_EQ(window->currentPage(), c.group);
             EXPECT_EQ(window->navigation().selected().number, c.selection);
-            EXPECT_TRUE(showsPicture(QStringLiteral("Img_%1_%2").arg(QLatin1String(c.stem)).arg(copy),
+            // Marked on the bar of the page shown: a page left may have been let go of.
+            EXPECT_TRUE(showsPicture(QStringLiteral("Img_%1_%2").arg(QLatin1String(c.stem)).arg(c.group),
                                      QStringLiteral("SetS_03")));
         }
     }

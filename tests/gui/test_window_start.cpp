@@ -48,14 +48,17 @@ TEST_F(WindowStart, PagesAreBuiltWhenFirstShownAndOnlyTheShownOneHoldsItsPicture
         EXPECT_EQ(control(QStringLiteral("gbPage%1").arg(group)), nullptr) << group;
     EXPECT_TRUE(holdsPicture(1));
 
-    clickBar("Breath");
-    ASSERT_EQ(window->currentPage(), 3);
-    EXPECT_TRUE(holdsPicture(3));
+    clickBar("Macro"); // a page kept built when left
+    ASSERT_EQ(window->currentPage(), 4);
+    EXPECT_TRUE(holdsPicture(4));
     EXPECT_FALSE(holdsPicture(1)) << "a hidden page lets go of its picture";
     clickBar("Main");
     ASSERT_EQ(window->currentPage(), 1);
     EXPECT_TRUE(holdsPicture(1));
-    EXPECT_FALSE(holdsPicture(3));
+    EXPECT_FALSE(holdsPicture(4));
+    clickBar("Breath"); // a page let go of when left
+    clickBar("Main");
+    EXPECT_EQ(control(QStringLiteral("gbPage3")), nullptr);
 }
 
 TEST_F(WindowStart, TheShapeIsKeptForTheNextStartAndAnUnusableKeptShapeIsScannedAgain)

@@ -67,7 +67,7 @@ void DpiPanel::createLevel(int n)
     level.frame->setObjectName(QStringLiteral("Img_DPI%1Col").arg(n));
     showSkinPicture(level.frame, QStringLiteral("Col_F"));
     level.frame->adjustSize();
-    level.swatch = new QLabel(parent);
+    level.swatch = new ColourSwatch(parent);
     level.swatch->setObjectName(QStringLiteral("cs_DPI%1Col").arg(n));
     level.colour = new CaptionLabel(QStringLiteral("lbl_DPI%1Col").arg(n), parent);
     connect(level.colour, &CaptionLabel::clicked, this, [this, n] { chooseColour(n); });
@@ -239,8 +239,7 @@ void DpiPanel::showValue(int n)
 void DpiPanel::showColour(int n)
 {
     const RgbColour colour = DpiLevels(target()).colour(n);
-    levels_[std::size_t(n - 1)].swatch->setStyleSheet(
-        QStringLiteral("background: rgb(%1,%2,%3);").arg(colour.red).arg(colour.green).arg(colour.blue));
+    levels_[std::size_t(n - 1)].swatch->setColour(QColor(colour.red, colour.green, colour.blue));
 }
 
 void DpiPanel::showAimStep(int step)

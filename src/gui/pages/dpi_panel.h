@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/colour_swatch.h"
 #include "gui/pages/settings_panel.h"
 #include "gui/pages/step_row.h"
 
@@ -32,7 +33,7 @@ private:
         StepRow* bar = nullptr;         // Img_DPI<n>_1..12
         QLabel* value = nullptr;        // lbl_DPI<n>Value
         QLabel* frame = nullptr;        // Img_DPI<n>Col
-        QLabel* swatch = nullptr;       // cs_DPI<n>Col
+        ColourSwatch* swatch = nullptr; // cs_DPI<n>Col
         CaptionLabel* colour = nullptr; // lbl_DPI<n>Col
     };
 

@@ -84,7 +84,7 @@ QWidget* EngineeringLedGroups::createColourGroup(QWidget* tab)
             connect(field, &QLineEdit::textEdited, this,
                     [this, colour, component] { colourEdited(colour, component); });
         }
-        auto* swatch = new QLabel(box);
+        auto* swatch = new ColourSwatch(box, ColourSwatch::Edge::Grey);
         swatch->setObjectName(QStringLiteral("cs_EngineeringCol%1").arg(colour));
         swatch->setFixedSize(SwatchSize, SwatchSize);
         grid->addWidget(swatch, row, 6);
@@ -131,11 +131,7 @@ void EngineeringLedGroups::showModes()
 void EngineeringLedGroups::showColour(int colour)
 {
     const RgbColour value = lighting().colour(colour);
-    swatches_[std::size_t(colour - 1)]->setStyleSheet(
-        QStringLiteral("background: rgb(%1,%2,%3); border: 1px solid gray;")
-            .arg(value.red)
-            .arg(value.green)
-            .arg(value.blue));
+    swatches_[std::size_t(colour - 1)]->setColour(QColor(value.red, value.green, value.blue));
 }
 
 void EngineeringLedGroups::modeChosen(int item)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/colour_swatch.h"
 #include "gui/pages/settings_panel.h"
 #include "settings/lighting.h"
 
@@ -38,7 +39,7 @@ private:
     QComboBox* activeMode_ = nullptr;                                        // cb_BreMode
     std::array<QCheckBox*, lighting::ModeCount> modes_{};                    // cb_Mode0..cb_Mode5
     std::array<std::array<QLineEdit*, 3>, lighting::ColourCount> colours_{}; // edt_Col<n>R/G/B
-    std::array<QLabel*, lighting::ColourCount> swatches_{};                  // cs_EngineeringCol<n>
+    std::array<ColourSwatch*, lighting::ColourCount> swatches_{};            // cs_EngineeringCol<n>
 };
 
 } // namespace vkm

@@ -11,7 +11,9 @@
 #include "gui/pages/engineering_gun_tab.h"
 #include "gui/pages/engineering_key_menu.h"
 #include "gui/pages/engineering_lighting_group.h"
+#include "gui/pages/engineering_look.h"
 #include "gui/pages/engineering_operator_tab.h"
+#include "gui/skin.h"
 #include "macros/onboard_macro_save.h"
 #include "shell/engineering_captions.h"
 #include "shell/page_navigation.h"
@@ -32,6 +34,7 @@ constexpr int Margin = 10;
 constexpr int ButtonRowY = 14;
 constexpr int TabsY = 84;
 constexpr int UnlockedRowY = 50;
+constexpr RgbColor White{255, 255, 255};
 
 // The page's own row, in caption order 0..9: the stems of the bar buttons they copy.
 constexpr std::array<const char*, 10> RowStems{"Main",  "Switch", "Fixed",    "Adv",  "Breath",
@@ -40,17 +43,6 @@ constexpr std::array<const char*, 4> UnlockedButtons{"Default", "ImportBaseMacro
 constexpr int FirstUnlockedCaption = 10;
 enum Tab { OperatorTab, AdvancedTab, GunConfirmTab };
 
-const QString PageStyle = QStringLiteral(
-    "#gbPage7 { background: rgb(24,24,26); }"
-    "QTabWidget::pane { border: 1px solid rgb(249,100,1); background: rgb(31,31,31); }"
-    "QTabBar::tab { background: rgb(40,40,44); color: white; padding: 6px 14px; }"
-    "QTabBar::tab:selected { background: rgb(249,100,1); }"
-    "QGroupBox { color: rgb(249,100,1); border: 1px solid rgb(70,70,76); margin-top: 14px; padding-top: 4px; }"
-    "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"
-    "QLabel, QCheckBox { color: rgb(230,230,230); }"
-    "QLineEdit, QComboBox, QListWidget { color: white; background: rgb(18,18,20); border: 1px solid rgb(90,90,96); }"
-    "QPushButton { color: white; background: rgb(48,48,54); border: 1px solid rgb(90,90,96); padding: 3px; }"
-    "QPushButton:hover { border-color: rgb(249,100,1); }");
 } // namespace
 
 EngineeringFieldsPage::EngineeringFieldsPage(PageFrame& frame, AppState& state, MemoryCommands& memory,
@@ -60,8 +52,6 @@ EngineeringFieldsPage::EngineeringFieldsPage(PageFrame& frame, AppState& state, 
 {
     // The page shows every section of the image: any change elsewhere shows here.
     refreshOn(wholeImageChange());
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(PageStyle);
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Img_Logo4"));
     logo_->setPixmap(applicationIcon().pixmap(LogoSize, LogoSize));
@@ -100,6 +90,7 @@ EngineeringFieldsPage::EngineeringFieldsPage(PageFrame& frame, AppState& state, 
     connect(advanced_, &EngineeringAdvancedTab::optionChosen, operator_, &EngineeringOperatorTab::refresh);
     connect(&advanced_->lighting(), &EngineeringLightingGroup::ledTypeChosen, this,
             &EngineeringFieldsPage::changeLedTypeClicked);
+    applyEngineeringLook(*this);
     showUnlocked(state.accessUnlock.engineeringToolsShown());
     layOutTabs();
 }
@@ -117,7 +108,7 @@ void EngineeringFieldsPage::createButtonRow()
                               QLatin1String(stem == QLatin1String("Engineer") ? "SetS_03" : "SetS_01"));
         pair.caption->setText(engineeringCaption(int(i), captionLanguage_));
         pair.caption->setAlignment(Qt::AlignCenter);
-        pair.caption->setStyleSheet(QStringLiteral("color: white;"));
+        setTextColour(pair.caption, White);
         pair.place(x, ButtonRowY);
         pair.clearSelectionBar();
         pair.fitCaption();
@@ -141,7 +132,7 @@ void EngineeringFieldsPage::createUnlockedButtons()
         font.setPointSizeF(font.pointSizeF() - 1); // "Import Base Macro" fits the button picture
         pair.caption->setFont(font);
         pair.caption->setAlignment(Qt::AlignCenter);
-        pair.caption->setStyleSheet(QStringLiteral("color: white;"));
+        setTextColour(pair.caption, White);
         pair.place(x, UnlockedRowY);
         x += pair.image->width() + 4;
         connect(pair.caption, &CaptionLabel::clicked, this, actions[i]);

@@ -41,14 +41,13 @@ LightingPage::LightingPage(PageFrame& frame, AppState& state, MemoryCommands& me
         speed_[at(segment)] = image;
     }
     for (int colour = 1; colour <= lighting::ColourCount; ++colour) {
-        ColourSwatch& swatch = colours_[at(colour)];
+        ColourPlate& swatch = colours_[at(colour)];
         swatch.frame = new QLabel(this);
         swatch.frame->setObjectName(QStringLiteral("Img_Col%1").arg(colour));
         showSkinPicture(swatch.frame, QStringLiteral("Col_F"));
         swatch.frame->adjustSize();
-        swatch.swatch = new QLabel(this);
+        swatch.swatch = new ColourSwatch(this);
         swatch.swatch->setObjectName(QStringLiteral("cs_Col%1").arg(colour));
-        swatch.swatch->setAutoFillBackground(true);
         swatch.label = new CaptionLabel(QStringLiteral("lbl_Col%1").arg(colour), this);
         connect(swatch.label, &CaptionLabel::clicked, this, [this, colour] { colourClicked(colour); });
     }
@@ -73,7 +72,7 @@ void LightingPage::applyOwnLayoutAndLanguage()
         image->move(bar.x() + (segment - 1) * (gap + image->width()), bar.y());
     }
     for (int colour = 1; colour <= lighting::ColourCount; ++colour) {
-        const ColourSwatch& swatch = colours_[at(colour)];
+        const ColourPlate& swatch = colours_[at(colour)];
         const QPoint position = section.position(QStringLiteral("LEDColor%1").arg(colour), LayoutSection::OffScreen);
         swatch.frame->move(position);
         swatch.swatch->setGeometry(SwatchInFrame.translated(position));
@@ -169,10 +168,7 @@ void LightingPage::showColours()
     const Lighting model = lighting();
     for (int colour = 1; colour <= lighting::ColourCount; ++colour) {
         const RgbColour value = model.colour(colour);
-        QLabel* swatch = colours_[at(colour)].swatch;
-        QPalette palette = swatch->palette();
-        palette.setColor(QPalette::Window, QColor(value.red, value.green, value.blue));
-        swatch->setPalette(palette);
+        colours_[at(colour)].swatch->setColour(QColor(value.red, value.green, value.blue));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "device/memory_commands.h"
 #include "editor/app_state.h"
+#include "gui/colour_swatch.h"
 #include "gui/image_pair.h"
 #include "gui/pages/page.h"
 #include "gui/pages/panel_titles.h"
@@ -26,10 +27,10 @@ protected:
     void applyOwnLayoutAndLanguage() override;
 
 private:
-    struct ColourSwatch {
-        QLabel* frame = nullptr;       // Img_Col<c>: the frame picture
-        QLabel* swatch = nullptr;      // cs_Col<c>: the colour
-        CaptionLabel* label = nullptr; // lbl_Col<c>: the click target over both
+    struct ColourPlate {
+        QLabel* frame = nullptr;        // Img_Col<c>: the frame picture
+        ColourSwatch* swatch = nullptr; // cs_Col<c>: the colour
+        CaptionLabel* label = nullptr;  // lbl_Col<c>: the click target over both
     };
 
     Lighting lighting();
@@ -47,7 +48,7 @@ private:
     int captionLanguage_;
     std::array<ImagePair, lighting::ModeCount> modes_{};
     std::array<CaptionLabel*, lighting::SpeedSegments> speed_{};
-    std::array<ColourSwatch, lighting::ColourCount> colours_{};
+    std::array<ColourPlate, lighting::ColourCount> colours_{};
     PanelTitles panelTitles_{
         this, {{"lbl_LEDModeTitle", "Str966", "P3", {20, 1}}, {"lbl_LEDSpeedTitle", "Str967", "P3", {332, 1}}}};
 };

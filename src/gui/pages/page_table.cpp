@@ -47,10 +47,10 @@ Page* buildMacroPage(const PageMaking& making)
 // One row per page group, in group order.
 constexpr std::array<PageRegistration, PageGroupCount> Registrations{{
     {PageGroup::Keys, &buildWithKeyMenu<ButtonPage>},
-    {PageGroup::Advanced, &buildAdvancedPage},
-    {PageGroup::Lighting, &build<LightingPage>},
+    {PageGroup::Advanced, &buildAdvancedPage, true},
+    {PageGroup::Lighting, &build<LightingPage>, true},
     {PageGroup::Macros, &buildMacroPage},
-    {PageGroup::Update, &build<UpdatePage>},
+    {PageGroup::Update, &build<UpdatePage>, true},
     {PageGroup::Fire, &build<FireMacroPage>, true},
     {PageGroup::Engineering, &buildWithKeyMenu<EngineeringFieldsPage>, true, EngineeringFieldsPage::PageSize,
      EngineeringFieldsPage::HintLine},
