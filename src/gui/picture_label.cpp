@@ -8,6 +8,7 @@ namespace vkm {
 void PictureLabel::setPicture(const QImage& picture)
 {
     picture_ = picture;
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel());
     if (!picture_.isNull())
         resize(picture_.size());
     update();

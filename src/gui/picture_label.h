@@ -7,6 +7,7 @@ namespace vkm {
 
 // A label that paints a picture held as an image in whatever compact form it came in, rather than as a pixmap,
 // which the window system's raster form would widen to four bytes a pixel. For the large pictures behind a page.
+// An opaque picture hides what lies beneath it, which is then not painted at all.
 class PictureLabel : public QLabel {
     Q_OBJECT
 
