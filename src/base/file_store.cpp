@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -209,10 +210,16 @@ Result<QByteArray> readWholeFile(const QString& path, qint64 limit)
     const auto tooLarge = [&] { return failedWithReason(ReadTooLargeKey, path, QString::number(limit)); };
     if (status.st_size > limit)
         return tooLarge();
-    // The size may change while reading: read at most one byte past the limit to notice.
-    QByteArray bytes(limit + 1, Qt::Uninitialized);
+    // Room for the size the file has now and one byte more, which shows a file that grew while it is read (or
+    // one, such as those in /proc, that tells no size); the room then grows up to one byte past the limit.
+    QByteArray bytes(std::min<qint64>(status.st_size, limit) + 1, Qt::Uninitialized);
     qint64 total = 0;
-    while (total < bytes.size()) {
+    for (;;) {
+        if (total == bytes.size()) {
+            if (total > limit)
+                break;
+            bytes.resize(std::min<qint64>(2 * total, limit + 1));
+        }
         const ssize_t got = ::read(file.get(), bytes.data() + total, static_cast<std::size_t>(bytes.size() - total));
         if (got < 0 && errno == EINTR)
             continue;

@@ -57,6 +57,11 @@ TEST(FileStore, ReadsOnlyRegularFilesWithinTheLimit)
             EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
         }
     }
+    // A file that tells no size, as those in /proc do, is read whole all the same.
+    const Result<QByteArray> told = readWholeFile(QStringLiteral("/proc/self/status"));
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(told->startsWith("Name:"));
+    EXPECT_TRUE(told->contains("\nPid:"));
 }
 
 TEST(FileStore, NeverReplacesWhatIsNotARegularFile)
