@@ -6,6 +6,26 @@
 
 namespace vkm {
 
+namespace {
+std::function<std::unique_ptr<InputCapture>()>& systemCaptureMaker()
+{
+    static std::function<std::unique_ptr<InputCapture>()> maker;
+    return maker;
+}
+
+std::unique_ptr<InputCapture> makeSystemCapture()
+{
+    if (const auto& maker = systemCaptureMaker())
+        return maker();
+    return std::make_unique<X11InputCapture>();
+}
+} // namespace
+
+void setSystemInputCaptureMaker(std::function<std::unique_ptr<InputCapture>()> maker)
+{
+    systemCaptureMaker() = std::move(maker);
+}
+
 RecordingController::RecordingController(QObject* parent) : QObject(parent)
 {
     recorder_.linePlaced = [this](int row) { emit linePlaced(row); };
@@ -18,16 +38,17 @@ RecordingController::~RecordingController() = default;
 
 void RecordingController::startCapture()
 {
-    if (capture_) {
-        capture_->start();
+    // The capture of an earlier recording starts again. One that no longer can (the system-wide capture lost
+    // its display) is chosen afresh, as for the first recording, rather than recording with no capture.
+    if (capture_ && capture_->start())
         return;
-    }
-    auto system = std::make_unique<X11InputCapture>();
+    capture_.reset();
+    auto system = makeSystemCapture();
     if (system->start()) {
         capture_ = std::move(system);
     } else {
         capture_ = std::make_unique<WindowInputCapture>();
-        capture_->start();
+        (void)capture_->start(); // the window's own capture always starts
         emit windowCaptureOnly();
     }
     connectRecorder(*capture_, recorder_, this);

@@ -3,6 +3,7 @@
 #include "macros/macro_recorder.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 namespace vkm {
@@ -44,5 +45,9 @@ private:
     macro::MacroRecorder recorder_;
     std::unique_ptr<InputCapture> capture_;
 };
+
+// How recording makes its system-wide capture: the X11 one, unless a test puts its own in (an empty maker puts
+// the X11 one back).
+void setSystemInputCaptureMaker(std::function<std::unique_ptr<InputCapture>()> maker);
 
 } // namespace vkm

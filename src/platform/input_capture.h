@@ -14,7 +14,7 @@ public:
     using QObject::QObject;
 
     // True when input is being delivered; false with `problem()` saying why not.
-    virtual bool start() = 0;
+    [[nodiscard]] virtual bool start() = 0;
     virtual void stop() = 0;
     // Whether keys and buttons pressed in other windows arrive too.
     virtual bool systemWide() const = 0;
