@@ -215,8 +215,6 @@ void FireRecordingEditor::listBlankPressed()
 void FireRecordingEditor::listMenuRequested(QListWidget* list, const QPoint& position)
 {
     hidePanels();
-    if (QListWidgetItem* item = list->itemAt(position))
-        list->setCurrentItem(item);
     if (list == names_)
         showRecord(); // a right click chooses the record under the pointer as a left click does
     const bool rowChosen = rows_->chosenRow() >= 0;

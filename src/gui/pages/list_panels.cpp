@@ -13,6 +13,11 @@ PanelList::PanelList(QWidget* parent, const QString& name) : QListWidget(parent)
     setObjectName(name);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    // Connected first, so the row is chosen before any owner's panel opens.
+    connect(this, &QListWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        if (QListWidgetItem* item = itemAt(position))
+            setCurrentItem(item);
+    });
 }
 
 void PanelList::clearChoice()

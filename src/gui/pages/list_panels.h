@@ -7,9 +7,9 @@ class QFrame;
 
 namespace vkm {
 
-// A single-selection list whose right click asks for its context panel (customContextMenuRequested, at a
-// position in the viewport) and whose press below the last item is told by blankPressed; what each means is
-// the owner's to decide.
+// A single-selection list whose right click chooses the row under the pointer and then asks for its context
+// panel (customContextMenuRequested, at a position in the viewport), and whose press below the last item is
+// told by blankPressed; what each means is the owner's to decide.
 class PanelList : public QListWidget {
     Q_OBJECT
 public:

@@ -93,9 +93,6 @@ void MacroLibraryPanel::applyLayoutAndLanguage(const MacroPanelLook& look)
 void MacroLibraryPanel::menuRequested(const QPoint& position)
 {
     emit menusHideRequested();
-    // A right click chooses the row under the pointer; below the rows it chooses none.
-    if (QListWidgetItem* item = list_->itemAt(position))
-        list_->setCurrentItem(item);
     menu_.showAt(list_->viewport()->mapToGlobal(position));
 }
 

@@ -111,9 +111,6 @@ void MacroStepEditor::applyLayoutAndLanguage(const MacroPanelLook& look)
 void MacroStepEditor::menuRequested(const QPoint& position)
 {
     emit menusHideRequested();
-    // A right click chooses the row under the pointer; below the rows it chooses none.
-    if (QListWidgetItem* item = rows_->itemAt(position))
-        rows_->setCurrentItem(item);
     if (rows_->chosenRow() < 0 || chosenSlot_() < 0 || !insertPanel_->isHidden())
         return;
     // The end of a repeat has nothing to edit.

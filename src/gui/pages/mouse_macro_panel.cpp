@@ -61,9 +61,6 @@ void MouseMacroPanel::clicked()
 void MouseMacroPanel::menuRequested(const QPoint& position)
 {
     emit menusHideRequested();
-    // A right click chooses the row under the pointer; below the rows it chooses none.
-    if (QListWidgetItem* item = list_->itemAt(position))
-        list_->setCurrentItem(item);
     if (macroChosen())
         menu_.showAt(list_->viewport()->mapToGlobal(position));
 }
