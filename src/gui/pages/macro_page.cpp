@@ -23,7 +23,7 @@ MacroPage::MacroPage(PageFrame& frame, AppState& state, MemoryCommands& memory, 
     lightMacroButtonOnHover(fireButton_);
     connect(fireButton_.caption, &CaptionLabel::clicked, this, [this] {
         if (!steps_->recording())
-            emit firePageRequested();
+            emit fireMacrosRequested({-1, -1, PageGroup::Macros}); // no profile or button: back here after
     });
     connectPanels();
     library_->refill();

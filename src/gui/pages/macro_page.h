@@ -23,10 +23,6 @@ public:
 
     void refreshFromImage() override;
 
-signals:
-    // The fire macro button was clicked: the host opens the fire page.
-    void firePageRequested();
-
 protected:
     void applyOwnLayoutAndLanguage() override;
 

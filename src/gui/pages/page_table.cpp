@@ -34,22 +34,12 @@ Page* buildAdvancedPage(const PageMaking& making)
     return page;
 }
 
-// The macro page's own signal, passed on as every page's.
-Page* buildMacroPage(const PageMaking& making)
-{
-    auto* page = static_cast<MacroPage*>(build<MacroPage>(making));
-    QObject::connect(page, &MacroPage::firePageRequested, page, [page] {
-        emit page->fireMacrosRequested({-1, -1, PageGroup::Macros});
-    });
-    return page;
-}
-
 // One row per page group, in group order.
 constexpr std::array<PageRegistration, PageGroupCount> Registrations{{
     {PageGroup::Keys, &buildWithKeyMenu<ButtonPage>},
     {PageGroup::Advanced, &buildAdvancedPage, true},
     {PageGroup::Lighting, &build<LightingPage>, true},
-    {PageGroup::Macros, &buildMacroPage},
+    {PageGroup::Macros, &build<MacroPage>},
     {PageGroup::Update, &build<UpdatePage>, true},
     {PageGroup::Fire, &build<FireMacroPage>, true},
     {PageGroup::Engineering, &buildWithKeyMenu<EngineeringFieldsPage>, true, EngineeringFieldsPage::PageSize,
