@@ -85,8 +85,8 @@ void RollingCaptions::stop()
 void RollingCaptions::apply(const RollEffects& effects)
 {
     for (const CaptionWrite& write : effects.captions) {
-        if (auto* caption = window_.findChild<CaptionLabel*>(write.control))
-            caption->setText(write.text); // a caption's own, which keeps no text document
+        if (CaptionLabel* shown = caption(write.control))
+            shown->setText(write.text); // a caption's own, which keeps no text document
     }
     if (effects.repaintList)
         keyMenu_.repaintList();
@@ -94,6 +94,13 @@ void RollingCaptions::apply(const RollEffects& effects)
         labelRun_.start(timing_.captionRoll);
     else if (effects.timer == RollTimer::Stop)
         labelRun_.stop();
+}
+
+CaptionLabel* RollingCaptions::caption(const QString& name)
+{
+    if (!lastWritten_ || lastWritten_->objectName() != name)
+        lastWritten_ = window_.findChild<CaptionLabel*>(name);
+    return lastWritten_;
 }
 
 } // namespace vkm

@@ -4,6 +4,7 @@
 #include "shell/hover_images.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 class QWidget;
@@ -38,6 +39,8 @@ private:
     void apply(const RollEffects& effects);
     // After the pointer left a page or language button, the chosen one shows its chosen look again.
     void showChosenAgain(LeaveFollowUp followUp);
+    // The caption named `name`. The rolling one is written at every tick: it is found once and kept while it lives.
+    CaptionLabel* caption(const QString& name);
 
     QWidget& window_;
     const Timing& timing_;
@@ -47,6 +50,7 @@ private:
     KeyMenuWidget& keyMenu_;
     QTimer labelRun_;
     CaptionRoller roller_;
+    QPointer<CaptionLabel> lastWritten_;
 };
 
 } // namespace vkm
