@@ -29,9 +29,7 @@
 #include <cstdlib>
 #include <malloc.h>
 #include <string_view>
-#include <sys/resource.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace vkm;
 
@@ -39,7 +37,6 @@ namespace {
 
 constexpr int DrawnPictureCacheKb = 1024;
 constexpr int LargeBlockBytes = 128 * 1024;
-constexpr int LowestPriority = 19;
 
 struct Options {
     bool emulate = false;
@@ -114,11 +111,10 @@ int setToPrepare(int argc, char** argv, int setChosenLast)
 
 // What the window needs first and can be made without Qt's application: the texts and layout of its set, and
 // fontconfig's configuration and font lists, which the first font would otherwise read on the main thread.
-// At the lowest priority: it fills the time the main thread and the display server leave over, and must not
-// take theirs on a machine with few cores.
+// At the program's own priority: the window waits for it, and at a lower one other programs' work on a busy
+// machine would hold it up, and the window with it (an unprivileged thread cannot take a lowered priority back).
 void prepareAhead(int setNumber)
 {
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowestPriority);
     (void)languageTable(setNumber);
     (void)shippedLayoutDocument(setNumber);
     FcInit();
