@@ -41,7 +41,13 @@ MainWindow::MainWindow(HidBackend& backend, const Timing& timing, int setNumber,
     createWindow();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The pages' events reach the frame and the page context, which go before QWidget's destructor hides and
+    // deletes the pages: off the screen first, and their events no longer watched.
+    hide();
+    delete pageEvents_;
+}
 
 void MainWindow::createWindow()
 {

@@ -7,14 +7,28 @@
 #include "gui/pages/button_page.h"
 #include "gui/window_layout.h"
 
+#include <QApplication>
+
 namespace vkm {
 
 namespace {
 // The file buttons of the bar, which take the unchosen look with the page buttons before one is chosen.
 const char* const FileButtons[] = {"Save", "Load"};
+constexpr int LeftPagesCheckMs = 50;
 } // namespace
 
-PageHost::PageHost(QWidget& window, const PageMaking& making) : QObject(&window), window_(window), making_(making) {}
+PageHost::PageHost(QWidget& window, const PageMaking& making) : QObject(&window), window_(window), making_(making)
+{
+    leftPagesCheck_.setSingleShot(true);
+    leftPagesCheck_.setInterval(LeftPagesCheckMs);
+    connect(&leftPagesCheck_, &QTimer::timeout, this, &PageHost::deleteLeftPages);
+}
+
+PageHost::~PageHost()
+{
+    for (const QPointer<Page>& page : leftPages_)
+        delete page.data();
+}
 
 Page* PageHost::page(PageGroup group)
 {
@@ -97,11 +111,28 @@ void PageHost::release(PageGroup group)
 {
     bars_[groupIndex(group)] = nullptr;
     Page*& page = pages_[groupIndex(group)];
-    // Out of the window at once, so nothing finds it by name; deleted once the event that left it is done.
+    // Out of the window at once, so nothing finds it by name.
     page->setParent(nullptr);
-    page->deleteLater();
+    leftPages_.emplace_back(page);
     page = nullptr;
+    deleteLeftPages();
     returnFreedMemorySoon();
+}
+
+void PageHost::deleteLeftPages()
+{
+    // An exchange with the mouse and a question each process events while the handler that started them is on
+    // the stack, and that may be a handler of the page let go of: a report rate chosen on the advanced page
+    // restarts the mouse, and the read-back shows the profile page. Deleted later from inside such a loop, the
+    // page would go as soon as the loop goes round again, under its own handler; so it waits for the loop's end.
+    if (making_.context.frame.exchange.busy() || QApplication::activeModalWidget()) {
+        leftPagesCheck_.start();
+        return;
+    }
+    for (const QPointer<Page>& page : leftPages_)
+        if (page)
+            page->deleteLater(); // once the event that left it is done
+    leftPages_.clear();
 }
 
 int PageHost::shownGroupNumber() const

@@ -4,7 +4,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <vector>
@@ -31,6 +33,7 @@ public:
     static inline const QString UnchosenLook = QStringLiteral("SetS_01");
 
     PageHost(QWidget& window, const PageMaking& making);
+    ~PageHost() override;
     // `pageEvents` sees every control of every page built from now on.
     void watchPagesWith(QObject& pageEvents) { pageEvents_ = &pageEvents; }
 
@@ -67,6 +70,8 @@ private:
     Page* build(PageGroup group);
     void addBar(Page* page, PageGroup group);
     void release(PageGroup group);
+    // Deletes the pages let go of, once no exchange with the mouse and no question runs (see the .cpp).
+    void deleteLeftPages();
 
     QWidget& window_;
     PageMaking making_;
@@ -77,6 +82,8 @@ private:
     QHash<QString, QString> barPictures_;
     QHash<QString, std::function<void()>> barActions_;
     bool blocked_ = false;
+    std::vector<QPointer<Page>> leftPages_; // let go of, not deleted yet
+    QTimer leftPagesCheck_;
 };
 
 } // namespace vkm

@@ -1,9 +1,14 @@
-// The fire and engineering pages are let go when they are left and built anew on the next visit.
+// The fire, engineering, advanced, lighting and update pages are let go when they are left and built anew on the
+// next visit.
 #include "engineering_fixture.h"
 
+#include "gui/message_dialog.h"
 #include "shell/page_navigation.h"
+#include "support/temp_dir.h"
 
+#include <QDialog>
 #include <QPointer>
+#include <QTimer>
 
 namespace vkm::test {
 namespace {
@@ -62,6 +67,42 @@ TEST_F(ReleasedPages, ALeftPageIsGoneAndTheNextVisitBuildsItAgain)
     // The pages that stay keep their controls while hidden.
     EXPECT_NE(window->findChild<QWidget*>(pageGroupName(PageGroup::Macros)), nullptr);
     EXPECT_NE(window->findChild<QWidget*>(pageGroupName(PageGroup::Keys)), nullptr);
+}
+
+// A question runs an event loop of its own while the handler that asked it waits on the stack. The mouse going
+// meanwhile shows the profile page, which lets the page that asked go: it must outlive its question, and go once
+// the question is answered.
+TEST_F(ReleasedPages, APageLeftWhileItsQuestionIsOpenOutlivesTheQuestion)
+{
+    TempDir dir;
+    start(3);
+    arrive();
+    chooseFile(dir.write("update.bin", QByteArray(16 + 512, char(0x11))));
+    clickBar("Update");
+    click(QStringLiteral("Btn_LoadBIN"));
+    const QPointer<QWidget> page = window->findChild<QWidget*>(pageGroupName(PageGroup::Update));
+    ASSERT_TRUE(page);
+    bool outlivedTheQuestion = false;
+    messages::setQuestionAnswerer([&](const QString&) {
+        // The question as the window shows it: modal, with an event loop of its own, in which the mouse goes.
+        QDialog question(window.get());
+        question.setModal(true);
+        question.show();
+        QTimer::singleShot(0, &question, [&] {
+            mouse.unplug();
+            window->session().monitor().tick();
+        });
+        QTimer::singleShot(100, &question, &QDialog::reject);
+        question.exec();
+        outlivedTheQuestion = window->currentPage() == 1 && page;
+        return false;
+    });
+    click(QStringLiteral("Btn_Program"));
+    EXPECT_TRUE(outlivedTheQuestion) << "the profile page shown, the page that asked not deleted under its question";
+    EXPECT_TRUE(runUntil([&page] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return page.isNull();
+    }));
 }
 
 } // namespace
