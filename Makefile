@@ -1,13 +1,14 @@
 # Front door for the README commands. `make run` and `make test` install what is missing first.
 BUILD   ?= build
 SANBUILD ?= build-sanitize
+SANGUIBUILD ?= build-sanitize-gui
 PKGBUILD ?= build-package
 JOBS    ?= $(shell nproc)
 export XDG_RUNTIME_DIR ?= /tmp/runtime-$(shell id -u)
 
 FUZZ_SECONDS ?= 300
 
-.PHONY: setup build run test kernel-test format-check sanitize sanitize-build fuzz bench package clean
+.PHONY: setup build run test kernel-test format-check sanitize sanitize-build sanitize-gui fuzz bench package clean
 
 setup:
 	bash scripts/setup.sh
@@ -46,6 +47,13 @@ sanitize-build: setup
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVKM_SANITIZE=ON -DVKM_FUZZ=ON -DVKM_GUI=OFF -DVKM_BENCH=OFF
 	cmake --build $(SANBUILD) -j $(JOBS)
 
+# The window tests under AddressSanitizer (with its leak check) and UndefinedBehaviorSanitizer (gcc): pages are
+# built and let go of while exchanges, questions and their own handlers run, which only a sanitizer sees going wrong.
+sanitize-gui: setup
+	cmake -S . -B $(SANGUIBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVKM_SANITIZE=ON -DVKM_BENCH=OFF
+	cmake --build $(SANGUIBUILD) -j $(JOBS) --target test_window
+	cd $(SANGUIBUILD) && QT_QPA_PLATFORM=offscreen GSETTINGS_BACKEND=memory ./tests/gui/test_window --gtest_brief=1
+
 # Every fuzz target for FUZZ_SECONDS each; inputs that reach new code join fuzz/corpus (commit them).
 fuzz: sanitize-build
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_MERGE=1 bash scripts/run-fuzzers.sh $(SANBUILD)/fuzz
@@ -67,4 +75,4 @@ format-check: setup
 	bash scripts/check-format.sh
 
 clean:
-	rm -rf $(BUILD) $(SANBUILD) $(PKGBUILD)
+	rm -rf $(BUILD) $(SANBUILD) $(SANGUIBUILD) $(PKGBUILD)
