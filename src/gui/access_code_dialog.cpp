@@ -3,6 +3,7 @@
 #include "base/language_table.h"
 #include "gui/image_pair.h"
 #include "gui/skin.h"
+#include "gui/skinned_dialog.h"
 #include "shell/layout_ini.h"
 
 #include <QDialog>
@@ -22,7 +23,7 @@ std::function<std::optional<QString>()>& answerer()
 class PasswordDialog : public QDialog {
 public:
     PasswordDialog(QWidget* parent, const LanguageTable& table, const LayoutSection& layout)
-        : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), layout_(layout)
+        : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     {
         setObjectName(QStringLiteral("FormPassword"));
         showMessageSkin(this);
@@ -53,13 +54,13 @@ public:
 
         font.setPointSize(size + 1);
         const ImagePair confirm =
-            addButton(QStringLiteral("Confirm"), QStringLiteral("BtnS_01"), QStringLiteral("MN_Cfm"));
+            addSkinnedButton(this, QStringLiteral("Confirm"), QStringLiteral("BtnS_01"),
+                             table.text(QStringLiteral("Str620")), layout.position(QStringLiteral("MN_Cfm")));
         const ImagePair cancel =
-            addButton(QStringLiteral("Cancel"), QStringLiteral("BtnS_01"), QStringLiteral("MN_Clear"));
-        const ImagePair close =
-            addButton(QStringLiteral("Close"), QStringLiteral("ExitS_01"), QStringLiteral("MN_Close"));
-        confirm.caption->setText(table.text(QStringLiteral("Str620")));
-        cancel.caption->setText(table.text(QStringLiteral("Str621")));
+            addSkinnedButton(this, QStringLiteral("Cancel"), QStringLiteral("BtnS_01"),
+                             table.text(QStringLiteral("Str621")), layout.position(QStringLiteral("MN_Clear")));
+        const ImagePair close = addSkinnedButton(this, QStringLiteral("Close"), QStringLiteral("ExitS_01"), QString(),
+                                                 layout.position(QStringLiteral("MN_Close")));
         for (const ImagePair& pair : {confirm, cancel}) {
             pair.caption->setFont(font);
             pair.caption->setStyleSheet(textColour);
@@ -69,31 +70,14 @@ public:
         connect(cancel.caption, &CaptionLabel::clicked, this, &QDialog::reject);
         connect(close.caption, &CaptionLabel::clicked, this, &QDialog::reject);
 
-        if (parent) {
-            const QRect main = parent->window()->geometry();
-            move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
-        }
+        if (parent)
+            centreOver(*this, *parent->window());
         field_->setFocus();
     }
 
     QString code() const { return field_->text(); }
 
 private:
-    ImagePair addButton(const QString& stem, const QString& picture, const QString& key)
-    {
-        const ImagePair pair =
-            ImagePair::create(this, QStringLiteral("Img_") + stem, QStringLiteral("IB_") + stem, picture);
-        const QPoint at = layout_.position(key);
-        pair.place(at.x(), at.y());
-        const QString base = picture.chopped(2);
-        connect(pair.caption, &CaptionLabel::entered, this,
-                [pair, base] { pair.setPicture(base + QStringLiteral("02")); });
-        connect(pair.caption, &CaptionLabel::left, this,
-                [pair, base] { pair.setPicture(base + QStringLiteral("01")); });
-        return pair;
-    }
-
-    const LayoutSection& layout_;
     QLineEdit* field_ = nullptr;
 };
 } // namespace

@@ -24,16 +24,18 @@ QFont SkinnedDialog::font(int points) const
     return f;
 }
 
-ImagePair SkinnedDialog::addButton(const QString& stem, const QString& picture, const QString& caption,
-                                   const QPoint& at)
+ImagePair addSkinnedButton(QWidget* dialog, const QString& stem, const QString& picture, const QString& caption,
+                           const QPoint& at)
 {
     const ImagePair pair =
-        ImagePair::create(this, QStringLiteral("Img_") + stem, QStringLiteral("IB_") + stem, picture);
+        ImagePair::create(dialog, QStringLiteral("Img_") + stem, QStringLiteral("IB_") + stem, picture);
     pair.caption->setText(caption);
     pair.place(at.x(), at.y());
     const QString base = picture.left(picture.size() - 2);
-    connect(pair.caption, &CaptionLabel::entered, this, [pair, base] { pair.setPicture(base + QStringLiteral("02")); });
-    connect(pair.caption, &CaptionLabel::left, this, [pair, base] { pair.setPicture(base + QStringLiteral("01")); });
+    QObject::connect(pair.caption, &CaptionLabel::entered, dialog,
+                     [pair, base] { pair.setPicture(base + QStringLiteral("02")); });
+    QObject::connect(pair.caption, &CaptionLabel::left, dialog,
+                     [pair, base] { pair.setPicture(base + QStringLiteral("01")); });
     return pair;
 }
 
@@ -43,10 +45,10 @@ void SkinnedDialog::addCloseBox(const QPoint& at)
     connect(closeBox.caption, &CaptionLabel::clicked, this, &QWidget::close);
 }
 
-void SkinnedDialog::centreOverMainWindow()
+void centreOver(QWidget& dialog, const QWidget& window)
 {
-    const QRect main = parentWidget()->geometry();
-    move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
+    const QRect main = window.geometry();
+    dialog.move(main.left() + (main.width() - dialog.width()) / 2, main.top() + (main.height() - dialog.height()) / 2);
 }
 
 bool SkinnedDialog::closedByEscape(QEvent* event)

@@ -9,6 +9,13 @@ namespace vkm {
 
 class LanguageTable;
 
+// A picture button Img_<stem> with its caption IB_<stem> on `dialog`, placed at `at`; `picture` ends in "01" and
+// shows its "02" form while the pointer is over it.
+ImagePair addSkinnedButton(QWidget* dialog, const QString& stem, const QString& picture, const QString& caption,
+                           const QPoint& at);
+// Moves `dialog` to the middle of `window`; called once the dialog has its size.
+void centreOver(QWidget& dialog, const QWidget& window);
+
 // The small skinned tool windows that collect a value over the main window (the macro value dialogs, the
 // key combination dialog): the message skin, the table's font, picture buttons that light while hovered, a
 // close box and Escape that close, deleted once closed.
@@ -24,13 +31,15 @@ protected:
 
     // The table's font at `points`.
     QFont font(int points) const;
-    // A picture button Img_<stem> with its caption IB_<stem>, placed at `at`; `picture` ends in "01" and
-    // shows its "02" form while the pointer is over it.
-    ImagePair addButton(const QString& stem, const QString& picture, const QString& caption, const QPoint& at);
+    // addSkinnedButton on this dialog.
+    ImagePair addButton(const QString& stem, const QString& picture, const QString& caption, const QPoint& at)
+    {
+        return addSkinnedButton(this, stem, picture, caption, at);
+    }
     // The close box IB_Close at `at`.
     void addCloseBox(const QPoint& at);
     // Centred over the main window; called once the controls are placed.
-    void centreOverMainWindow();
+    void centreOverMainWindow() { centreOver(*this, *parentWidget()); }
     // True, after closing the dialog, for a plain Escape (its fields pass their keys through eventFilter).
     bool closedByEscape(QEvent* event);
 
