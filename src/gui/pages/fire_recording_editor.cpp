@@ -8,12 +8,12 @@
 #include "gui/delay_choice.h"
 #include "gui/pages/fire_insert_panel.h"
 #include "gui/pages/list_panels.h"
+#include "gui/pages/macro_panel_look.h"
 #include "gui/pages/macro_row_delegate.h"
 #include "gui/pages/page_frame.h"
 #include "gui/skin.h"
 #include "macros/field_rules.h"
 
-#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -33,7 +33,12 @@ constexpr QRect DelayFieldArea(122, 32, 50, 20); // in the delay box, clear of i
 } // namespace
 
 FireRecordingEditor::FireRecordingEditor(QWidget* page, PageFrame& frame, FireMacros& fire)
-    : QObject(page), page_(page), frame_(frame), fire_(fire)
+    : QObject(page), page_(page), frame_(frame), fire_(fire),
+      namePanel_(page, QStringLiteral("Pnl_DevFireMacro"),
+                 {{"Btn_NewFireName", "Str402", [this] { renameClicked(); }}}),
+      rowPanel_(page, QStringLiteral("Pnl_DevFireContent"),
+                {{"Btn_FireDel", "Str408", [this] { deleteClicked(); }},
+                 {"Btn_FireInsert", "Str409", [this] { insertClicked(); }}})
 {
     names_ = new PanelList(page_, QStringLiteral("LB_FireMacroName"));
     rows_ = new PanelList(page_, QStringLiteral("LB_FireMacro"));
@@ -53,10 +58,7 @@ FireRecordingEditor::FireRecordingEditor(QWidget* page, PageFrame& frame, FireMa
     connect(recording_, &RecordingController::stopRequested, this, &FireRecordingEditor::stopRecording);
     recordButton_ = ImagePair::create(page, QStringLiteral("Img_FireStart"), QStringLiteral("Btn_FireStart"),
                                       QStringLiteral("MacroS_01"));
-    connect(recordButton_.caption, &CaptionLabel::entered, this,
-            [this] { recordButton_.setPicture(QStringLiteral("MacroS_02")); });
-    connect(recordButton_.caption, &CaptionLabel::left, this,
-            [this] { recordButton_.setPicture(QStringLiteral("MacroS_01")); });
+    lightMacroButtonOnHover(recordButton_);
     recording_->ignoreClicksOn(recordButton_.caption);
     connect(recordButton_.caption, &CaptionLabel::clicked, this, &FireRecordingEditor::recordClicked);
 
@@ -70,15 +72,6 @@ FireRecordingEditor::FireRecordingEditor(QWidget* page, PageFrame& frame, FireMa
     delays_ = new DelayChoice(delayGroup_, QStringLiteral("LED_"), {"FireRecDelay", "FireDelayTime", "FireNoDelay"},
                               QStringLiteral("Edt_FireDelay"));
 
-    namePanel_ = createContextPanel(page_, QStringLiteral("Pnl_DevFireMacro"), {"Btn_NewFireName"});
-    connect(page->findChild<CaptionLabel*>(QStringLiteral("Btn_NewFireName")), &CaptionLabel::clicked, this,
-            &FireRecordingEditor::renameClicked);
-    rowPanel_ = createContextPanel(page_, QStringLiteral("Pnl_DevFireContent"), {"Btn_FireDel", "Btn_FireInsert"});
-    connect(page->findChild<CaptionLabel*>(QStringLiteral("Btn_FireDel")), &CaptionLabel::clicked, this,
-            &FireRecordingEditor::deleteClicked);
-    connect(page->findChild<CaptionLabel*>(QStringLiteral("Btn_FireInsert")), &CaptionLabel::clicked, this,
-            &FireRecordingEditor::insertClicked);
-
     insertPanel_ = new FireInsertPanel(page);
     connect(insertPanel_, &FireInsertPanel::okClicked, this, &FireRecordingEditor::insertOkClicked);
     connect(insertPanel_, &FireInsertPanel::cancelClicked, this, &FireRecordingEditor::insertCancelClicked);
@@ -91,33 +84,15 @@ void FireRecordingEditor::applyLayoutAndLanguage()
 {
     const LayoutSection& section = frame_.layout.section();
     const QString fontName = frame_.fontName();
-    const QFont font = frame_.layout.fontFor(fontName, section.integer(QStringLiteral("Size_J"), 9));
-    const QString text = colourName(section.color(QStringLiteral("Color_J"), {255, 255, 255}));
-    const QString back = colourName(section.color(QStringLiteral("Color_F_LBack"), {31, 31, 31}));
-    const QString border = colourName(section.color(QStringLiteral("Color_J_Border"), {249, 100, 1}));
-    const int itemHeight = section.integer(QStringLiteral("MacroNameHeight"), 20);
+    const MacroPanelLook look = MacroPanelLook::forFireRecords(frame_);
     names_->setGeometry(NamesArea);
     rows_->setGeometry(RowsArea);
     for (QListWidget* list : {names_, rows_}) {
-        list->setFont(font);
-        list->setStyleSheet(QStringLiteral("QListWidget { color: %1; background: %2; border: 1px solid %3; } "
-                                           "QListWidget::item { height: %4px; }")
-                                .arg(text, back, border)
-                                .arg(itemHeight));
+        list->setFont(look.font);
+        list->setStyleSheet(look.listStyle);
     }
-    for (QFrame* panel : {namePanel_, rowPanel_}) {
-        panel->setStyleSheet(
-            QStringLiteral("QFrame { background: %1; border: 1px solid %2; } QLabel { color: %3; border: none; "
-                           "padding-left: 6px; }")
-                .arg(back, border, text));
-        for (CaptionLabel* caption : panel->findChildren<CaptionLabel*>())
-            caption->setFont(font);
-    }
-    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_NewFireName"))->setText(frame_.text(QStringLiteral("Str402")));
-    namePanel_->adjustSize();
-    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_FireDel"))->setText(frame_.text(QStringLiteral("Str408")));
-    page_->findChild<CaptionLabel*>(QStringLiteral("Btn_FireInsert"))->setText(frame_.text(QStringLiteral("Str409")));
-    rowPanel_->adjustSize();
+    namePanel_.applyLook(look, frame_);
+    rowPanel_.applyLook(look, frame_);
 
     recordButton_.place(RecordAt.x(), RecordAt.y());
     recordButton_.caption->setText(
@@ -128,7 +103,7 @@ void FireRecordingEditor::applyLayoutAndLanguage()
     delays_->placeOptions({8, 8}, 24, frame_.layout, 'J', fontName,
                           [this](const QString& key) { return frame_.text(key); });
     delays_->field()->setGeometry(DelayFieldArea);
-    delays_->field()->setFont(font);
+    delays_->field()->setFont(look.font);
     insertPanel_->move(DelayAt);
     insertPanel_->applyLayoutAndLanguage(frame_.layout, section, fontName,
                                          [this](const QString& key) { return frame_.text(key); });
@@ -160,8 +135,8 @@ void FireRecordingEditor::refresh()
 
 void FireRecordingEditor::hidePanels()
 {
-    namePanel_->hide();
-    rowPanel_->hide();
+    namePanel_.hide();
+    rowPanel_.hide();
 }
 
 int FireRecordingEditor::selectedRecord() const
@@ -218,11 +193,11 @@ void FireRecordingEditor::listMenuRequested(QListWidget* list, const QPoint& pos
     if (list == names_)
         showRecord(); // a right click chooses the record under the pointer as a left click does
     const bool rowChosen = rows_->chosenRow() >= 0;
-    QFrame* panel = list == names_                                                   ? namePanel_
-                    : selectedRecord() >= 0 && rowChosen && insertPanel_->isHidden() ? rowPanel_
-                                                                                     : nullptr;
+    CommandPanel* panel = list == names_                                                   ? &namePanel_
+                          : selectedRecord() >= 0 && rowChosen && insertPanel_->isHidden() ? &rowPanel_
+                                                                                           : nullptr;
     if (panel)
-        showContextPanel(panel, list->viewport()->mapToGlobal(position));
+        panel->showAt(list->viewport()->mapToGlobal(position));
 }
 
 } // namespace vkm

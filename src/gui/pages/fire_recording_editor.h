@@ -1,11 +1,11 @@
 #pragma once
 
 #include "gui/image_pair.h"
+#include "gui/pages/command_panel.h"
 #include "image/write_result.h"
 
 #include <QObject>
 
-class QFrame;
 class QLineEdit;
 class QListWidget;
 
@@ -61,8 +61,8 @@ private:
     FireMacros& fire_;
     PanelList* names_ = nullptr;        // LB_FireMacroName
     PanelList* rows_ = nullptr;         // LB_FireMacro
-    QFrame* namePanel_ = nullptr;       // Pnl_DevFireMacro
-    QFrame* rowPanel_ = nullptr;        // Pnl_DevFireContent
+    CommandPanel namePanel_;            // Pnl_DevFireMacro
+    CommandPanel rowPanel_;             // Pnl_DevFireContent
     ImagePair recordButton_;            // Btn_FireStart over Img_FireStart
     QWidget* delayGroup_ = nullptr;     // GB_FireDelay
     QLabel* delayBackground_ = nullptr; // Img_FireDelay

@@ -8,15 +8,18 @@
 
 namespace vkm {
 
-MacroPanelLook MacroPanelLook::fromLayout(const PageFrame& frame)
+namespace {
+// The look with the font size, text colour and border colour under the layout keys given.
+MacroPanelLook panelLook(const PageFrame& frame, const QString& sizeKey, const QString& textKey,
+                         const QString& borderKey)
 {
     const LayoutSection& section = frame.layout.section();
-    const QString text = colourName(section.color(QStringLiteral("Color_F"), {255, 255, 255}));
+    const QString text = colourName(section.color(textKey, {255, 255, 255}));
     const QString back = colourName(section.color(QStringLiteral("Color_F_LBack"), {31, 31, 31}));
-    const QString border = colourName(section.color(QStringLiteral("Color_F_LBorder"), {249, 100, 1}));
+    const QString border = colourName(section.color(borderKey, {249, 100, 1}));
     const int itemHeight = section.integer(QStringLiteral("MacroNameHeight"), 20);
     MacroPanelLook look;
-    look.font = frame.layout.fontFor(frame.fontName(), section.integer(QStringLiteral("Size_F"), 9));
+    look.font = frame.layout.fontFor(frame.fontName(), section.integer(sizeKey, 9));
     look.listStyle = QStringLiteral("QListWidget { color: %1; background: %2; border: 1px solid %3; }"
                                     " QListWidget::item { height: %4px; }")
                          .arg(text, back, border)
@@ -25,6 +28,17 @@ MacroPanelLook MacroPanelLook::fromLayout(const PageFrame& frame)
                                      "border: none; padding-left: 6px; }")
                           .arg(back, border, text);
     return look;
+}
+} // namespace
+
+MacroPanelLook MacroPanelLook::fromLayout(const PageFrame& frame)
+{
+    return panelLook(frame, QStringLiteral("Size_F"), QStringLiteral("Color_F"), QStringLiteral("Color_F_LBorder"));
+}
+
+MacroPanelLook MacroPanelLook::forFireRecords(const PageFrame& frame)
+{
+    return panelLook(frame, QStringLiteral("Size_J"), QStringLiteral("Color_J"), QStringLiteral("Color_J_Border"));
 }
 
 void placeMacroList(QListWidget* list, const LayoutSection& section, const QString& key, const MacroPanelLook& look)

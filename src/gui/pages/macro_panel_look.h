@@ -18,6 +18,8 @@ struct MacroPanelLook {
     QString panelStyle; // the context panels' colours and border
 
     static MacroPanelLook fromLayout(const PageFrame& frame);
+    // The same parts in the fire page's recording editor, which takes font group J.
+    static MacroPanelLook forFireRecords(const PageFrame& frame);
 };
 
 // Places `list` where the layout's `key`, `key`_W and `key`_H say, in the look of the macro lists.
