@@ -99,14 +99,9 @@ constexpr const PageDescription& pageDescription(PageGroup group)
 
 // One of the selections the page buttons make, numbered in table order from 1. The first three also name
 // the profile of the key page.
-struct PageSelection {
+struct PageSelection : PageButton {
     int number = 0;
     PageGroup group = PageGroup::Keys;
-    const char* stem = "";
-    const char* layoutKey = "";
-    const char* captionKey = "";
-    const char* fixedCaption = "";
-    std::optional<ProfileMode> mode;
 
     // The button is on the bar; a selection whose button is not is made from the keyboard.
     constexpr bool onBar() const { return *layoutKey != '\0'; }
@@ -131,8 +126,10 @@ constexpr std::array<PageSelection, PageSelectionCount> makePageSelections()
         for (const PageButton& button : page.buttons) {
             if (!button.stem)
                 break;
-            selections[next] = {static_cast<int>(next) + 1, page.group,          button.stem, button.layoutKey,
-                                button.captionKey,          button.fixedCaption, button.mode};
+            PageSelection& selection = selections[next];
+            static_cast<PageButton&>(selection) = button;
+            selection.number = static_cast<int>(next) + 1;
+            selection.group = page.group;
             ++next;
         }
     }
