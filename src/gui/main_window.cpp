@@ -16,7 +16,6 @@
 #include "gui/window_layout.h"
 #include "gui/window_operations.h"
 #include "macros/macro_library.h"
-#include "shell/engineering_captions.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -62,7 +61,6 @@ void MainWindow::createWindow()
     layout_->loadOrg();
     const QStringList startProblems = loadConfiguration();
     frame_->shape();
-    engineeringCaptionLanguage_ = engineeringCaptionLanguage(QLocale::system());
     language_->useSet(state_.setNumber);
     followSession();
     session_.start();

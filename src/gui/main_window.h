@@ -46,8 +46,6 @@ public:
     int currentPage() const; // 1..7: the number of the page group shown
     // Builds, hidden, every page not built yet; pages are otherwise built when they are first shown.
     void buildAllPages();
-    // Column of the engineering captions, chosen once at start from the system locale (Chinese in China).
-    int engineeringCaptionColumn() const { return engineeringCaptionLanguage_; }
 
 public slots:
     void activateFromAnotherStart();
@@ -108,7 +106,6 @@ private:
     PageHost* pages_ = nullptr;
     RollingCaptions* captions_ = nullptr;
     LanguageMenus* language_ = nullptr;
-    int engineeringCaptionLanguage_ = 0;
 };
 
 } // namespace vkm

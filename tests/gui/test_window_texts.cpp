@@ -112,7 +112,7 @@ TEST_F(WindowTexts, EveryPageOfEverySetShowsOnlyTableTexts)
         start(set);
         arrive();
         window->buildAllPages();
-        const QStringList pieces = tablePieces(languageTable(set), window->engineeringCaptionColumn());
+        const QStringList pieces = tablePieces(languageTable(set), engineeringCaptionLanguage(QLocale::system()));
         for (const auto& [name, text] : readableTexts(window.get())) {
             if (const QString left = unexplained(text, pieces); !left.isEmpty())
                 ADD_FAILURE() << name.toStdString() << ": \"" << text.toStdString() << "\"";
