@@ -52,6 +52,7 @@ sanitize-build: setup
 sanitize-gui: setup
 	cmake -S . -B $(SANGUIBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVKM_SANITIZE=ON -DVKM_BENCH=OFF
 	cmake --build $(SANGUIBUILD) -j $(JOBS) --target test_window
+	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
 	cd $(SANGUIBUILD) && QT_QPA_PLATFORM=offscreen GSETTINGS_BACKEND=memory ./tests/gui/test_window --gtest_brief=1
 
 # Every fuzz target for FUZZ_SECONDS each; inputs that reach new code join fuzz/corpus (commit them).
