@@ -1,7 +1,6 @@
 #include "base/language_table.h"
 
 #include "base/kept_per_set.h"
-
 #include "base/resources.h"
 
 #include <QHash>

@@ -29,13 +29,13 @@ public:
         showMessageSkin(this);
         QFont font(table.text(QStringLiteral("FontName")));
         const int size = layout.integer(QStringLiteral("Size_L"), 12);
-        const QString textColour = colourStyle(layout.color(QStringLiteral("Color_L"), {255, 255, 255}));
+        const RgbColor textColour = layout.color(QStringLiteral("Color_L"), {255, 255, 255});
 
         auto* title = new QLabel(table.text(QStringLiteral("Str962")), this);
         title->setObjectName(QStringLiteral("lbl_Title"));
         font.setPointSize(size + 5);
         title->setFont(font);
-        title->setStyleSheet(textColour);
+        setTextColour(title, textColour);
         title->adjustSize();
         placeInMessageTitleStrip(title, layout.position(QStringLiteral("MNT")).x());
 
@@ -63,7 +63,7 @@ public:
                                                  layout.position(QStringLiteral("MN_Close")));
         for (const ImagePair& pair : {confirm, cancel}) {
             pair.caption->setFont(font);
-            pair.caption->setStyleSheet(textColour);
+            setTextColour(pair.caption, textColour);
             pair.caption->setAlignment(Qt::AlignCenter);
         }
         connect(confirm.caption, &CaptionLabel::clicked, this, &QDialog::accept);

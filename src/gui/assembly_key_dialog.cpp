@@ -32,7 +32,7 @@ AssemblyKeyDialog::AssemblyKeyDialog(QWidget* mainWindow, const LanguageTable& t
     auto* title = new QLabel(table.text(QStringLiteral("Str500")), this);
     title->setObjectName(QStringLiteral("lbl_AssemblyTitle"));
     title->setFont(font(size + 5));
-    title->setStyleSheet(textColour);
+    setTextColour(title, textRgb);
     title->adjustSize();
     const QPoint titleAt = layout.position(QStringLiteral("AKT"));
     title->move(titleAt.x(), std::min(titleAt.y(), TitleRuleY - TitleRuleGap - title->height()));
@@ -78,7 +78,7 @@ AssemblyKeyDialog::AssemblyKeyDialog(QWidget* mainWindow, const LanguageTable& t
     addCloseBox(layout.position(QStringLiteral("AK_Close")));
     for (const ImagePair& pair : {confirm, clear}) {
         pair.caption->setFont(font(size + 1));
-        pair.caption->setStyleSheet(textColour);
+        setTextColour(pair.caption, textRgb);
     }
 
     connect(confirm.caption, &CaptionLabel::clicked, this, [this] {

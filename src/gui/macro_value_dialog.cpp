@@ -49,12 +49,12 @@ MacroValueDialog::MacroValueDialog(Kind kind, QWidget* mainWindow, const Languag
     const KindLook look = lookOf(kind);
     const QString group(QLatin1Char(look.group));
     const int size = layout.integer(QStringLiteral("Size_") + group, 12);
-    const QString textColour = colourStyle(layout.color(QStringLiteral("Color_") + group, {255, 255, 255}));
+    const RgbColor textColour = layout.color(QStringLiteral("Color_") + group, {255, 255, 255});
     const QString fieldColour = colourStyle(layout.color(QStringLiteral("Color_%1_MN").arg(group), {255, 255, 255}));
     auto addTitle = [&](const QString& text, const QString& key) {
         auto* title = new QLabel(text, this);
         title->setFont(font(size + 5));
-        title->setStyleSheet(textColour);
+        setTextColour(title, textColour);
         title->adjustSize();
         // The dialog's own title stands in the title strip; the move dialog's axis captions in the body.
         if (key == QLatin1String("MNT"))
@@ -95,7 +95,7 @@ MacroValueDialog::MacroValueDialog(Kind kind, QWidget* mainWindow, const Languag
     addCloseBox(layout.position(buttons + QStringLiteral("Close")));
     for (const ImagePair& pair : {confirm, clear}) {
         pair.caption->setFont(font(size + 1));
-        pair.caption->setStyleSheet(textColour);
+        setTextColour(pair.caption, textColour);
     }
     connect(confirm.caption, &CaptionLabel::clicked, this, [this] {
         const QString second = kind_ == Kind::Key ? keyUsage_ : second_ ? second_->text() : QString();

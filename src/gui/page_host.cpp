@@ -14,7 +14,7 @@ namespace vkm {
 namespace {
 // The file buttons of the bar, which take the unchosen look with the page buttons before one is chosen.
 const char* const FileButtons[] = {"Save", "Load"};
-constexpr int LeftPagesCheckMs = 50;
+constexpr int LeftPagesCheckMs = 250; // a question may stay open for long: few wake-ups meanwhile
 } // namespace
 
 PageHost::PageHost(QWidget& window, const PageMaking& making) : QObject(&window), window_(window), making_(making)
@@ -116,7 +116,6 @@ void PageHost::release(PageGroup group)
     leftPages_.emplace_back(page);
     page = nullptr;
     deleteLeftPages();
-    returnFreedMemorySoon();
 }
 
 void PageHost::deleteLeftPages()
@@ -133,6 +132,7 @@ void PageHost::deleteLeftPages()
         if (page)
             page->deleteLater(); // once the event that left it is done
     leftPages_.clear();
+    returnFreedMemorySoon(); // what the pages held, once they are gone
 }
 
 int PageHost::shownGroupNumber() const
